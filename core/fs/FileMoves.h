@@ -1,0 +1,42 @@
+#pragma once
+
+#include "fs/FsError.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class OwnChangeLog;
+
+// The only way the system moves or names files: never replacing anything.
+namespace FileMoves {
+
+// How many numbered names are tried before giving up on a free name.
+inline constexpr int maxCollisionAttempts = 10000;
+
+// Whether any entry is at `path` (lstat: a dangling link counts as taken).
+[[nodiscard]] bool exists(const QString &path);
+
+// The N-th name of the collision rule: "B N.E" in the same folder ("B N" without extension).
+[[nodiscard]] QString collisionCandidate(const QString &path, int n);
+
+// `path` itself when not taken, else the first collision-rule name that is not.
+// None when every name up to the bound is taken.
+[[nodiscard]] std::optional<QString> uniquePath(const QString &path,
+                                                const std::function<bool(const QString &)> &isTaken);
+
+// Moves `from` to `to`, or to the next free name when `to` is taken — also when it
+// is taken between the test and the move (renameat2 with RENAME_NOREPLACE). Across
+// file systems a checked copy: exclusive temporary file in the target folder, data,
+// mode, times and user. attributes copied and synced, renamed into place without
+// replacing, then the source removed; on any failure the source stays and the
+// temporary file is removed. Returns the path the file now has. Notes every name it
+// creates or removes in `changes`.
+[[nodiscard]] FsResult<QString> moveToFreeName(const QString &from, const QString &to,
+                                               const OwnChangeLog *changes = nullptr);
+
+// Creates `folder` with any missing parents (mode 0755 subject to umask).
+[[nodiscard]] FsStatus makePath(const QString &folder, const OwnChangeLog *changes = nullptr);
+
+} // namespace FileMoves

@@ -1,0 +1,119 @@
+#include "Text.h"
+
+#include <QDir>
+
+namespace Text {
+
+int plainCompare(const QString &a, const QString &b)
+{
+    const auto *ia = a.constBegin(), *ea = a.constEnd();
+    const auto *ib = b.constBegin(), *eb = b.constEnd();
+    while (ia != ea && ib != eb) {
+        char32_t ca = ia->unicode();
+        char32_t cb = ib->unicode();
+        if (ca == cb) {
+            ++ia;
+            ++ib;
+            continue;
+        }
+        // Differing units: decode the scalar values so surrogates sort above U+FFFF.
+        auto scalar = [](const QChar *&it, const QChar *end) -> char32_t {
+            const QChar c = *it++;
+            if (c.isHighSurrogate() && it != end && it->isLowSurrogate())
+                return QChar::surrogateToUcs4(c, *it++);
+            return c.unicode();
+        };
+        ca = scalar(ia, ea);
+        cb = scalar(ib, eb);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (ia == ea)
+        return ib == eb ? 0 : -1;
+    return 1;
+}
+
+QString lowercased(const QString &text)
+{
+    return text.toLower();
+}
+
+QString composed(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+bool hasCanonicalPrefix(const QString &text, const QString &start)
+{
+    if (start.isEmpty())
+        return true;
+    const QString t = composed(text);
+    const QString s = composed(start);
+    if (!t.startsWith(s))
+        return false;
+    if (t.size() == s.size())
+        return true;
+    // Whole characters: the prefix must not end inside a character that a
+    // following combining mark or low surrogate still belongs to.
+    const QChar next = t.at(s.size());
+    if (next.isLowSurrogate())
+        return false;
+    return !(next.category() == QChar::Mark_NonSpacing || next.category() == QChar::Mark_SpacingCombining
+             || next.category() == QChar::Mark_Enclosing);
+}
+
+QString pathExtension(const QString &name)
+{
+    const QString last = lastPathComponent(name);
+    const qsizetype dot = last.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return {};
+    return last.mid(dot + 1);
+}
+
+QString deletingPathExtension(const QString &name)
+{
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash + 1)
+        return name;
+    return name.left(dot);
+}
+
+QString lastPathComponent(const QString &path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0 || p == QLatin1String("/"))
+        return p;
+    return p.mid(slash + 1);
+}
+
+QString parentPath(const QString &path)
+{
+    const QString p = standardized(path);
+    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QStringLiteral(".");
+    if (slash == 0)
+        return QStringLiteral("/");
+    return p.left(slash);
+}
+
+QString appendingPathComponent(const QString &folder, const QString &name)
+{
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+QString standardized(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(path);
+}
+
+} // namespace Text
