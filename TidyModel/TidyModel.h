@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QString>
+class QCoreApplication;
 
 namespace TidyModel {
-// Name of the resource that carries the models' translations.
-inline constexpr auto translationResource = "Quillet_TidyModel";
-}
+
+// Loads every translation of the models' resource for the current locale, falling
+// back to English so that plural forms read right. Translators are owned by `app`.
+void installTranslations(QCoreApplication &app);
+
+} // namespace TidyModel

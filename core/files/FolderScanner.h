@@ -18,8 +18,8 @@ struct FolderAccess
     QString message; // only for unreadable: the system's text
 
     [[nodiscard]] static FolderAccess ok() { return {}; }
-    [[nodiscard]] static FolderAccess denied() { return {.state = State::denied}; }
-    [[nodiscard]] static FolderAccess missing() { return {.state = State::missing}; }
+    [[nodiscard]] static FolderAccess denied() { return {.state = State::denied, .message = {}}; }
+    [[nodiscard]] static FolderAccess missing() { return {.state = State::missing, .message = {}}; }
     [[nodiscard]] static FolderAccess unreadable(const QString &message)
     {
         return {.state = State::unreadable, .message = message};

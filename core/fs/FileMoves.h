@@ -31,12 +31,25 @@ inline constexpr int maxCollisionAttempts = 10000;
 // file systems a checked copy: exclusive temporary file in the target folder, data,
 // mode, times and user. attributes copied and synced, renamed into place without
 // replacing, then the source removed; on any failure the source stays and the
-// temporary file is removed. Returns the path the file now has. Notes every name it
-// creates or removes in `changes`.
+// temporary file is removed. Only regular files are copied: a folder or link on
+// another file system fails with EXDEV. Past the name bound fails with EEXIST.
+// Returns the path the file now has. Notes every name it creates or removes in `changes`.
 [[nodiscard]] FsResult<QString> moveToFreeName(const QString &from, const QString &to,
                                                const OwnChangeLog *changes = nullptr);
 
-// Creates `folder` with any missing parents (mode 0755 subject to umask).
-[[nodiscard]] FsStatus makePath(const QString &folder, const OwnChangeLog *changes = nullptr);
+// The same with the free-name test given: a test can let a name appear after it was
+// found free, as another process may.
+[[nodiscard]] FsResult<QString> moveToFreeName(const QString &from, const QString &to,
+                                               const OwnChangeLog *changes,
+                                               const std::function<bool(const QString &)> &isTaken);
+
+// Renames without replacing anything (renameat2 with RENAME_NOREPLACE): EEXIST when
+// `to` is taken. Notes both names in `changes` on success.
+[[nodiscard]] FsStatus renameNoReplace(const QString &from, const QString &to,
+                                       const OwnChangeLog *changes = nullptr);
+
+// Creates `folder` with any missing parents (mode 0755 unless given, subject to umask).
+// An existing folder, or a link to one, is fine.
+[[nodiscard]] FsStatus makePath(const QString &folder, const OwnChangeLog *changes = nullptr, unsigned mode = 0755);
 
 } // namespace FileMoves

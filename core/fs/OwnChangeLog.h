@@ -23,4 +23,5 @@ private:
     int m_lifetimeMs;
     mutable QMutex m_mutex;
     mutable QHash<QString, QDeadlineTimer> m_notes;
+    mutable qsizetype m_pruneAt = 64;
 };

@@ -25,13 +25,17 @@ struct TidyLocations
     // home/Desktop and home/Downloads).
     [[nodiscard]] static TidyLocations standard();
 
+    // $XDG_DATA_HOME when absolute, else $HOME/.local/share; empty when neither
+    // names an absolute folder (never a folder relative to the working directory).
+    [[nodiscard]] static QString standardDataHome();
+
     // "~" and a leading "~/" become the home folder; surrounding spaces and tabs trimmed.
     [[nodiscard]] QString expandingTilde(const QString &path) const;
     // The home folder itself becomes "~", a path inside it "~/…".
     [[nodiscard]] QString abbreviatingWithTilde(const QString &path) const;
 
-    // Whether `path` lies in a trash: the home trash or a top-directory trash
-    // ($topdir/.Trash/$uid or $topdir/.Trash-$uid).
+    // Whether `path` lies in a trash (or is one): the home trash or a top-directory
+    // trash of the running user ($topdir/.Trash/$uid or $topdir/.Trash-$uid).
     [[nodiscard]] bool isInTrash(const QString &path) const;
 
     friend bool operator==(const TidyLocations &, const TidyLocations &) = default;

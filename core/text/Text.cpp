@@ -113,7 +113,11 @@ QString standardized(const QString &path)
 {
     if (path.isEmpty())
         return path;
-    return QDir::cleanPath(path);
+    QString clean = QDir::cleanPath(path);
+    // cleanPath keeps ".." above the root of an absolute path; the root has no parent.
+    while (clean == QLatin1String("/..") || clean.startsWith(QLatin1String("/../")))
+        clean.remove(0, 3);
+    return clean.isEmpty() ? QStringLiteral("/") : clean;
 }
 
 } // namespace Text

@@ -1,0 +1,60 @@
+#include "BenchSupport.h"
+
+#include "watch/FolderWatcher.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// From a file's close to the watcher's tick, for the first change after a quiet
+// period (the one that ticks at once). Each iteration uses a fresh watcher so that
+// no latency window is open; its set-up is not timed.
+static void BM_FolderWatcher_closeToTick(benchmark::State &state)
+{
+    FileFixture folder(0);
+    int index = 0;
+    for (auto _ : state) {
+        FolderWatcher watcher({folder.path()}, 2.0);
+        QEventLoop loop;
+        QObject::connect(&watcher, &FolderWatcher::ticked, &loop, &QEventLoop::quit);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+
+        const QByteArray name = QFile::encodeName(folder.path() + QStringLiteral("/file %1.pdf").arg(index++));
+        const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            state.SkipWithError("cannot create a file");
+            break;
+        }
+        [[maybe_unused]] const auto written = ::write(fd, "x", 1);
+        ::close(fd);
+        QElapsedTimer sinceClose;
+        sinceClose.start();
+
+        if (!watcher.events().hasPending())
+            loop.exec();
+        const qint64 elapsed = sinceClose.nsecsElapsed();
+        if (!watcher.events().hasPending()) {
+            state.SkipWithError("no tick within one second");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(elapsed) / 1e9);
+    }
+}
+BENCHMARK(BM_FolderWatcher_closeToTick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,211 @@
+// A tidy of 10,000 files within one file system — Mover::apply plus writing the
+// history entry — against a bare loop of renameat2 calls over the same files; and
+// appending one entry to a history that already holds 1000.
+
+#include "BenchSupport.h"
+
+#include "files/FileIdentity.h"
+#include "fs/OwnChangeLog.h"
+#include "fs/TidyLocations.h"
+#include "fs/Trashing.h"
+#include "history/HistoryStore.h"
+#include "move/Mover.h"
+#include "plan/PlannedMove.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int tidyCount = 10'000;
+
+QString nameOf(int i)
+{
+    return QStringLiteral("scan %1.pdf").arg(i);
+}
+
+// A source folder of `count` files and an empty place to move them to.
+struct TidyFixture
+{
+    QTemporaryDir root;
+    QString source = root.path() + QStringLiteral("/Downloads");
+    QString destination = root.path() + QStringLiteral("/Documents/PDF");
+    QString data = root.path() + QStringLiteral("/data");
+
+    explicit TidyFixture(int count)
+    {
+        QDir().mkpath(source);
+        for (int i = 0; i < count; ++i) {
+            const QByteArray file = QFile::encodeName(source + QLatin1Char('/') + nameOf(i));
+            const int fd = ::open(file.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            if (fd >= 0) {
+                [[maybe_unused]] const auto written = ::write(fd, "x", 1);
+                ::close(fd);
+            }
+        }
+    }
+
+    [[nodiscard]] QList<PlannedMove> plan(int count) const
+    {
+        QList<PlannedMove> moves;
+        moves.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const QString from = source + QLatin1Char('/') + nameOf(i);
+            moves.append(PlannedMove{.source = from,
+                                     .destination = destination + QLatin1Char('/') + nameOf(i),
+                                     .group = QStringLiteral("PDF"),
+                                     .reason = QStringLiteral("Documents"),
+                                     .groupDirectory = destination,
+                                     .sourceIdentity = FileIdentity::current(from),
+                                     .size = 1});
+        }
+        return moves;
+    }
+};
+
+void BM_Tidy(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const OwnChangeLog changes;
+    const FolderTrash trash(QStringLiteral("/nonexistent"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fixture = std::make_unique<TidyFixture>(count);
+        const QList<PlannedMove> moves = fixture->plan(count);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        HistoryStore store(TidyLocations::make(fixture->root.path(), fixture->data), now, &changes);
+        state.ResumeTiming();
+
+        QElapsedTimer t; t.start();
+        const std::optional<HistoryEntry> entry = Mover::apply(moves, HistoryKind::automatic, trash, now, &changes);
+        qint64 a = t.nsecsElapsed();
+        const std::optional<HistorySaveError> saved = store.append(*entry, now);
+        fprintf(stderr, "apply %.1f ms append %.1f ms\n", a/1e6, (t.nsecsElapsed()-a)/1e6);
+
+        state.PauseTiming();
+        if (saved || entry->tidiedCount() != count)
+            state.SkipWithError("the tidy failed");
+        fixture.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+// What any tidy must do at least: one no-replace rename per file.
+void BM_BareRename(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fixture = std::make_unique<TidyFixture>(count);
+        QDir().mkpath(fixture->destination);
+        std::vector<std::pair<QByteArray, QByteArray>> names;
+        names.reserve(count);
+        for (int i = 0; i < count; ++i)
+            names.emplace_back(QFile::encodeName(fixture->source + QLatin1Char('/') + nameOf(i)),
+                               QFile::encodeName(fixture->destination + QLatin1Char('/') + nameOf(i)));
+        state.ResumeTiming();
+
+        int failed = 0;
+        for (const auto &[from, to] : names)
+            failed += ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0;
+
+        state.PauseTiming();
+        if (failed)
+            state.SkipWithError("a rename failed");
+        fixture.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+// A history of 1000 entries of five files each, the most the store keeps.
+HistoryEntry sampleEntry(const QDateTime &date, int index)
+{
+    HistoryEntry entry{.id = QUuid::createUuid(), .date = date, .kind = HistoryKind::automatic,
+                       .ruleNames = {QStringLiteral("Documents")}};
+    for (int i = 0; i < 5; ++i) {
+        const QString name = QStringLiteral("file %1-%2.pdf").arg(index).arg(i);
+        entry.records.append(HistoryRecord{.from = QStringLiteral("/home/ana/Downloads/") + name,
+                                           .to = QStringLiteral("/home/ana/Documents/PDF/") + name,
+                                           .identity = FileIdentity{.fileID = 1'000'000'000'000ull + index, .size = 4096},
+                                           .outcome = RecordOutcome::moved()});
+    }
+    return entry;
+}
+
+void BM_AppendToFullHistory(benchmark::State &state)
+{
+    QTemporaryDir root;
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-1);
+    HistoryStore store(TidyLocations::make(root.path(), root.path() + QStringLiteral("/data")), start);
+    for (int i = 0; i < int(HistoryFile::maxEntries); ++i)
+        (void)store.append(sampleEntry(start.addSecs(i), i), start);
+    int next = int(HistoryFile::maxEntries);
+    for (auto _ : state) {
+        const QDateTime date = start.addSecs(next);
+        const std::optional<HistorySaveError> saved = store.append(sampleEntry(date, next), date);
+        ++next;
+        if (saved || store.entries().size() != HistoryFile::maxEntries)
+            state.SkipWithError("the append failed");
+    }
+}
+
+BENCHMARK(BM_Tidy)->Arg(tidyCount)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareRename)->Arg(tidyCount)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AppendToFullHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Prints the usual table, then the tidy's cost as a multiple of the bare loop.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0)
+                continue;
+            m_seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const std::string arguments = "/" + std::to_string(tidyCount) + "/real_time";
+        const auto tidy = m_seconds.find("BM_Tidy" + arguments);
+        const auto bare = m_seconds.find("BM_BareRename" + arguments);
+        if (tidy != m_seconds.end() && bare != m_seconds.end())
+            std::printf("\n%d files: tidy %.2f ms, bare renameat2 loop %.2f ms, ratio %.2fx (target 1.5x)\n",
+                        tidyCount, tidy->second * 1e3, bare->second * 1e3, tidy->second / bare->second);
+        std::fflush(stdout);
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,205 @@
+#include "engine/TidyEngine.h"
+
+#include "engine/AutoTidyGate.h"
+#include "files/FolderScanner.h"
+#include "fs/OwnChangeLog.h"
+#include "fs/Trashing.h"
+#include "history/HistoryRules.h"
+#include "history/HistoryStore.h"
+#include "move/Mover.h"
+#include "plan/Planner.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+QDateTime systemNow()
+{
+    return QDateTime::currentDateTimeUtc();
+}
+
+// Where a file's automatic wait counts from; a path listed twice keeps its later date.
+QHash<QString, QDateTime> firstSeenDates(const QList<ScannedFile> &files)
+{
+    QHash<QString, QDateTime> firstSeen;
+    firstSeen.reserve(files.size());
+    for (const ScannedFile &file : files) {
+        const QDateTime seen = file.firstSeen();
+        auto found = firstSeen.find(file.url);
+        if (found == firstSeen.end())
+            firstSeen.insert(file.url, seen);
+        else if (seen > *found)
+            *found = seen;
+    }
+    return firstSeen;
+}
+
+} // namespace
+
+TidyEngine::TidyEngine(TidyLocations locations, std::shared_ptr<const Trashing> trash, Clock clock,
+                       std::shared_ptr<const OwnChangeLog> ownChanges)
+    : m_locations(std::move(locations))
+    , m_trash(std::move(trash))
+    , m_clock(std::move(clock))
+    , m_ownChanges(std::move(ownChanges))
+    , m_executor(QStringLiteral("app.larkspan.engine"))
+{
+}
+
+TidyEngine::~TidyEngine() = default;
+
+QCoro::Task<HistorySnapshot> TidyEngine::history()
+{
+    return m_executor.run([this] { return loadHistory(); });
+}
+
+QCoro::Task<std::optional<ScanOutcome>> TidyEngine::scan(ScanRequest request, CancelToken cancel)
+{
+    return m_executor.run(
+        [this, request = std::move(request), cancel = std::move(cancel)] { return runScan(request, cancel); });
+}
+
+QCoro::Task<FolderAccess> TidyEngine::folderAccess(QString folder)
+{
+    return m_executor.run([folder = std::move(folder)] { return FolderAccess::probe(folder); });
+}
+
+QCoro::Task<std::optional<TidyResult>> TidyEngine::tidy(QList<PlannedMove> moves, HistoryKind kind)
+{
+    return m_executor.run([this, moves = std::move(moves), kind] { return runTidy(moves, kind); });
+}
+
+QCoro::Task<std::optional<UndoOutcome>> TidyEngine::undo(QUuid id)
+{
+    return m_executor.run([this, id] { return runUndo(id); });
+}
+
+QCoro::Task<std::optional<UndoTarget>> TidyEngine::latestUndoTarget()
+{
+    return m_executor.run([this] { return findLatestUndoTarget(); });
+}
+
+QCoro::Task<QHash<QUuid, UndoAvailability>> TidyEngine::undoAvailability(QList<QUuid> ids)
+{
+    return m_executor.run([this, ids = std::move(ids)] { return findUndoAvailability(ids); });
+}
+
+HistorySnapshot TidyEngine::loadHistory()
+{
+    if (!m_historyStore)
+        m_historyStore = std::make_unique<HistoryStore>(m_locations, systemNow(), m_ownChanges.get());
+    return {.entries = m_historyStore->entries(), .loadIssue = m_historyStore->loadIssue()};
+}
+
+std::optional<ScanOutcome> TidyEngine::runScan(const ScanRequest &request, const CancelToken &cancel)
+{
+    if (cancel.isCancelled())
+        return std::nullopt;
+
+    const QList<FolderInventory> inventories = FolderScanner::inventories(request.settings.watchedFolders);
+    // A scan never creates the store: before the first history request it plans
+    // against an empty history.
+    const QList<HistoryEntry> noEntries;
+    const QList<HistoryEntry> &entries = m_historyStore ? m_historyStore->entries() : noEntries;
+
+    // One watched folder is the common case: share its list rather than copy it.
+    QList<ScannedFile> files = inventories.isEmpty() ? QList<ScannedFile>{} : inventories.first().files;
+    for (qsizetype i = 1; i < inventories.size(); ++i)
+        files.append(inventories.at(i).files);
+
+    const QSet<QString> restored = RestoredFiles::paths(entries, files);
+    const QDateTime now = m_clock();
+    PlanResult plan = Planner{.settings = request.settings, .locations = m_locations}.plan(inventories, now, restored);
+
+    const QSet<QString> heldBack = HeldBack::paths(entries, files) | KeptBack::paths(files, request.automaticCutoff);
+    const QHash<QString, QDateTime> firstSeen = firstSeenDates(files);
+    const double waitSeconds = double(request.settings.autoTidyWaitMinutes) * 60.0;
+
+    if (!request.autoTidy) {
+        ScanOutcome outcome{.plan = std::move(plan)};
+        outcome.automaticDue = AutoTidyGate::wakeDates(outcome.plan.moves, heldBack, firstSeen, waitSeconds);
+        outcome.pending = outcome.plan.moves;
+        return outcome;
+    }
+
+    const bool mayTidyNow = request.autoTidyAllowed && m_historyStore && !m_historyStore->isReadOnly();
+    AutoTidyGate::Split split = AutoTidyGate::split(plan.moves, heldBack, mayTidyNow, firstSeen, now, waitSeconds);
+    if (split.wakeAt && (!plan.nextEligibleDate || *split.wakeAt < *plan.nextEligibleDate))
+        plan.nextEligibleDate = split.wakeAt;
+
+    if (cancel.isCancelled())
+        return std::nullopt;
+
+    // From here the outcome reaches the caller whatever it has asked since: files
+    // may have moved.
+    std::optional<TidyResult> tidied = runTidy(split.movable, HistoryKind::automatic);
+    const bool paused = !mayTidyNow && !plan.moves.isEmpty();
+    return ScanOutcome{.plan = std::move(plan),
+                       .pending = std::move(split.heldBack),
+                       .autoTidy = std::move(tidied),
+                       .autoTidyPaused = paused,
+                       .automaticDue = {}};
+}
+
+std::optional<TidyResult> TidyEngine::runTidy(const QList<PlannedMove> &moves, HistoryKind kind)
+{
+    if (!m_historyStore)
+        return std::nullopt;
+    std::optional<HistoryEntry> entry = Mover::apply(moves, kind, *m_trash, systemNow(), m_ownChanges.get());
+    if (!entry)
+        return std::nullopt;
+
+    TidyResult result{.entry = *entry, .moves = moves};
+    // An entry whose every move failed has nothing to undo: it is not kept.
+    if (entry->tidiedCount() > 0) {
+        if (const std::optional<HistorySaveError> error = m_historyStore->append(*entry, systemNow()))
+            result.historySaveError = error->message();
+    }
+    result.history = m_historyStore->entries();
+    return result;
+}
+
+std::optional<UndoOutcome> TidyEngine::runUndo(const QUuid &id)
+{
+    if (!m_historyStore)
+        return std::nullopt;
+    const QList<HistoryEntry> &entries = m_historyStore->entries();
+    if (std::none_of(entries.begin(), entries.end(), [&id](const HistoryEntry &entry) { return entry.id == id; }))
+        return std::nullopt;
+
+    const HistoryUndoResult undone = m_historyStore->undo(id, systemNow());
+    UndoOutcome outcome{.report = undone.report, .history = m_historyStore->entries()};
+    if (undone.saveError)
+        outcome.historySaveError = undone.saveError->message();
+    return outcome;
+}
+
+std::optional<UndoTarget> TidyEngine::findLatestUndoTarget() const
+{
+    if (!m_historyStore)
+        return std::nullopt;
+    const QList<HistoryEntry> &entries = m_historyStore->entries();
+    for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
+        if (!entry->isUndoable())
+            continue;
+        const UndoAvailability availability = Mover::availability(*entry);
+        if (availability.kind != UndoAvailability::Kind::none)
+            return UndoTarget{.entryID = entry->id, .availability = availability};
+    }
+    return std::nullopt;
+}
+
+QHash<QUuid, UndoAvailability> TidyEngine::findUndoAvailability(const QList<QUuid> &ids) const
+{
+    QHash<QUuid, UndoAvailability> availability;
+    if (!m_historyStore || ids.isEmpty())
+        return availability;
+    const QSet<QUuid> wanted(ids.begin(), ids.end());
+    for (const HistoryEntry &entry : m_historyStore->entries()) {
+        if (wanted.contains(entry.id) && entry.isUndoable())
+            availability.insert(entry.id, Mover::availability(entry));
+    }
+    return availability;
+}

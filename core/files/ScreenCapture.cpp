@@ -1,0 +1,226 @@
+#include "ScreenCapture.h"
+
+#include "files/PropertyList.h"
+#include "text/Text.h"
+
+#include <QFile>
+
+#include <unicode/uchar.h>
+
+#include <sys/xattr.h>
+
+namespace ScreenCaptures {
+
+namespace {
+
+bool isCombining(QChar c)
+{
+    const auto category = c.category();
+    return c.isLowSurrogate() || category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+        || category == QChar::Mark_Enclosing;
+}
+
+char32_t codePointAt(const QString &text, qsizetype at)
+{
+    const QChar c = text.at(at);
+    if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text.at(at + 1));
+    return c.unicode();
+}
+
+qsizetype codePointLength(const QString &text, qsizetype at)
+{
+    return text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+}
+
+} // namespace
+
+const QList<Start> &builtInStarts()
+{
+    static const QList<Start> starts{
+        {.start = QStringLiteral("Screenshot"), .kind = ScreenCapture::screenshot},
+        {.start = QStringLiteral("Screen Shot"), .kind = ScreenCapture::screenshot},
+        {.start = QStringLiteral("Screen Recording"), .kind = ScreenCapture::recording},
+    };
+    return starts;
+}
+
+const QStringList &screenshotNames()
+{
+    static const QStringList names{
+        QStringLiteral("Bildschirmfoto"),
+        QStringLiteral("Captura de Tela"),
+        QStringLiteral("Captura de ecrã"),
+        QStringLiteral("Captura de pantalla"),
+        QStringLiteral("Capture d'écran"),
+        QStringLiteral("Captură de ecran"),
+        QStringLiteral("Ekran Resmi"),
+        QStringLiteral("Képernyőfotó"),
+        QStringLiteral("Näyttökuva"),
+        QStringLiteral("Posnetek zaslona"),
+        QStringLiteral("Schermafbeelding"),
+        QStringLiteral("Skjermbilde"),
+        QStringLiteral("Skärmavbild"),
+        QStringLiteral("Skærmbillede"),
+        QStringLiteral("Slika zaslona"),
+        QStringLiteral("Snímek obrazovky"),
+        QStringLiteral("Snímka obrazovky"),
+        QStringLiteral("Tangkapan Layar"),
+        QStringLiteral("Tangkapan Skrin"),
+        QStringLiteral("Zrzut ekranu"),
+        QStringLiteral("Στιγμιότυπο οθόνης"),
+        QStringLiteral("Знімок екрана"),
+        QStringLiteral("Снимок экрана"),
+        QStringLiteral("צילום מסך"),
+        QStringLiteral("لقطة الشاشة"),
+        QStringLiteral("स्क्रीनशॉट"),
+        QStringLiteral("ภาพถ่ายหน้าจอ"),
+        QStringLiteral("Ảnh màn hình"),
+        QStringLiteral("スクリーンショット"),
+        QStringLiteral("截圖"),
+        QStringLiteral("截屏"),
+        QStringLiteral("螢幕截圖"),
+        QStringLiteral("스크린샷"),
+    };
+    return names;
+}
+
+const QStringList &recordingNames()
+{
+    static const QStringList names{
+        QStringLiteral("Bildschirmaufnahme"),
+        QStringLiteral("Ekran Kaydı"),
+        QStringLiteral("Enregistrement d'écran"),
+        QStringLiteral("Enregistrement de l'écran"),
+        QStringLiteral("Ghi Màn hình"),
+        QStringLiteral("Grabación de pantalla"),
+        QStringLiteral("Gravació de pantalla"),
+        QStringLiteral("Gravação de Tela"),
+        QStringLiteral("Gravação do ecrã"),
+        QStringLiteral("Képernyőfelvétel"),
+        QStringLiteral("Nagranie z ekranu"),
+        QStringLiteral("Näyttötallennus"),
+        QStringLiteral("Perekaman Layar"),
+        QStringLiteral("Rakaman Skrin"),
+        QStringLiteral("Registrazione schermo"),
+        QStringLiteral("Schermopname"),
+        QStringLiteral("Skjermopptak"),
+        QStringLiteral("Skärminspelning"),
+        QStringLiteral("Skærmoptagelse"),
+        QStringLiteral("Snemanje zaslona"),
+        QStringLiteral("Snimka zaslona"),
+        QStringLiteral("Záznam obrazovky"),
+        QStringLiteral("Înregistrare ecran"),
+        QStringLiteral("Εγγραφή οθόνης"),
+        QStringLiteral("Запис екрана"),
+        QStringLiteral("Запись экрана"),
+        QStringLiteral("הקלטת מסך"),
+        QStringLiteral("تسجيل الشاشة"),
+        QStringLiteral("स्क्रीन रिकॉर्डिंग"),
+        QStringLiteral("การบันทึกหน้าจอ"),
+        QStringLiteral("录屏"),
+        QStringLiteral("画面収録"),
+        QStringLiteral("螢幕錄影"),
+        QStringLiteral("螢幕錄製"),
+        QStringLiteral("화면 기록"),
+    };
+    return names;
+}
+
+const QList<Start> &normalizedStarts()
+{
+    static const QList<Start> starts = [] {
+        QList<Start> all;
+        for (const Start &start : builtInStarts())
+            all.append({.start = normalize(start.start), .kind = start.kind});
+        for (const QString &name : screenshotNames())
+            all.append({.start = normalize(name), .kind = ScreenCapture::screenshot});
+        for (const QString &name : recordingNames())
+            all.append({.start = normalize(name), .kind = ScreenCapture::recording});
+        return all;
+    }();
+    return starts;
+}
+
+const QSet<QString> &captureExtensions()
+{
+    static const QSet<QString> extensions{
+        QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("heic"),
+        QStringLiteral("tiff"), QStringLiteral("tif"), QStringLiteral("gif"), QStringLiteral("bmp"),
+        QStringLiteral("pdf"), QStringLiteral("mov"), QStringLiteral("mp4"),
+    };
+    return extensions;
+}
+
+const QSet<QString> &recordingExtensions()
+{
+    static const QSet<QString> extensions{QStringLiteral("mov"), QStringLiteral("mp4")};
+    return extensions;
+}
+
+QString normalize(const QString &text)
+{
+    QString result = Text::lowercased(Text::composed(text));
+    result.replace(QChar(0x2019), QLatin1Char('\''));
+    result.remove(QChar(0x00AD));
+    return result;
+}
+
+std::optional<bool> isMarked(const QString &path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const ssize_t size = ::lgetxattr(file.constData(), markerAttribute, nullptr, 0);
+    if (size < 1)
+        return std::nullopt;
+    QByteArray buffer(size, '\0');
+    const ssize_t read = ::lgetxattr(file.constData(), markerAttribute, buffer.data(), buffer.size());
+    if (read < 1)
+        return std::nullopt;
+    buffer.truncate(read);
+    return PropertyList::boolean(buffer);
+}
+
+std::optional<ScreenCapture> detect(const QString &name, std::optional<bool> marker)
+{
+    const QString extension = Text::lowercased(Text::pathExtension(name));
+    if (!captureExtensions().contains(extension))
+        return std::nullopt;
+    if (!marker)
+        return kindForName(name);
+    if (*marker)
+        return recordingExtensions().contains(extension) ? ScreenCapture::recording : ScreenCapture::screenshot;
+    return std::nullopt;
+}
+
+std::optional<ScreenCapture> kindForName(const QString &name)
+{
+    const QString normalized = normalize(name);
+    for (const Start &start : normalizedStarts()) {
+        if (!normalized.startsWith(start.start))
+            continue;
+        qsizetype at = start.start.size();
+        // Whole characters: a start must not end inside a character that a
+        // following combining mark still belongs to.
+        if (at < normalized.size() && isCombining(normalized.at(at)))
+            continue;
+        while (at < normalized.size() && u_isUWhiteSpace(static_cast<UChar32>(codePointAt(normalized, at))))
+            at += codePointLength(normalized, at);
+        if (at == normalized.size())
+            continue;
+        if (u_getNumericValue(static_cast<UChar32>(codePointAt(normalized, at))) != U_NO_NUMERIC_VALUE)
+            return start.kind;
+    }
+    return std::nullopt;
+}
+
+std::optional<ScreenCapture> forPrefix(const QString &prefix)
+{
+    const QString lowered = Text::lowercased(prefix);
+    for (const Start &start : builtInStarts()) {
+        if (lowered == Text::lowercased(start.start))
+            return start.kind;
+    }
+    return std::nullopt;
+}
+
+} // namespace ScreenCaptures

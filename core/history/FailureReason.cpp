@@ -1,0 +1,93 @@
+#include "FailureReason.h"
+
+#include "store/JSONStoreFile.h"
+
+#include <cerrno>
+
+namespace {
+
+using Kind = FailureReason::Kind;
+
+constexpr Kind allKinds[] = {Kind::noPermission, Kind::destinationUnavailable, Kind::nameTooLong,
+                             Kind::sourceGone,   Kind::fileBusy,               Kind::differentFile,
+                             Kind::other};
+
+} // namespace
+
+QString toString(FailureReason::Kind kind)
+{
+    switch (kind) {
+    case Kind::noPermission:
+        return QStringLiteral("noPermission");
+    case Kind::destinationUnavailable:
+        return QStringLiteral("destinationUnavailable");
+    case Kind::nameTooLong:
+        return QStringLiteral("nameTooLong");
+    case Kind::sourceGone:
+        return QStringLiteral("sourceGone");
+    case Kind::fileBusy:
+        return QStringLiteral("fileBusy");
+    case Kind::differentFile:
+        return QStringLiteral("differentFile");
+    case Kind::other:
+        return QStringLiteral("other");
+    }
+    return {};
+}
+
+std::optional<FailureReason::Kind> failureKindFromString(const QString &text)
+{
+    for (Kind kind : allKinds) {
+        if (toString(kind) == text)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+FailureReason FailureReason::fromError(const FsError &error)
+{
+    switch (error.code) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return of(Kind::noPermission);
+    case ENOENT:
+        return of(Kind::sourceGone);
+    case EBUSY:
+    case ETXTBSY:
+        return of(Kind::fileBusy);
+    case ENAMETOOLONG:
+        return of(Kind::nameTooLong);
+    default:
+        return other(error.message);
+    }
+}
+
+std::optional<FailureReason> FailureReason::fromJson(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    std::optional<QString> reason;
+    std::optional<QString> detail;
+    if (!StoreJson::readText(object, QLatin1String("reason"), reason)
+        || !StoreJson::readText(object, QLatin1String("detail"), detail))
+        return std::nullopt;
+
+    // "other" is deliberately not matched here: without a detail it keeps its own
+    // name as the detail, like any reason this program does not know.
+    if (reason) {
+        const std::optional<Kind> kind = failureKindFromString(*reason);
+        if (kind && *kind != Kind::other)
+            return of(*kind);
+    }
+    return other(detail.value_or(reason.value_or(QString())));
+}
+
+QJsonObject FailureReason::toJson() const
+{
+    QJsonObject object{{QStringLiteral("reason"), toString(kind)}};
+    if (kind == Kind::other)
+        object.insert(QStringLiteral("detail"), detail);
+    return object;
+}

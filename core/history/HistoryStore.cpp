@@ -1,0 +1,104 @@
+#include "HistoryStore.h"
+
+#include "fs/TidyLocations.h"
+#include "move/Mover.h"
+#include "text/Text.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace HistoryFile {
+
+std::optional<Envelope> Envelope::fromJson(const QJsonObject &object)
+{
+    const QJsonValue version = object.value(QLatin1String("schemaVersion"));
+    const QJsonValue list = object.value(QLatin1String("entries"));
+    const std::optional<qint64> number = StoreJson::integer(version);
+    if (!number || !list.isArray())
+        return std::nullopt;
+    Envelope envelope{.schemaVersion = *number};
+    const QJsonArray array = list.toArray();
+    envelope.entries.reserve(array.size());
+    for (const QJsonValue &item : array) {
+        std::optional<HistoryEntry> entry = HistoryEntry::fromJson(item);
+        if (!entry)
+            return std::nullopt;
+        envelope.entries.append(std::move(*entry));
+    }
+    return envelope;
+}
+
+QJsonObject Envelope::toJson() const
+{
+    QJsonArray array;
+    for (const HistoryEntry &entry : entries)
+        array.append(entry.toJson());
+    return {{QStringLiteral("entries"), array}, {QStringLiteral("schemaVersion"), schemaVersion}};
+}
+
+JSONStoreFile storeFile(const QString &dataFolder)
+{
+    return {.url = Text::appendingPathComponent(dataFolder, fileName()), .schemaVersion = schemaVersion};
+}
+
+QList<HistoryEntry> prune(QList<HistoryEntry> entries, const QDateTime &now)
+{
+    const QDateTime cutoff = now.addSecs(-retention);
+    entries.removeIf([&cutoff](const HistoryEntry &entry) { return entry.date < cutoff; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const HistoryEntry &a, const HistoryEntry &b) { return a.date < b.date; });
+    if (entries.size() > maxEntries)
+        entries.remove(0, entries.size() - maxEntries);
+    return entries;
+}
+
+} // namespace HistoryFile
+
+QString HistorySaveError::message() const
+{
+    if (const FsError *error = std::get_if<FsError>(&cause))
+        return QStringLiteral("The history couldn't be saved: %1").arg(error->message);
+    return QStringLiteral("The file couldn't be saved because it is read-only.");
+}
+
+HistoryStore::HistoryStore(const TidyLocations &locations, const QDateTime &now, const OwnChangeLog *changes)
+    : m_file(HistoryFile::storeFile(locations.dataFolder))
+    , m_changes(changes)
+{
+    JSONStoreFile::Loaded<HistoryFile::Envelope> loaded = m_file.load(now, &HistoryFile::Envelope::fromJson);
+    m_loadIssue = loaded.issue;
+    if (loaded.content)
+        m_entries = std::move(loaded.content->entries);
+    // A read-only store shows the file as it is: unpruned, in the file's order.
+    if (!isReadOnly())
+        m_entries = HistoryFile::prune(std::move(m_entries), now);
+}
+
+std::optional<HistorySaveError> HistoryStore::append(const HistoryEntry &entry, const QDateTime &now)
+{
+    m_entries.append(entry);
+    m_entries = HistoryFile::prune(std::move(m_entries), now);
+    return save();
+}
+
+std::optional<HistorySaveError> HistoryStore::save() const
+{
+    if (isReadOnly())
+        return HistorySaveError{.cause = StoreError::readOnly};
+    const HistoryFile::Envelope envelope{.entries = m_entries};
+    if (const FsStatus written = m_file.write(StoreJson::encode(envelope.toJson())); !written)
+        return HistorySaveError{.cause = written.error()};
+    return std::nullopt;
+}
+
+HistoryUndoResult HistoryStore::undo(const QUuid &id, const QDateTime &now)
+{
+    const auto found =
+        std::find_if(m_entries.begin(), m_entries.end(), [&id](const HistoryEntry &entry) { return entry.id == id; });
+    if (found == m_entries.end())
+        return {};
+    HistoryUndoResult result{.report = Mover::undo(*found, now, m_changes)};
+    result.saveError = save();
+    return result;
+}

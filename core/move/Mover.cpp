@@ -1,0 +1,315 @@
+#include "Mover.h"
+
+#include "fs/FileMoves.h"
+#include "fs/OwnChangeLog.h"
+#include "fs/Trashing.h"
+#include "text/Text.h"
+
+#include <QFile>
+#include <QSet>
+#include <QUuid>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <variant>
+
+namespace Mover {
+
+namespace {
+
+const QString dsStore = QStringLiteral(".DS_Store");
+
+// The no-replace rename is itself the test for a taken name, so no lookup is made
+// before it: one path walk less per file.
+bool takenByRename(const QString &)
+{
+    return false;
+}
+
+MoveError refusal(FailureReason::Kind kind)
+{
+    return {.reason = FailureReason::of(kind)};
+}
+
+MoveError fromFsError(const FsError &error)
+{
+    return {.reason = FailureReason::fromError(error)};
+}
+
+void noteIn(const OwnChangeLog *changes, const QString &path)
+{
+    if (changes)
+        changes->notePath(path);
+}
+
+bool matchesPattern(const QString &folder, const QString &pattern)
+{
+    const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList wanted = pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.size() != wanted.size())
+        return false;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (wanted[i] != QLatin1String("*") && wanted[i] != parts[i])
+            return false;
+    }
+    return true;
+}
+
+// The file at the planned source must be there and, when the plan recorded its
+// identity, still be that file. The identity is read fresh: a cached one would let
+// a file replaced since the scan be moved.
+std::optional<MoveError> checkSource(const PlannedMove &move)
+{
+    if (move.sourceIdentity) {
+        const std::optional<FileIdentity> now = FileIdentity::current(move.source);
+        if (now && *now == *move.sourceIdentity)
+            return std::nullopt;
+        return refusal(FileMoves::exists(move.source) ? FailureReason::Kind::differentFile
+                                                      : FailureReason::Kind::sourceGone);
+    }
+    if (!FileMoves::exists(move.source))
+        return refusal(FailureReason::Kind::sourceGone);
+    return std::nullopt;
+}
+
+// Where the file now lies, or why it stayed.
+std::variant<HistoryRecord, MoveError> carryOut(const PlannedMove &move, const Trashing &trash,
+                                                QStringList &created, const OwnChangeLog *changes)
+{
+    if (std::optional<MoveError> refused = checkSource(move))
+        return *refused;
+
+    if (move.action == RuleAction::trash) {
+        const FsResult<QString> trashed = trash.trash(move.source);
+        if (!trashed)
+            return fromFsError(trashed.error());
+        return HistoryRecord{.from = move.source,
+                             .to = *trashed,
+                             .identity = FileIdentity::current(*trashed),
+                             .outcome = RecordOutcome::trashed()};
+    }
+
+    if (std::optional<MoveError> refused = prepareFolder(Text::parentPath(move.destination), created, changes))
+        return *refused;
+    // The free name is found and taken in one step: a name taken meanwhile gets the
+    // next one, never a replacement.
+    const FsResult<QString> moved = FileMoves::moveToFreeName(move.source, move.destination, changes, takenByRename);
+    if (!moved)
+        return fromFsError(moved.error());
+    return HistoryRecord{.from = move.source,
+                         .to = *moved,
+                         .identity = FileIdentity::current(*moved),
+                         .outcome = RecordOutcome::moved()};
+}
+
+// Whether the file at `to` is still the one the record left there.
+std::optional<FailureReason> checkTidied(const HistoryRecord &record)
+{
+    const QString &at = *record.to;
+    if (!record.identity) {
+        if (FileMoves::exists(at))
+            return std::nullopt;
+        return FailureReason::of(FailureReason::Kind::destinationUnavailable);
+    }
+    const std::optional<FileIdentity> now = FileIdentity::current(at);
+    if (!now) {
+        return FailureReason::of(FileMoves::exists(at) ? FailureReason::Kind::differentFile
+                                                       : FailureReason::Kind::destinationUnavailable);
+    }
+    if (*now != *record.identity)
+        return FailureReason::of(FailureReason::Kind::differentFile);
+    return std::nullopt;
+}
+
+// The names in `folder`, hidden ones included; none when it cannot be listed.
+std::optional<QStringList> listing(const QString &folder)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return std::nullopt;
+    QStringList names;
+    while (const dirent *item = ::readdir(dir)) {
+        const char *name = item->d_name;
+        if (qstrcmp(name, ".") == 0 || qstrcmp(name, "..") == 0)
+            continue;
+        names.append(QFile::decodeName(name));
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// Removes a folder the tidy created once nothing but ".DS_Store" is left in it.
+// Only the ".DS_Store" entries seen are removed, then the folder with rmdir, never
+// a recursive delete: a file that arrives after the listing must stay, and rmdir
+// fails on a folder that is no longer empty.
+void removeIfEmpty(const QString &folder, const OwnChangeLog *changes)
+{
+    const std::optional<QStringList> names = listing(folder);
+    if (!names)
+        return;
+    for (const QString &name : *names) {
+        if (name != dsStore)
+            return;
+    }
+    for (const QString &name : *names) {
+        const QString path = Text::appendingPathComponent(folder, name);
+        if (::unlink(QFile::encodeName(path).constData()) == 0)
+            noteIn(changes, path);
+    }
+    if (::rmdir(QFile::encodeName(folder).constData()) == 0)
+        noteIn(changes, folder);
+}
+
+HistoryState stateOf(const HistoryEntry &entry, const QDateTime &date)
+{
+    const int restored = entry.restoredCount();
+    const int tidied = entry.tidiedCount();
+    if (restored == 0)
+        return HistoryState::active();
+    if (restored < tidied)
+        return HistoryState::partiallyUndone(restored, tidied);
+    return HistoryState::undone(date);
+}
+
+} // namespace
+
+QStringList defaultMountRoots()
+{
+    return {QStringLiteral("/mnt"), QStringLiteral("/media"), QStringLiteral("/media/*"),
+            QStringLiteral("/run/media"), QStringLiteral("/run/media/*")};
+}
+
+bool isDirectlyInMountRoot(const QString &folder, const QStringList &mountRoots)
+{
+    const QString parent = Text::parentPath(Text::standardized(folder));
+    for (const QString &root : mountRoots) {
+        if (matchesPattern(parent, root))
+            return true;
+    }
+    return false;
+}
+
+std::optional<MoveError> prepareFolder(const QString &folder, QStringList &created, const OwnChangeLog *changes)
+{
+    return prepareFolder(folder, created, changes, defaultMountRoots());
+}
+
+std::optional<MoveError> prepareFolder(const QString &folder, QStringList &created, const OwnChangeLog *changes,
+                                       const QStringList &mountRoots)
+{
+    if (FileMoves::exists(folder))
+        return std::nullopt;
+
+    QStringList missing;
+    for (QString current = Text::standardized(folder);
+         !current.isEmpty() && current != QLatin1String("/") && !FileMoves::exists(current);
+         current = Text::parentPath(current))
+        missing.prepend(current);
+
+    if (!missing.isEmpty() && isDirectlyInMountRoot(missing.first(), mountRoots))
+        return refusal(FailureReason::Kind::destinationUnavailable);
+
+    const FsStatus made = FileMoves::makePath(folder, changes);
+    for (const QString &path : std::as_const(missing)) {
+        // After a failure, the folders made before it stay and are recorded, so an
+        // undo can remove them again.
+        if (!made && !FileMoves::exists(path))
+            break;
+        if (!created.contains(path))
+            created.append(path);
+    }
+    if (!made)
+        return fromFsError(made.error());
+    return std::nullopt;
+}
+
+std::optional<HistoryEntry> apply(const QList<PlannedMove> &moves, HistoryKind kind, const Trashing &trash,
+                                  const QDateTime &date, const OwnChangeLog *changes)
+{
+    if (moves.isEmpty())
+        return std::nullopt;
+
+    HistoryEntry entry{.id = QUuid::createUuid(), .date = date, .kind = kind};
+    entry.records.reserve(moves.size());
+    QSet<QString> seenReasons;
+    for (const PlannedMove &move : moves) {
+        if (!seenReasons.contains(move.reason)) {
+            seenReasons.insert(move.reason);
+            entry.ruleNames.append(move.reason);
+        }
+        std::variant<HistoryRecord, MoveError> done = carryOut(move, trash, entry.createdDirectories, changes);
+        if (auto *record = std::get_if<HistoryRecord>(&done))
+            entry.records.append(std::move(*record));
+        else
+            entry.records.append(HistoryRecord{
+                .from = move.source, .outcome = RecordOutcome::failed(std::get<MoveError>(done).reason)});
+    }
+    return entry;
+}
+
+UndoReport undo(HistoryEntry &entry, const QDateTime &date, const OwnChangeLog *changes)
+{
+    UndoReport report;
+    for (qsizetype i = entry.records.size() - 1; i >= 0; --i) {
+        HistoryRecord &record = entry.records[i];
+        if (!record.isUndoable())
+            continue;
+        if (std::optional<FailureReason> refused = checkTidied(record)) {
+            report.notRestored.insert(record.from, *refused);
+            continue;
+        }
+
+        const QString &current = *record.to;
+        const QString parent = Text::parentPath(record.from);
+        if (!FileMoves::exists(parent)) {
+            if (const FsStatus made = FileMoves::makePath(parent, changes); !made) {
+                report.notRestored.insert(record.from, FailureReason::fromError(made.error()));
+                continue;
+            }
+        }
+        const FsResult<QString> back = FileMoves::moveToFreeName(current, record.from, changes);
+        if (!back) {
+            report.notRestored.insert(record.from, FailureReason::fromError(back.error()));
+            continue;
+        }
+        // The desktop's Trash must not go on listing a file that is no longer in it.
+        // A trash that is only a folder has no .trashinfo, which is refused and fine.
+        if (record.outcome.kind == RecordOutcome::Kind::trashed)
+            (void)SystemTrash::forgetTrashInfo(current, changes);
+
+        if (*back != record.from)
+            report.renamed.insert(record.from, *back);
+        record.restoredPath = *back;
+        record.restoredAt = date;
+        record.restoredIdentity = FileIdentity::current(*back);
+        ++report.restored;
+    }
+
+    // Last to first: a folder inside another was created after it and goes first.
+    for (qsizetype i = entry.createdDirectories.size() - 1; i >= 0; --i)
+        removeIfEmpty(entry.createdDirectories[i], changes);
+
+    entry.state = stateOf(entry, date);
+    return report;
+}
+
+UndoAvailability availability(const HistoryEntry &entry)
+{
+    int candidates = 0;
+    int present = 0;
+    for (const HistoryRecord &record : entry.records) {
+        if (!record.isUndoable())
+            continue;
+        ++candidates;
+        if (!checkTidied(record))
+            ++present;
+    }
+    if (present == 0)
+        return UndoAvailability::none();
+    if (present == candidates)
+        return UndoAvailability::all(present);
+    return UndoAvailability::some(present, candidates);
+}
+
+} // namespace Mover

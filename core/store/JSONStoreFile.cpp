@@ -1,0 +1,272 @@
+#include "JSONStoreFile.h"
+
+#include "fs/FileMoves.h"
+#include "text/Text.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace StoreDates {
+
+QString toText(const QDateTime &date)
+{
+    return date.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'"));
+}
+
+std::optional<QDateTime> fromText(const QString &text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})Z$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto number = [&match](int group) { return match.capturedView(group).toInt(); };
+    // QDate and QTime refuse 2026-02-30, 24:00:00 and leap seconds, which the
+    // pattern alone would let through.
+    const QDate day(number(1), number(2), number(3));
+    const QTime time(number(4), number(5), number(6));
+    if (!day.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(day, time, Qt::UTC);
+}
+
+std::optional<QDateTime> fromJson(const QJsonValue &value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    return fromText(value.toString());
+}
+
+} // namespace StoreDates
+
+namespace StoreIds {
+
+QString toText(const QUuid &id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+std::optional<QUuid> fromText(const QString &text)
+{
+    if (text.size() != 36)
+        return std::nullopt;
+    const QUuid id = QUuid::fromString(text);
+    // QUuid::fromString gives the nil id for text it cannot read, and the nil id's
+    // own text is a valid stored id too: the round trip tells them apart.
+    if (id.toString(QUuid::WithoutBraces) != text.toLower())
+        return std::nullopt;
+    return id;
+}
+
+} // namespace StoreIds
+
+namespace StoreJson {
+
+std::optional<qint64> integer(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    // toInteger gives the default for a fraction or a number out of range; two
+    // different defaults tell that apart from a stored value equal to one of them.
+    const qint64 first = value.toInteger(0);
+    if (first != 0)
+        return first;
+    if (value.toInteger(1) != 0)
+        return std::nullopt;
+    return 0;
+}
+
+QByteArray encode(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+bool readText(const QJsonObject &object, QLatin1String key, std::optional<QString> &into)
+{
+    const QJsonValue value = object.value(key);
+    into.reset();
+    if (isAbsent(value))
+        return true;
+    if (!value.isString())
+        return false;
+    into = value.toString();
+    return true;
+}
+
+bool readInteger(const QJsonObject &object, QLatin1String key, std::optional<qint64> &into)
+{
+    const QJsonValue value = object.value(key);
+    into.reset();
+    if (isAbsent(value))
+        return true;
+    into = integer(value);
+    return into.has_value();
+}
+
+bool readDate(const QJsonObject &object, QLatin1String key, std::optional<QDateTime> &into)
+{
+    const QJsonValue value = object.value(key);
+    into.reset();
+    if (isAbsent(value))
+        return true;
+    into = StoreDates::fromJson(value);
+    return into.has_value();
+}
+
+std::optional<QStringList> textList(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    QStringList texts;
+    const QJsonArray array = value.toArray();
+    texts.reserve(array.size());
+    for (const QJsonValue &item : array) {
+        if (!item.isString())
+            return std::nullopt;
+        texts.append(item.toString());
+    }
+    return texts;
+}
+
+} // namespace StoreJson
+
+QString toString(StoreLoadIssue::Kind kind)
+{
+    switch (kind) {
+    case StoreLoadIssue::Kind::unreadable:
+        return QStringLiteral("unreadable");
+    case StoreLoadIssue::Kind::newerVersion:
+        return QStringLiteral("newerVersion");
+    case StoreLoadIssue::Kind::unreadableLeftInPlace:
+        return QStringLiteral("unreadableLeftInPlace");
+    }
+    return {};
+}
+
+QString toString(StoreError error)
+{
+    switch (error) {
+    case StoreError::readOnly:
+        return QStringLiteral("readOnly");
+    }
+    return {};
+}
+
+JSONStoreFile::Envelope JSONStoreFile::readEnvelope() const
+{
+    if (!FileMoves::exists(url))
+        return {.state = Envelope::State::missing};
+    QFile file(url);
+    if (!file.open(QIODevice::ReadOnly))
+        return {.state = Envelope::State::unreadable};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {.state = Envelope::State::unreadable};
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {.state = Envelope::State::unreadable};
+    QJsonObject object = document.object();
+
+    const QJsonValue version = object.value(QLatin1String("schemaVersion"));
+    if (version.isUndefined() || version.isNull())
+        return {.state = Envelope::State::found, .object = std::move(object)};
+    const std::optional<qint64> number = StoreJson::integer(version);
+    if (!number)
+        return {.state = Envelope::State::unreadable};
+    return {.state = Envelope::State::found, .version = *number, .object = std::move(object)};
+}
+
+QString JSONStoreFile::setAsideURL(const QDateTime &now) const
+{
+    const QString stamp = StoreDates::toText(now).replace(QLatin1Char(':'), QLatin1Char('-'));
+    const QString base = Text::deletingPathExtension(Text::lastPathComponent(url));
+    return Text::appendingPathComponent(Text::parentPath(url),
+                                        base + QStringLiteral(".unreadable-") + stamp + QStringLiteral(".json"));
+}
+
+StoreLoadIssue JSONStoreFile::setAside(const QDateTime &now) const
+{
+    // The collision rule is applied by the move itself, so a copy set aside in the
+    // same second is never replaced, even one that appears while we move.
+    const FsResult<QString> moved = FileMoves::moveToFreeName(url, setAsideURL(now));
+    if (!moved)
+        return StoreLoadIssue::unreadableLeftInPlace();
+    return StoreLoadIssue::unreadable(*moved);
+}
+
+namespace {
+
+// Writes all of `bytes` to `fd`, retrying short writes and interruptions.
+int writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        left -= written;
+    }
+    return 0;
+}
+
+} // namespace
+
+FsStatus JSONStoreFile::write(const QByteArray &bytes) const
+{
+    const QString folder = Text::parentPath(url);
+    if (FsStatus made = FileMoves::makePath(folder); !made)
+        return made.error();
+
+    // Written by hand rather than with QSaveFile, which does not report the errno.
+    // The new content goes to an exclusive temporary file next to the target and is
+    // synced before it is renamed over the old file, so a crash at any moment leaves
+    // either the old or the new file, never a part of one.
+    int fd = -1;
+    QByteArray temporary;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = QFile::encodeName(url) + '.'
+                    + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        do {
+            fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno != EEXIST)
+            return FsError::fromErrno(errno, url);
+    }
+    if (fd < 0)
+        return FsError::fromErrno(EEXIST, url);
+
+    int failure = writeAll(fd, bytes);
+    if (failure == 0 && ::fsync(fd) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && failure == 0 && errno != EINTR)
+        failure = errno;
+    if (failure == 0 && ::rename(temporary.constData(), QFile::encodeName(url).constData()) != 0)
+        failure = errno;
+    if (failure != 0) {
+        ::unlink(temporary.constData());
+        return FsError::fromErrno(failure, url);
+    }
+
+    // Make the rename itself durable; the file is in place whatever this gives.
+    const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return fsOk();
+}

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "fs/FsError.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <cstdint>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+// Dates in stored files: UTC, whole seconds, "Z" (2026-11-05T14:03:22Z).
+namespace StoreDates {
+
+// Fractions of a second are dropped, not rounded.
+[[nodiscard]] QString toText(const QDateTime &date);
+// Exactly YYYY-MM-DDTHH:MM:SSZ naming a real date and time; anything else is none.
+[[nodiscard]] std::optional<QDateTime> fromText(const QString &text);
+// A stored date value: text in the form above; none for any other value.
+[[nodiscard]] std::optional<QDateTime> fromJson(const QJsonValue &value);
+
+} // namespace StoreDates
+
+// Identifiers in stored files: the 36-character form with hyphens, upper case.
+namespace StoreIds {
+
+[[nodiscard]] QString toText(const QUuid &id);
+// Either case; braces or any other length are not a stored identifier.
+[[nodiscard]] std::optional<QUuid> fromText(const QString &text);
+
+} // namespace StoreIds
+
+namespace StoreJson {
+
+// A JSON number that is a whole number in the 64-bit range, read without a double
+// when it was written as an integer.
+[[nodiscard]] std::optional<qint64> integer(const QJsonValue &value);
+
+// Pretty-printed; QJsonObject already keeps its keys sorted.
+[[nodiscard]] QByteArray encode(const QJsonObject &object);
+
+// Stored objects tolerate only absence: a missing or null key is absent, a key of
+// another type makes the object unreadable. Each reader below returns false for a
+// key of the wrong type and otherwise sets `into` (none when absent).
+[[nodiscard]] inline bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
+[[nodiscard]] bool readText(const QJsonObject &object, QLatin1String key, std::optional<QString> &into);
+[[nodiscard]] bool readInteger(const QJsonObject &object, QLatin1String key, std::optional<qint64> &into);
+[[nodiscard]] bool readDate(const QJsonObject &object, QLatin1String key, std::optional<QDateTime> &into);
+
+// An array of texts; none for any other value.
+[[nodiscard]] std::optional<QStringList> textList(const QJsonValue &value);
+
+} // namespace StoreJson
+
+// How a stored file loaded when not cleanly.
+struct StoreLoadIssue
+{
+    enum class Kind { unreadable, newerVersion, unreadableLeftInPlace };
+
+    Kind kind = Kind::unreadable;
+    QString keptCopy = {}; // unreadable: where the damaged file now is
+    qint64 version = 0;    // newerVersion: the file's schema version
+
+    [[nodiscard]] static StoreLoadIssue unreadable(const QString &keptCopy)
+    {
+        return {.kind = Kind::unreadable, .keptCopy = keptCopy};
+    }
+    [[nodiscard]] static StoreLoadIssue newerVersion(qint64 version)
+    {
+        return {.kind = Kind::newerVersion, .version = version};
+    }
+    [[nodiscard]] static StoreLoadIssue unreadableLeftInPlace() { return {.kind = Kind::unreadableLeftInPlace}; }
+
+    // The owner must not write the file: it belongs to a newer program, or it is
+    // damaged and still in its place.
+    [[nodiscard]] bool blocksWriting() const { return kind != Kind::unreadable; }
+
+    friend bool operator==(const StoreLoadIssue &, const StoreLoadIssue &) = default;
+};
+
+[[nodiscard]] QString toString(StoreLoadIssue::Kind kind);
+
+// What an owner returns when asked to save a file whose load issue blocks writing.
+enum class StoreError { readOnly };
+
+[[nodiscard]] QString toString(StoreError error);
+
+// One versioned JSON file the system keeps for itself: a top-level object whose
+// "schemaVersion" holds an integer next to the content's own keys. A plain value;
+// each file's owner serialises its own calls.
+struct JSONStoreFile
+{
+    QString url = {};         // absolute path of the file
+    qint64 schemaVersion = 0; // the version this program writes and fully understands
+
+    template<typename T>
+    struct Contents
+    {
+        enum class Kind { current, newer, missing, unreadable };
+
+        Kind kind = Kind::missing;
+        qint64 version = 0;       // newer: the file's version
+        std::optional<T> content = {}; // current: always; newer: when it decoded
+
+        friend bool operator==(const Contents &, const Contents &) = default;
+    };
+
+    template<typename T>
+    struct Loaded
+    {
+        std::optional<T> content = {};
+        std::optional<StoreLoadIssue> issue = {};
+
+        friend bool operator==(const Loaded &, const Loaded &) = default;
+    };
+
+    // `decode` turns the top-level object into the content, or none when it cannot.
+    // Never fails: every problem is a case of the result.
+    template<typename Decode,
+             typename T = typename std::invoke_result_t<const Decode &, const QJsonObject &>::value_type>
+    [[nodiscard]] Contents<T> read(const Decode &decode) const
+    {
+        using Kind = typename Contents<T>::Kind;
+        Envelope envelope = readEnvelope();
+        switch (envelope.state) {
+        case Envelope::State::missing:
+            return {.kind = Kind::missing};
+        case Envelope::State::unreadable:
+            return {.kind = Kind::unreadable};
+        case Envelope::State::found:
+            break;
+        }
+        std::optional<T> content = decode(std::as_const(envelope.object));
+        if (envelope.version > schemaVersion)
+            return {.kind = Kind::newer, .version = envelope.version, .content = std::move(content)};
+        if (!content)
+            return {.kind = Kind::unreadable};
+        return {.kind = Kind::current, .content = std::move(content)};
+    }
+
+    // Reads, and sets a damaged file aside as of `now`. Never fails.
+    template<typename Decode,
+             typename T = typename std::invoke_result_t<const Decode &, const QJsonObject &>::value_type>
+    [[nodiscard]] Loaded<T> load(const QDateTime &now, const Decode &decode) const
+    {
+        Contents<T> contents = read(decode);
+        using Kind = typename Contents<T>::Kind;
+        switch (contents.kind) {
+        case Kind::current:
+            return {.content = std::move(contents.content)};
+        case Kind::newer:
+            return {.content = std::move(contents.content), .issue = StoreLoadIssue::newerVersion(contents.version)};
+        case Kind::missing:
+            return {};
+        case Kind::unreadable:
+            break;
+        }
+        return {.issue = setAside(now)};
+    }
+
+    // Moves the damaged file to "<name>.unreadable-<date>.json" in its folder, never
+    // replacing anything. Never fails: a file that cannot be moved is left in place.
+    [[nodiscard]] StoreLoadIssue setAside(const QDateTime &now) const;
+
+    // The name a file set aside at `now` is given before the collision rule.
+    [[nodiscard]] QString setAsideURL(const QDateTime &now) const;
+
+    // Creates the missing folders above the file, then replaces the file with
+    // `bytes` atomically: the old file stays whole until the new one is complete.
+    [[nodiscard]] FsStatus write(const QByteArray &bytes) const;
+
+    friend bool operator==(const JSONStoreFile &, const JSONStoreFile &) = default;
+
+private:
+    struct Envelope
+    {
+        enum class State { missing, unreadable, found };
+        State state = State::missing;
+        qint64 version = 0; // an absent or null "schemaVersion" is 0
+        QJsonObject object = {};
+    };
+
+    [[nodiscard]] Envelope readEnvelope() const;
+};

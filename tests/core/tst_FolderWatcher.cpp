@@ -1,0 +1,300 @@
+#include "TestEnvironment.h"
+
+#include "fs/OwnChangeLog.h"
+#include "watch/FolderWatcher.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr double latency = 0.3;
+constexpr int tickTimeoutMs = 3000;
+// Long enough for an event (or a window's closing tick) to arrive if one were coming.
+constexpr int quietMs = 800;
+
+void write(const QString &path, const QByteArray &content = "x")
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(content);
+}
+
+// The task's result once it has finished within `timeoutMs`; none while it waits.
+std::optional<bool> resultWithin(QCoro::Task<bool> &task, int timeoutMs)
+{
+    if (!QTest::qWaitFor([&] { return task.isReady(); }, timeoutMs))
+        return std::nullopt;
+    return QCoro::waitFor(task);
+}
+
+} // namespace
+
+class TestFolderWatcher : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void changeTicks_data();
+    void changeTicks();
+    void burstGivesOneOrTwoTicks();
+    void ownChangesGiveNoTick();
+    void folderItselfGoneTicks_data();
+    void folderItselfGoneTicks();
+    void pendingTicksCoalesce();
+    void tickResumesThroughTheEventLoop();
+    void stopEndsEvents();
+    void releaseEndsEvents();
+    void emptyListIsIdleUntilStopped();
+    void unwatchablePathsAreSkipped();
+};
+
+void TestFolderWatcher::changeTicks_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addRow("file created and written") << "create";
+    QTest::addRow("existing file rewritten") << "rewrite";
+    QTest::addRow("file deleted") << "delete";
+    QTest::addRow("file renamed in place") << "rename";
+    QTest::addRow("file moved in") << "moveIn";
+    QTest::addRow("file moved out") << "moveOut";
+    QTest::addRow("attributes changed") << "chmod";
+    QTest::addRow("sub-folder created") << "mkdir";
+}
+
+void TestFolderWatcher::changeTicks()
+{
+    QFETCH(QString, change);
+    QTemporaryDir watched;
+    QTemporaryDir elsewhere;
+    const QString existing = watched.filePath(QStringLiteral("a.pdf"));
+    const QString outside = elsewhere.filePath(QStringLiteral("b.pdf"));
+    write(existing);
+    write(outside);
+
+    FolderWatcher watcher({watched.path()}, latency);
+    QVERIFY(watcher.isRunning());
+    QSignalSpy ticks(&watcher, &FolderWatcher::ticked);
+
+    if (change == QLatin1String("create"))
+        write(watched.filePath(QStringLiteral("new.pdf")));
+    else if (change == QLatin1String("rewrite"))
+        write(existing, "changed");
+    else if (change == QLatin1String("delete"))
+        QVERIFY(QFile::remove(existing));
+    else if (change == QLatin1String("rename"))
+        QVERIFY(QFile::rename(existing, watched.filePath(QStringLiteral("c.pdf"))));
+    else if (change == QLatin1String("moveIn"))
+        QVERIFY(QFile::rename(outside, watched.filePath(QStringLiteral("b.pdf"))));
+    else if (change == QLatin1String("moveOut"))
+        QVERIFY(QFile::rename(existing, elsewhere.filePath(QStringLiteral("a.pdf"))));
+    else if (change == QLatin1String("chmod"))
+        QCOMPARE(::chmod(QFile::encodeName(existing).constData(), 0600), 0);
+    else if (change == QLatin1String("mkdir"))
+        QVERIFY(QDir(watched.path()).mkdir(QStringLiteral("Invoices")));
+
+    QVERIFY(ticks.wait(tickTimeoutMs));
+    auto next = watcher.events().next();
+    QCOMPARE(resultWithin(next, tickTimeoutMs), std::optional<bool>(true));
+}
+
+void TestFolderWatcher::burstGivesOneOrTwoTicks()
+{
+    // A longer window, so that the whole burst surely falls into one.
+    constexpr double burstLatency = 1.0;
+    QTemporaryDir watched;
+    FolderWatcher watcher({watched.path()}, burstLatency);
+    QSignalSpy ticks(&watcher, &FolderWatcher::ticked);
+
+    // Events are read between the files, as they would be while a download lands.
+    for (int i = 0; i < 100; ++i) {
+        write(watched.filePath(QStringLiteral("file %1.pdf").arg(i)));
+        QCoreApplication::processEvents();
+    }
+
+    QVERIFY(QTest::qWaitFor([&] { return !ticks.isEmpty(); }, tickTimeoutMs));
+    QTest::qWait(int(burstLatency * 1000) + quietMs);
+    QVERIFY2(ticks.count() >= 1 && ticks.count() <= 2, qPrintable(QString::number(ticks.count())));
+
+    // However many ticks came, the consumer finds exactly one waiting.
+    const TickStream events = watcher.events();
+    auto first = events.next();
+    QCOMPARE(resultWithin(first, tickTimeoutMs), std::optional<bool>(true));
+    QVERIFY(!events.hasPending());
+}
+
+void TestFolderWatcher::ownChangesGiveNoTick()
+{
+    QTemporaryDir watched;
+    QTemporaryDir elsewhere;
+    const QString loose = watched.filePath(QStringLiteral("a.pdf"));
+    const QString incoming = elsewhere.filePath(QStringLiteral("b.pdf"));
+    write(loose);
+    write(incoming);
+    QVERIFY(QDir(watched.path()).mkdir(QStringLiteral("Old")));
+
+    auto ownChanges = std::make_shared<OwnChangeLog>();
+    FolderWatcher watcher({watched.path()}, latency, ownChanges);
+    QSignalSpy ticks(&watcher, &FolderWatcher::ticked);
+
+    // What the Mover does: a folder created, a file moved out of and one into the folder.
+    ownChanges->note(watched.path(), QStringLiteral("Invoices"));
+    QVERIFY(QDir(watched.path()).mkdir(QStringLiteral("Invoices")));
+    ownChanges->notePath(loose);
+    QVERIFY(QFile::rename(loose, watched.filePath(QStringLiteral("Invoices/a.pdf"))));
+    ownChanges->notePath(watched.filePath(QStringLiteral("b.pdf")));
+    QVERIFY(QFile::rename(incoming, watched.filePath(QStringLiteral("b.pdf"))));
+    ownChanges->note(watched.path(), QStringLiteral("Old"));
+    QVERIFY(QDir(watched.path()).rmdir(QStringLiteral("Old")));
+
+    QTest::qWait(quietMs);
+    QCOMPARE(ticks.count(), 0);
+    QVERIFY(!watcher.events().hasPending());
+
+    // Someone else's change in the same folder still ticks.
+    write(watched.filePath(QStringLiteral("c.pdf")));
+    QVERIFY(ticks.wait(tickTimeoutMs));
+}
+
+void TestFolderWatcher::folderItselfGoneTicks_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::addRow("watched folder deleted") << true;
+    QTest::addRow("watched folder moved away") << false;
+}
+
+void TestFolderWatcher::folderItselfGoneTicks()
+{
+    QFETCH(bool, removed);
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("Downloads"));
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("Downloads")));
+
+    // Even a note on the folder's own name does not hide that the folder is gone.
+    auto ownChanges = std::make_shared<OwnChangeLog>();
+    ownChanges->notePath(folder);
+    FolderWatcher watcher({folder}, latency, ownChanges);
+    QSignalSpy ticks(&watcher, &FolderWatcher::ticked);
+
+    if (removed)
+        QVERIFY(QDir(folder).removeRecursively());
+    else
+        QVERIFY(QDir(root.path()).rename(QStringLiteral("Downloads"), QStringLiteral("Gone")));
+
+    QVERIFY(ticks.wait(tickTimeoutMs));
+    QVERIFY(watcher.isRunning());
+}
+
+void TestFolderWatcher::pendingTicksCoalesce()
+{
+    QTemporaryDir watched;
+    FolderWatcher watcher({watched.path()}, 0.1);
+    QSignalSpy ticks(&watcher, &FolderWatcher::ticked);
+
+    write(watched.filePath(QStringLiteral("a.pdf")));
+    QVERIFY(ticks.wait(tickTimeoutMs));
+    write(watched.filePath(QStringLiteral("b.pdf")));
+    QVERIFY(QTest::qWaitFor([&] { return ticks.count() >= 2; }, tickTimeoutMs));
+
+    const TickStream events = watcher.events();
+    QVERIFY(events.hasPending());
+    auto first = events.next();
+    QCOMPARE(resultWithin(first, tickTimeoutMs), std::optional<bool>(true));
+    QVERIFY(!events.hasPending());
+
+    auto second = events.next();
+    QCOMPARE(resultWithin(second, quietMs), std::nullopt);
+    watcher.stop();
+    QCOMPARE(resultWithin(second, tickTimeoutMs), std::optional<bool>(false));
+}
+
+void TestFolderWatcher::tickResumesThroughTheEventLoop()
+{
+    // A consumer never runs inside the producer: a tick only schedules its resumption.
+    TickStream events;
+    auto next = events.next();
+    events.yield();
+    events.yield();
+    QVERIFY(!next.isReady());
+    QCOMPARE(resultWithin(next, tickTimeoutMs), std::optional<bool>(true));
+    QVERIFY(!events.hasPending());
+
+    auto last = events.next();
+    events.finish();
+    QVERIFY(!last.isReady());
+    QCOMPARE(resultWithin(last, tickTimeoutMs), std::optional<bool>(false));
+}
+
+void TestFolderWatcher::stopEndsEvents()
+{
+    QTemporaryDir watched;
+    FolderWatcher watcher({watched.path()}, latency);
+    QSignalSpy ticks(&watcher, &FolderWatcher::ticked);
+    const TickStream events = watcher.events();
+    auto waiting = events.next();
+
+    watcher.stop();
+    QVERIFY(!watcher.isRunning());
+    QCOMPARE(resultWithin(waiting, tickTimeoutMs), std::optional<bool>(false));
+
+    watcher.stop();
+    QVERIFY(!watcher.isRunning());
+    write(watched.filePath(QStringLiteral("a.pdf")));
+    QTest::qWait(quietMs);
+    QCOMPARE(ticks.count(), 0);
+    auto afterStop = events.next();
+    QCOMPARE(resultWithin(afterStop, tickTimeoutMs), std::optional<bool>(false));
+}
+
+void TestFolderWatcher::releaseEndsEvents()
+{
+    QTemporaryDir watched;
+    auto watcher = std::make_unique<FolderWatcher>(QStringList{watched.path()}, latency);
+    const TickStream events = watcher->events();
+    auto waiting = events.next();
+
+    watcher.reset();
+    QCOMPARE(resultWithin(waiting, tickTimeoutMs), std::optional<bool>(false));
+}
+
+void TestFolderWatcher::emptyListIsIdleUntilStopped()
+{
+    FolderWatcher watcher({}, latency);
+    QVERIFY(!watcher.isRunning());
+    auto waiting = watcher.events().next();
+    QCOMPARE(resultWithin(waiting, quietMs), std::nullopt);
+
+    watcher.stop();
+    QCOMPARE(resultWithin(waiting, tickTimeoutMs), std::optional<bool>(false));
+}
+
+void TestFolderWatcher::unwatchablePathsAreSkipped()
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("Desktop"));
+    const QString plainFile = root.filePath(QStringLiteral("notes.txt"));
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("Desktop")));
+    write(plainFile);
+
+    FolderWatcher watcher({root.filePath(QStringLiteral("Missing")), plainFile, folder}, latency);
+    QVERIFY(watcher.isRunning());
+    QSignalSpy ticks(&watcher, &FolderWatcher::ticked);
+    write(plainFile, "changed");
+    QTest::qWait(quietMs);
+    QCOMPARE(ticks.count(), 0);
+
+    write(root.filePath(QStringLiteral("Desktop/a.pdf")));
+    QVERIFY(ticks.wait(tickTimeoutMs));
+}
+
+ZIRU_TEST_MAIN(TestFolderWatcher)
+#include "tst_FolderWatcher.moc"

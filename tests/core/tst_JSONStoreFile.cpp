@@ -1,0 +1,361 @@
+#include "TestEnvironment.h"
+
+#include "store/JSONStoreFile.h"
+
+#include "text/Text.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QTimeZone>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+
+namespace {
+
+// A stand-in content type: one required text.
+struct Named
+{
+    QString name = {};
+
+    [[nodiscard]] static std::optional<Named> fromJson(const QJsonObject &object)
+    {
+        const QJsonValue name = object.value(QLatin1String("name"));
+        if (!name.isString())
+            return std::nullopt;
+        return Named{.name = name.toString()};
+    }
+
+    friend bool operator==(const Named &, const Named &) = default;
+};
+
+using Contents = JSONStoreFile::Contents<Named>;
+using ContentsKind = Contents::Kind;
+using IssueKind = StoreLoadIssue::Kind;
+using OptionalDate = std::optional<QDateTime>;
+
+const QDateTime setAsideAt(QDate(2026, 11, 5), QTime(14, 3, 22, 640), Qt::UTC);
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(ZIRU_TEST_DATA "/store/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QByteArray randomBytes()
+{
+    QByteArray bytes(512, Qt::Uninitialized);
+    QRandomGenerator generator(20261105);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    bytes[0] = '\x9b'; // never the start of a JSON text
+    return bytes;
+}
+
+bool put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class JSONStoreFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void read_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Contents>("expected");
+        const auto current = [](const char *name) {
+            return Contents{.kind = ContentsKind::current, .content = Named{.name = QString::fromUtf8(name)}};
+        };
+        const Contents unreadable{.kind = ContentsKind::unreadable};
+        QTest::addRow("no schemaVersion reads as current")
+            << fixture(QStringLiteral("versionless.json")) << current("from before versions were written");
+        QTest::addRow("a null schemaVersion is version 0")
+            << QByteArray(R"({"name": "n", "schemaVersion": null})") << current("n");
+        QTest::addRow("its own version") << fixture(QStringLiteral("current.json")) << current("today");
+        QTest::addRow("an older version decodes as current")
+            << QByteArray(R"({"name": "old", "schemaVersion": 1})") << current("old");
+        QTest::addRow("a newer version, decoded as far as it goes")
+            << fixture(QStringLiteral("newer.json"))
+            << Contents{.kind = ContentsKind::newer, .version = 3, .content = Named{.name = QStringLiteral("from a newer program")}};
+        QTest::addRow("a newer version that does not decode")
+            << fixture(QStringLiteral("newer-undecodable.json")) << Contents{.kind = ContentsKind::newer, .version = 3};
+        QTest::addRow("its own version that does not decode")
+            << QByteArray(R"({"title": "n", "schemaVersion": 2})") << unreadable;
+        QTest::addRow("schemaVersion as text") << fixture(QStringLiteral("version-as-text.json")) << unreadable;
+        QTest::addRow("schemaVersion with a fraction") << QByteArray(R"({"name": "n", "schemaVersion": 2.5})")
+                                                       << unreadable;
+        QTest::addRow("an array") << fixture(QStringLiteral("array.json")) << unreadable;
+        QTest::addRow("an empty file") << QByteArray() << unreadable;
+        QTest::addRow("random bytes") << randomBytes() << unreadable;
+        QTest::addRow("cut off in the middle") << fixture(QStringLiteral("current.json")).left(20) << unreadable;
+    }
+
+    void read()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Contents, expected);
+        QTemporaryDir folder;
+        const JSONStoreFile file{.url = folder.filePath(QStringLiteral("rules.json")), .schemaVersion = 2};
+        QVERIFY(put(file.url, bytes));
+        QCOMPARE(file.read(&Named::fromJson), expected);
+        QCOMPARE(contentsOf(file.url), bytes);
+    }
+
+    void missingFile()
+    {
+        QTemporaryDir folder;
+        const JSONStoreFile file{.url = folder.filePath(QStringLiteral("data/history.json")), .schemaVersion = 2};
+        QCOMPARE(file.read(&Named::fromJson), Contents{.kind = ContentsKind::missing});
+        QCOMPARE(file.load(setAsideAt, &Named::fromJson), JSONStoreFile::Loaded<Named>{});
+        QCOMPARE(entries(folder.path()), QStringList());
+    }
+
+    void loadSetsDamagedFileAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("schemaVersion as text") << fixture(QStringLiteral("version-as-text.json"));
+        QTest::addRow("an array") << fixture(QStringLiteral("array.json"));
+        QTest::addRow("an empty file") << QByteArray();
+        QTest::addRow("random bytes") << randomBytes();
+    }
+
+    void loadSetsDamagedFileAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir folder;
+        const JSONStoreFile file{.url = folder.filePath(QStringLiteral("history.json")), .schemaVersion = 2};
+        QVERIFY(put(file.url, bytes));
+
+        const auto loaded = file.load(setAsideAt, &Named::fromJson);
+        const QString kept = folder.filePath(QStringLiteral("history.unreadable-2026-11-05T14-03-22Z.json"));
+        QCOMPARE(loaded.content, std::nullopt);
+        QCOMPARE(loaded.issue, StoreLoadIssue::unreadable(kept));
+        QCOMPARE(entries(folder.path()), QStringList({QStringLiteral("history.unreadable-2026-11-05T14-03-22Z.json")}));
+        QCOMPARE(contentsOf(kept), bytes);
+    }
+
+    // A newer program's file is used but stays exactly where and as it was.
+    void loadLeavesNewerFileAlone_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::addColumn<std::optional<Named>>("content");
+        QTest::addRow("content that decodes")
+            << QStringLiteral("newer.json") << std::optional(Named{.name = QStringLiteral("from a newer program")});
+        QTest::addRow("content that does not") << QStringLiteral("newer-undecodable.json") << std::optional<Named>();
+    }
+
+    void loadLeavesNewerFileAlone()
+    {
+        QFETCH(QString, fixtureName);
+        QFETCH(std::optional<Named>, content);
+        QTemporaryDir folder;
+        const JSONStoreFile file{.url = folder.filePath(QStringLiteral("history.json")), .schemaVersion = 2};
+        const QByteArray bytes = fixture(fixtureName);
+        QVERIFY(put(file.url, bytes));
+
+        const auto loaded = file.load(setAsideAt, &Named::fromJson);
+        QCOMPARE(loaded.content, content);
+        QCOMPARE(loaded.issue, StoreLoadIssue::newerVersion(3));
+        QCOMPARE(entries(folder.path()), QStringList({QStringLiteral("history.json")}));
+        QCOMPARE(contentsOf(file.url), bytes);
+    }
+
+    void setAsideTwiceInOneSecond()
+    {
+        QTemporaryDir folder;
+        const JSONStoreFile file{.url = folder.filePath(QStringLiteral("rules.json")), .schemaVersion = 2};
+        QVERIFY(put(file.url, "first"));
+        QCOMPARE(file.setAside(setAsideAt),
+                 StoreLoadIssue::unreadable(folder.filePath(QStringLiteral("rules.unreadable-2026-11-05T14-03-22Z.json"))));
+        QVERIFY(put(file.url, "second"));
+        const QString second = folder.filePath(QStringLiteral("rules.unreadable-2026-11-05T14-03-22Z 2.json"));
+        QCOMPARE(file.setAside(setAsideAt.addMSecs(300)), StoreLoadIssue::unreadable(second));
+        QCOMPARE(contentsOf(folder.filePath(QStringLiteral("rules.unreadable-2026-11-05T14-03-22Z.json"))),
+                 QByteArray("first"));
+        QCOMPARE(contentsOf(second), QByteArray("second"));
+        QVERIFY(!QFile::exists(file.url));
+    }
+
+    // A name that leaves no room for the dated suffix cannot be moved aside; as
+    // root, a read-only folder would not stop the move.
+    void setAsideThatCannotMove()
+    {
+        QTemporaryDir folder;
+        const JSONStoreFile file{.url = folder.filePath(QString(230, QLatin1Char('h')) + QStringLiteral(".json")),
+                                 .schemaVersion = 2};
+        QVERIFY(put(file.url, "{damaged"));
+        const auto loaded = file.load(setAsideAt, &Named::fromJson);
+        QCOMPARE(loaded.issue, StoreLoadIssue::unreadableLeftInPlace());
+        QVERIFY(loaded.issue->blocksWriting());
+        QCOMPARE(contentsOf(file.url), QByteArray("{damaged"));
+        QCOMPARE(entries(folder.path()), QStringList({Text::lastPathComponent(file.url)}));
+    }
+
+    void writeCreatesTheFolder()
+    {
+        QTemporaryDir folder;
+        const JSONStoreFile file{.url = folder.filePath(QStringLiteral("share/ziru/history.json")), .schemaVersion = 2};
+        const QByteArray bytes = StoreJson::encode(QJsonObject{{QStringLiteral("name"), QStringLiteral("new")},
+                                                               {QStringLiteral("schemaVersion"), 2}});
+        const FsStatus written = file.write(bytes);
+        QVERIFY2(written, qPrintable(written ? QString() : written.error().message));
+        QCOMPARE(contentsOf(file.url), bytes);
+        QCOMPARE(entries(folder.filePath(QStringLiteral("share/ziru"))), QStringList({QStringLiteral("history.json")}));
+        QCOMPARE(file.read(&Named::fromJson),
+                 (Contents{.kind = ContentsKind::current, .content = Named{.name = QStringLiteral("new")}}));
+    }
+
+    void writeReplacesTheOldFile()
+    {
+        QTemporaryDir folder;
+        const JSONStoreFile file{.url = folder.filePath(QStringLiteral("history.json")), .schemaVersion = 2};
+        QVERIFY(put(file.url, QByteArray(10000, 'x')));
+        QVERIFY(file.write("{}\n"));
+        QCOMPARE(contentsOf(file.url), QByteArray("{}\n"));
+        QCOMPARE(entries(folder.path()), QStringList({QStringLiteral("history.json")}));
+    }
+
+    void writeFailures_data()
+    {
+        QTest::addColumn<QString>("blocker"); // what stands where the write needs room
+        QTest::addColumn<QString>("name");
+        QTest::addRow("a file where the folder should be") << QStringLiteral("data") << QStringLiteral("data/history.json");
+        QTest::addRow("a folder where the file should be") << QStringLiteral("history.json/") << QStringLiteral("history.json");
+    }
+
+    void writeFailures()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        if (blocker.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir(folder.path()).mkdir(blocker));
+        else
+            QVERIFY(put(folder.filePath(blocker), "keep me"));
+        const QStringList before = entries(folder.path());
+
+        const JSONStoreFile file{.url = folder.filePath(name), .schemaVersion = 2};
+        const FsStatus written = file.write("{}");
+        QVERIFY(!written);
+        QVERIFY(written.error().code != 0);
+        QCOMPARE(entries(folder.path()), before); // no temporary file left behind
+        if (!blocker.endsWith(QLatin1Char('/')))
+            QCOMPARE(contentsOf(folder.filePath(blocker)), QByteArray("keep me"));
+        else
+            QCOMPARE(entries(folder.filePath(blocker)), QStringList());
+    }
+
+    void encodeSortsAndIndents()
+    {
+        const QByteArray bytes = StoreJson::encode(
+            QJsonObject{{QStringLiteral("schemaVersion"), 2}, {QStringLiteral("entries"), QJsonArray()}});
+        QVERIFY(bytes.indexOf("\"entries\"") < bytes.indexOf("\"schemaVersion\""));
+        QVERIFY(bytes.contains("\n    \"entries\""));
+    }
+
+    void blocksWriting_data()
+    {
+        QTest::addColumn<StoreLoadIssue>("issue");
+        QTest::addColumn<bool>("blocks");
+        QTest::addRow("unreadable, set aside") << StoreLoadIssue::unreadable(QStringLiteral("/x.json")) << false;
+        QTest::addRow("newer version") << StoreLoadIssue::newerVersion(3) << true;
+        QTest::addRow("unreadable, left in place") << StoreLoadIssue::unreadableLeftInPlace() << true;
+    }
+
+    void blocksWriting()
+    {
+        QFETCH(StoreLoadIssue, issue);
+        QFETCH(bool, blocks);
+        QCOMPARE(issue.blocksWriting(), blocks);
+    }
+
+    void dateReading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<OptionalDate>("expected");
+        QTest::addRow("whole seconds with Z") << QStringLiteral("2026-11-05T14:03:22Z")
+                                              << OptionalDate(QDateTime(QDate(2026, 11, 5), QTime(14, 3, 22), Qt::UTC));
+        QTest::addRow("the year 1") << QStringLiteral("0001-01-01T00:00:00Z")
+                                    << OptionalDate(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC));
+        QTest::addRow("a fraction") << QStringLiteral("2026-11-05T14:03:22.250Z") << OptionalDate();
+        QTest::addRow("no zone") << QStringLiteral("2026-11-05T14:03:22") << OptionalDate();
+        QTest::addRow("an offset instead of Z") << QStringLiteral("2026-11-05T14:03:22+00:00") << OptionalDate();
+        QTest::addRow("a lower-case z") << QStringLiteral("2026-11-05T14:03:22z") << OptionalDate();
+        QTest::addRow("no seconds") << QStringLiteral("2026-11-05T14:03Z") << OptionalDate();
+        QTest::addRow("a day that does not exist") << QStringLiteral("2026-02-30T14:03:22Z") << OptionalDate();
+        QTest::addRow("hour 24") << QStringLiteral("2026-11-05T24:00:00Z") << OptionalDate();
+        QTest::addRow("a space for the T") << QStringLiteral("2026-11-05 14:03:22Z") << OptionalDate();
+        QTest::addRow("other digits") << QStringLiteral("٢٠٢٦-11-05T14:03:22Z") << OptionalDate();
+    }
+
+    void dateReading()
+    {
+        QFETCH(QString, text);
+        QFETCH(OptionalDate, expected);
+        QCOMPARE(StoreDates::fromText(text), expected);
+    }
+
+    void dateWriting()
+    {
+        const QDateTime local(QDate(2026, 11, 5), QTime(15, 3, 22, 999), QTimeZone(3600));
+        QCOMPARE(StoreDates::toText(local), QStringLiteral("2026-11-05T14:03:22Z"));
+        QCOMPARE(StoreDates::fromText(StoreDates::toText(local)), local.addMSecs(-999));
+    }
+
+    void ids()
+    {
+        const QUuid id = QUuid::fromString(QStringLiteral("8e3a4c2b-1f0d-4d6a-9b7e-2c5f8a1d3e90"));
+        QCOMPARE(StoreIds::toText(id), QStringLiteral("8E3A4C2B-1F0D-4D6A-9B7E-2C5F8A1D3E90"));
+        QCOMPARE(StoreIds::fromText(QStringLiteral("8E3A4C2B-1F0D-4D6A-9B7E-2C5F8A1D3E90")), id);
+        QCOMPARE(StoreIds::fromText(QStringLiteral("8e3a4c2b-1f0d-4d6a-9b7e-2c5f8a1d3e90")), id);
+        QCOMPARE(StoreIds::fromText(QStringLiteral("00000000-0000-0000-0000-000000000000")), QUuid());
+        QCOMPARE(StoreIds::fromText(QStringLiteral("{8E3A4C2B-1F0D-4D6A-9B7E-2C5F8A1D3E90}")), std::nullopt);
+        QCOMPARE(StoreIds::fromText(QStringLiteral("8E3A4C2B-1F0D-4D6A-9B7E-2C5F8A1D3EZ0")), std::nullopt);
+        QCOMPARE(StoreIds::fromText(QStringLiteral("8E3A4C2B1F0D4D6A9B7E2C5F8A1D3E90")), std::nullopt);
+    }
+
+    void integers_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<std::optional<qint64>>("expected");
+        QTest::addRow("above 2^53, exactly") << QByteArray(R"({"n": 9007199254740993})")
+                                             << std::optional<qint64>(9007199254740993);
+        QTest::addRow("the largest") << QByteArray(R"({"n": 9223372036854775807})")
+                                     << std::optional<qint64>(9223372036854775807);
+        QTest::addRow("zero") << QByteArray(R"({"n": 0})") << std::optional<qint64>(0);
+        QTest::addRow("negative") << QByteArray(R"({"n": -4})") << std::optional<qint64>(-4);
+        QTest::addRow("a fraction") << QByteArray(R"({"n": 0.5})") << std::optional<qint64>();
+        QTest::addRow("beyond 64 bits") << QByteArray(R"({"n": 18446744073709551616})") << std::optional<qint64>();
+        QTest::addRow("text") << QByteArray(R"({"n": "2"})") << std::optional<qint64>();
+        QTest::addRow("true") << QByteArray(R"({"n": true})") << std::optional<qint64>();
+    }
+
+    void integers()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(std::optional<qint64>, expected);
+        QCOMPARE(StoreJson::integer(QJsonDocument::fromJson(json).object().value(QLatin1String("n"))), expected);
+    }
+};
+
+ZIRU_TEST_MAIN(JSONStoreFileTest)
+#include "tst_JSONStoreFile.moc"

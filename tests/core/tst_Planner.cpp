@@ -1,0 +1,604 @@
+#include "plan/Planner.h"
+
+#include "TestEnvironment.h"
+
+#include "text/Text.h"
+
+#include <QScopeGuard>
+
+#include <ctime>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+using RuleChange = std::function<void(Rule &)>;
+Q_DECLARE_METATYPE(RuleChange)
+Q_DECLARE_METATYPE(RuleAction)
+
+namespace {
+
+const QString home = u"/home/tester"_s;
+const QString desktop = home + u"/Desktop"_s;
+const QString downloads = home + u"/Downloads"_s;
+const QString elsewhere = u"/srv/inbox"_s;
+
+// Noon UTC, mid-month: the same month in every time zone.
+const QDateTime now(QDate(2026, 11, 20), QTime(12, 0), Qt::UTC);
+const QDateTime created(QDate(2026, 11, 3), QTime(12, 0), Qt::UTC);
+
+constexpr qint64 day = 86400;
+
+TidyLocations locations()
+{
+    return TidyLocations::make(home, home + u"/.local/share/app.larkspan.ziru"_s);
+}
+
+ScannedFile file(const QString &folder, const QString &name, qint64 secondsOld = day,
+                 std::optional<ScreenCapture> screenCapture = std::nullopt)
+{
+    return ScannedFile{
+        .url = folder + u'/' + name,
+        .size = 1000,
+        .modified = now.addSecs(-secondsOld),
+        .added = std::nullopt,
+        .created = created,
+        .identity = FileIdentity{.fileID = qHash(folder + name), .size = 1000},
+        .screenCapture = screenCapture,
+    };
+}
+
+FolderInventory inventory(const QString &folder, const QList<ScannedFile> &files)
+{
+    return FolderInventory{.folder = folder, .access = FolderAccess::ok(), .files = files};
+}
+
+Rule rule(const QString &name, const QStringList &extensions, const QString &folder,
+          RuleAction action = RuleAction::move, int minAgeDays = 0, const QString &destination = {})
+{
+    return Rule{
+        .id = QUuid::createUuid(),
+        .name = name,
+        .extensions = extensions,
+        .namePrefixes = {},
+        .folder = folder,
+        .enabled = true,
+        .destination = destination,
+        .minAgeDays = minAgeDays,
+        .action = action,
+        .unrecognizedAction = std::nullopt,
+        .match = RuleMatch::all,
+        .unrecognizedMatch = std::nullopt,
+    };
+}
+
+Planner planner(const QList<Rule> &rules)
+{
+    TidySettings settings = TidySettings::factory(locations());
+    settings.rules = rules;
+    return Planner{.settings = settings, .locations = locations()};
+}
+
+Planner defaultPlanner()
+{
+    return planner(Rule::defaults());
+}
+
+QStringList destinations(const PlanResult &result)
+{
+    QStringList paths;
+    for (const PlannedMove &move : result.moves)
+        paths.append(move.destination);
+    return paths;
+}
+
+QStringList sourceNames(const PlanResult &result)
+{
+    QStringList names;
+    for (const PlannedMove &move : result.moves)
+        names.append(Text::lastPathComponent(move.source));
+    return names;
+}
+
+} // namespace
+
+class tst_Planner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void minimumAge_data();
+    void minimumAge();
+    void skipped_data();
+    void skipped();
+    void byDate();
+    void trashRuleAge_data();
+    void trashRuleAge();
+    void trashRuleWithoutAge_data();
+    void trashRuleWithoutAge();
+    void passedOver_data();
+    void passedOver();
+    void unusableRuleFolder_data();
+    void unusableRuleFolder();
+    void destinationIsAnotherWatchedFolder();
+    void otherFolder_data();
+    void otherFolder();
+    void namesClaimedWithinOnePlan();
+    void trashKeepsSameNames();
+    void countsAndAccess();
+    void nextEligibleDateIsTheEarliest();
+    void monthFolderName_data();
+    void monthFolderName();
+    void monthFolderUsesLocalTime();
+    void uniqueURL_data();
+    void uniqueURL();
+};
+
+void tst_Planner::minimumAge_data()
+{
+    QTest::addColumn<qint64>("secondsOld");
+    QTest::addColumn<bool>("exempt");
+    QTest::addColumn<bool>("planned");
+
+    QTest::addRow("3 s old waits") << qint64(3) << false << false;
+    QTest::addRow("9.999 s old still waits") << qint64(9) << false << false;
+    QTest::addRow("exactly 10 s old is planned") << qint64(10) << false << true;
+    QTest::addRow("put back by an undo just now is planned at once") << qint64(0) << true << true;
+}
+
+void tst_Planner::minimumAge()
+{
+    QFETCH(qint64, secondsOld);
+    QFETCH(bool, exempt);
+    QFETCH(bool, planned);
+
+    const ScannedFile report = file(desktop, u"report.pdf"_s, secondsOld);
+    const QSet<QString> exemptPaths = exempt ? QSet<QString>{report.url} : QSet<QString>{};
+    const PlanResult result = defaultPlanner().plan({inventory(desktop, {report})}, now, exemptPaths);
+
+    if (planned) {
+        QCOMPARE(destinations(result), QStringList{desktop + u"/Documents/report.pdf"_s});
+        QCOMPARE(result.nextEligibleDate, std::nullopt);
+        QCOMPARE(result.countsByFolder.value(desktop), 1);
+    } else {
+        QVERIFY(result.moves.isEmpty());
+        QCOMPARE(result.nextEligibleDate, report.firstSeen().addSecs(10));
+        QCOMPARE(result.countsByFolder.value(desktop), 0);
+    }
+}
+
+void tst_Planner::skipped_data()
+{
+    QTest::addColumn<QStringList>("desktopNames");
+    QTest::addColumn<QStringList>("downloadsNames");
+    QTest::addColumn<QStringList>("planned");
+
+    QTest::addRow("partial download") << QStringList{u"movie.mkv.crdownload"_s} << QStringList{} << QStringList{};
+    QTest::addRow("upper-case extension") << QStringList{u"setup.PART"_s} << QStringList{} << QStringList{};
+    QTest::addRow("the other partial extensions")
+        << QStringList{u"a.download"_s, u"b.partial"_s, u"c.tmp"_s, u"d.opdownload"_s, u"e.filepart"_s}
+        << QStringList{} << QStringList{};
+    QTest::addRow("office lock file") << QStringList{u"~$Budget.xlsx"_s} << QStringList{} << QStringList{};
+    QTest::addRow("editor backup") << QStringList{u"notes.txt~"_s} << QStringList{} << QStringList{};
+    QTest::addRow("a tilde elsewhere in the name is fine")
+        << QStringList{u"a~b.txt"_s, u"~notes.txt"_s} << QStringList{} << QStringList{u"a~b.txt"_s, u"~notes.txt"_s};
+    QTest::addRow("Firefox placeholder beside its .part")
+        << QStringList{u"report.pdf"_s, u"report.pdf.part"_s} << QStringList{} << QStringList{};
+    QTest::addRow("placeholder test wants exactly the name plus .part")
+        << QStringList{u"report.pdf"_s, u"report.pdf.crdownload"_s, u"report.pdf.PART"_s, u"summary.pdf"_s,
+                       u"summary.part"_s}
+        << QStringList{} << QStringList{u"report.pdf"_s, u"summary.pdf"_s};
+    QTest::addRow("a .part in another folder does not hold the file")
+        << QStringList{u"report.pdf"_s} << QStringList{u"report.pdf.part"_s} << QStringList{u"report.pdf"_s};
+}
+
+void tst_Planner::skipped()
+{
+    QFETCH(QStringList, desktopNames);
+    QFETCH(QStringList, downloadsNames);
+    QFETCH(QStringList, planned);
+
+    // A week old: old enough for every rule, so only the skip tests hold files back.
+    QList<ScannedFile> desktopFiles;
+    for (const QString &name : desktopNames)
+        desktopFiles.append(file(desktop, name, 7 * day));
+    QList<ScannedFile> downloadsFiles;
+    for (const QString &name : downloadsNames)
+        downloadsFiles.append(file(downloads, name, 7 * day));
+
+    const PlanResult result =
+        defaultPlanner().plan({inventory(desktop, desktopFiles), inventory(downloads, downloadsFiles)}, now);
+    QCOMPARE(sourceNames(result), planned);
+    QCOMPARE(result.nextEligibleDate, std::nullopt);
+}
+
+void tst_Planner::byDate()
+{
+    Planner byMonth = defaultPlanner();
+    byMonth.settings.mode = OrganizeMode::byDate;
+    byMonth.settings.otherFolder.clear(); // plays no part by month
+
+    const PlanResult result = byMonth.plan(
+        {inventory(desktop, {file(desktop, u"Screenshot 2026-11-03 at 10.00.00.png"_s, day, ScreenCapture::screenshot),
+                             file(desktop, u"notes.zzz"_s), file(desktop, u"setup.dmg"_s, 60 * day)})},
+        now);
+
+    QCOMPARE(result.moves.size(), 3);
+    const QString month = desktop + u"/2026-11"_s;
+    for (const PlannedMove &move : result.moves) {
+        QCOMPARE(move.destination, month + u'/' + Text::lastPathComponent(move.source));
+        QCOMPARE(move.groupDirectory, month);
+        QCOMPARE(move.group, u"2026-11"_s);
+        QCOMPARE(move.reason, u"2026-11"_s);
+        QCOMPARE(toString(move.action), toString(RuleAction::move));
+        QCOMPARE(move.ageDays, 0);
+    }
+    QCOMPARE(result.moves.at(0).category, FileCategory::screenshots);
+    QCOMPARE(result.moves.at(1).category, FileCategory::other);
+    QCOMPARE(result.moves.at(2).category, FileCategory::installers);
+    QCOMPARE(result.nextEligibleDate, std::nullopt);
+}
+
+void tst_Planner::trashRuleAge_data()
+{
+    QTest::addColumn<qint64>("daysOld");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<RuleAction>("action");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("ageDays");
+    QTest::addColumn<bool>("wakes");
+
+    QTest::addRow("2 days old: to Installers, waking at 30 days")
+        << qint64(2) << desktop + u"/Installers/setup.dmg"_s << RuleAction::move << u"Installers"_s
+        << u"Installers"_s << 0 << true;
+    QTest::addRow("31 days old: to the Trash")
+        << qint64(31) << locations().trashFolder + u"/setup.dmg"_s << RuleAction::trash << u"Trash"_s
+        << u"Old installers"_s << 30 << false;
+}
+
+void tst_Planner::trashRuleAge()
+{
+    QFETCH(qint64, daysOld);
+    QFETCH(QString, destination);
+    QFETCH(RuleAction, action);
+    QFETCH(QString, group);
+    QFETCH(QString, reason);
+    QFETCH(int, ageDays);
+    QFETCH(bool, wakes);
+
+    const Planner twoRules = planner({rule(u"Old installers"_s, {u"dmg"_s}, u"Installers"_s, RuleAction::trash, 30),
+                                      rule(u"Installers"_s, {u"dmg"_s}, u"Installers"_s)});
+    const ScannedFile setup = file(desktop, u"setup.dmg"_s, daysOld * day);
+    const PlanResult result = twoRules.plan({inventory(desktop, {setup})}, now);
+
+    QCOMPARE(result.moves.size(), 1);
+    const PlannedMove &move = result.moves.first();
+    QCOMPARE(move.destination, destination);
+    QCOMPARE(toString(move.action), toString(action));
+    QCOMPARE(move.group, group);
+    QCOMPARE(move.reason, reason);
+    QCOMPARE(move.ageDays, ageDays);
+    QCOMPARE(move.groupDirectory, Text::parentPath(destination));
+    QCOMPARE(move.category, FileCategory::installers);
+    QCOMPARE(move.sourceIdentity, setup.identity);
+    QCOMPARE(move.size, setup.size);
+    const std::optional<QDateTime> wake =
+        wakes ? std::optional<QDateTime>(setup.firstSeen().addSecs(30 * day)) : std::nullopt;
+    QCOMPARE(result.nextEligibleDate, wake);
+}
+
+void tst_Planner::trashRuleWithoutAge_data()
+{
+    QTest::addColumn<bool>("withInstallersRule");
+    QTest::addColumn<QString>("destination");
+
+    QTest::addRow("the next rule decides") << true << desktop + u"/Installers/setup.dmg"_s;
+    QTest::addRow("the unmatched folder decides") << false << desktop + u"/Other/setup.dmg"_s;
+}
+
+void tst_Planner::trashRuleWithoutAge()
+{
+    QFETCH(bool, withInstallersRule);
+    QFETCH(QString, destination);
+
+    QList<Rule> rules{rule(u"Bin"_s, {u"dmg"_s}, u"Bin"_s, RuleAction::trash, 0)};
+    if (withInstallersRule)
+        rules.append(rule(u"Installers"_s, {u"dmg"_s}, u"Installers"_s));
+    const PlanResult result = planner(rules).plan({inventory(desktop, {file(desktop, u"setup.dmg"_s, 400 * day)})}, now);
+    QCOMPARE(destinations(result), QStringList{destination});
+    QCOMPARE(result.nextEligibleDate, std::nullopt);
+}
+
+void tst_Planner::passedOver_data()
+{
+    QTest::addColumn<RuleChange>("change");
+    QTest::addColumn<QString>("group");
+
+    QTest::addRow("an ordinary first rule takes the file") << RuleChange([](Rule &) {}) << u"First"_s;
+    QTest::addRow("disabled") << RuleChange([](Rule &r) { r.enabled = false; }) << u"Second"_s;
+    QTest::addRow("unrecognised action") << RuleChange([](Rule &r) { r.unrecognizedAction = u"archive"_s; })
+                                         << u"Second"_s;
+    QTest::addRow("unrecognised match") << RuleChange([](Rule &r) { r.unrecognizedMatch = u"none"_s; })
+                                        << u"Second"_s;
+}
+
+void tst_Planner::passedOver()
+{
+    QFETCH(RuleChange, change);
+    QFETCH(QString, group);
+
+    Rule first = rule(u"First"_s, {u"pdf"_s}, u"First"_s);
+    change(first);
+    const PlanResult result = planner({first, rule(u"Second"_s, {u"pdf"_s}, u"Second"_s)})
+                                  .plan({inventory(desktop, {file(desktop, u"a.pdf"_s)})}, now);
+    QCOMPARE(result.moves.size(), 1);
+    QCOMPARE(result.moves.first().group, group);
+    QCOMPARE(result.moves.first().destination, desktop + u'/' + group + u"/a.pdf"_s);
+}
+
+void tst_Planner::unusableRuleFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addRow("a path") << u"a/b"_s;
+    QTest::addRow("empty") << QString();
+    QTest::addRow("only spaces") << u"   "_s;
+    QTest::addRow("parent folder") << u".."_s;
+    QTest::addRow("tilde") << u"~/Documents"_s;
+}
+
+void tst_Planner::unusableRuleFolder()
+{
+    QFETCH(QString, folder);
+    // Neither the later rule nor the unmatched folder gets the file.
+    const PlanResult result = planner({rule(u"Broken"_s, {u"pdf"_s}, folder), rule(u"PDF"_s, {u"pdf"_s}, u"PDF"_s)})
+                                  .plan({inventory(desktop, {file(desktop, u"a.pdf"_s)})}, now);
+    QVERIFY(result.moves.isEmpty());
+    QCOMPARE(result.countsByFolder.value(desktop, -1), 0);
+    QCOMPARE(result.nextEligibleDate, std::nullopt);
+}
+
+void tst_Planner::destinationIsAnotherWatchedFolder()
+{
+    const QList<Rule> rules{rule(u"Old PDFs"_s, {u"pdf"_s}, u"Bin"_s, RuleAction::trash, 30),
+                            rule(u"Keep"_s, {u"pdf"_s}, QString(), RuleAction::move, 0, u"~/Downloads"_s)};
+    const QList<FolderInventory> inventories{inventory(desktop, {file(desktop, u"a.pdf"_s)}),
+                                             inventory(downloads, {file(downloads, u"b.pdf"_s)})};
+
+    // Desktop's file is never moved into Downloads; Downloads' own file is already there,
+    // and only waits for the Trash rule.
+    Planner watching = planner(rules);
+    PlanResult result = watching.plan(inventories, now);
+    QVERIFY(result.moves.isEmpty());
+    QCOMPARE(result.nextEligibleDate, inventories.at(1).files.first().firstSeen().addSecs(30 * day));
+
+    // Without the waiting rule the file in Downloads is simply left alone.
+    result = planner({rules.at(1)}).plan(inventories, now);
+    QVERIFY(result.moves.isEmpty());
+    QCOMPARE(result.nextEligibleDate, std::nullopt);
+
+    // A month sub-folder makes Downloads' own file movable; Desktop's still stays.
+    watching.settings.subfoldersByMonth = true;
+    result = watching.plan(inventories, now);
+    QCOMPARE(destinations(result), QStringList{downloads + u"/2026-11/b.pdf"_s});
+    QCOMPARE(result.moves.first().groupDirectory, downloads);
+    QCOMPARE(result.moves.first().group, u"Downloads"_s);
+
+    // The same destination is fine when Downloads is not watched.
+    result = planner(rules).plan({inventories.first()}, now);
+    QCOMPARE(destinations(result), QStringList{downloads + u"/a.pdf"_s});
+}
+
+void tst_Planner::otherFolder_data()
+{
+    QTest::addColumn<QString>("otherFolder");
+    QTest::addColumn<bool>("byMonth");
+    QTest::addColumn<QString>("destination"); // empty: skipped
+    QTest::addColumn<QString>("groupDirectory");
+    QTest::addColumn<QString>("group");
+
+    QTest::addRow("Other") << u"Other"_s << false << desktop + u"/Other/notes.rtf"_s << desktop + u"/Other"_s
+                           << u"Other"_s;
+    QTest::addRow("trimmed name") << u" Misc "_s << false << desktop + u"/Misc/notes.rtf"_s << desktop + u"/Misc"_s
+                                  << u"Misc"_s;
+    QTest::addRow("Unsorted by month") << u"Unsorted"_s << true << desktop + u"/Unsorted/2026-11/notes.rtf"_s
+                                       << desktop + u"/Unsorted"_s << u"Unsorted"_s;
+    QTest::addRow("empty: stays") << QString() << false << QString() << QString() << QString();
+    QTest::addRow("unusable: stays") << u"a/b"_s << false << QString() << QString() << QString();
+}
+
+void tst_Planner::otherFolder()
+{
+    QFETCH(QString, otherFolder);
+    QFETCH(bool, byMonth);
+    QFETCH(QString, destination);
+    QFETCH(QString, groupDirectory);
+    QFETCH(QString, group);
+
+    // The Trash rule matches but still waits, so a file left in place gets no date.
+    Planner unmatched = planner({rule(u"Old notes"_s, {u"rtf"_s}, u"Bin"_s, RuleAction::trash, 30),
+                                 rule(u"PDF"_s, {u"pdf"_s}, u"PDF"_s)});
+    unmatched.settings.otherFolder = otherFolder;
+    unmatched.settings.subfoldersByMonth = byMonth;
+    const ScannedFile notes = file(desktop, u"notes.rtf"_s);
+    const PlanResult result = unmatched.plan({inventory(desktop, {notes})}, now);
+
+    if (destination.isEmpty()) {
+        QVERIFY(result.moves.isEmpty());
+        QCOMPARE(result.nextEligibleDate, std::nullopt);
+        return;
+    }
+    QCOMPARE(destinations(result), QStringList{destination});
+    const PlannedMove &move = result.moves.first();
+    QCOMPARE(move.groupDirectory, groupDirectory);
+    QCOMPARE(move.group, group);
+    QCOMPARE(move.reason, u"Other"_s);
+    QCOMPARE(move.category, FileCategory::other);
+    QCOMPARE(toString(move.action), toString(RuleAction::move));
+    QCOMPARE(result.nextEligibleDate, notes.firstSeen().addSecs(30 * day));
+}
+
+void tst_Planner::namesClaimedWithinOnePlan()
+{
+    Rule pdf = rule(u"PDF"_s, {u"pdf"_s}, QString(), RuleAction::move, 0, u"~/Documents/PDF"_s);
+    Rule readme = rule(u"Read me"_s, {}, QString(), RuleAction::move, 0, u"~/Notes"_s);
+    readme.namePrefixes = {u"README"_s};
+    Rule archives = rule(u"Archives"_s, {u"gz"_s}, QString(), RuleAction::move, 0, u"~/Archives"_s);
+
+    const PlanResult result = planner({pdf, readme, archives})
+                                  .plan({inventory(desktop, {file(desktop, u"a.pdf"_s), file(desktop, u"README"_s),
+                                                             file(desktop, u"archive.tar.gz"_s)}),
+                                         inventory(downloads, {file(downloads, u"a.pdf"_s), file(downloads, u"README"_s),
+                                                               file(downloads, u"archive.tar.gz"_s)}),
+                                         inventory(elsewhere, {file(elsewhere, u"a 2.pdf"_s),
+                                                               file(elsewhere, u"a.pdf"_s)})},
+                                        now);
+
+    const QString pdfs = home + u"/Documents/PDF/"_s;
+    QCOMPARE(destinations(result), (QStringList{
+                                       pdfs + u"a.pdf"_s,
+                                       home + u"/Notes/README"_s,
+                                       home + u"/Archives/archive.tar.gz"_s,
+                                       pdfs + u"a 2.pdf"_s,
+                                       home + u"/Notes/README 2"_s,
+                                       home + u"/Archives/archive.tar 2.gz"_s,
+                                       // Its own name was claimed already, so it takes the next one.
+                                       pdfs + u"a 2 2.pdf"_s,
+                                       pdfs + u"a 3.pdf"_s,
+                                   }));
+    QCOMPARE(result.moves.first().group, u"PDF"_s);
+    QCOMPARE(result.countsByFolder,
+             (QHash<QString, int>{{desktop, 3}, {downloads, 3}, {elsewhere, 2}}));
+}
+
+void tst_Planner::trashKeepsSameNames()
+{
+    const PlanResult result = planner({rule(u"Old installers"_s, {u"dmg"_s}, u"x"_s, RuleAction::trash, 30)})
+                                  .plan({inventory(desktop, {file(desktop, u"setup.dmg"_s, 40 * day)}),
+                                         inventory(downloads, {file(downloads, u"setup.dmg"_s, 40 * day)})},
+                                        now);
+    const QString inTrash = locations().trashFolder + u"/setup.dmg"_s;
+    QCOMPARE(destinations(result), (QStringList{inTrash, inTrash}));
+    for (const PlannedMove &move : result.moves) {
+        QCOMPARE(move.groupKey(), u"trash"_s);
+        QCOMPARE(move.groupDirectory, locations().trashFolder);
+    }
+}
+
+void tst_Planner::countsAndAccess()
+{
+    const QString desktopWithSlash = desktop + u'/';
+    const QList<FolderInventory> inventories{
+        inventory(desktop, {file(desktop, u"a.pdf"_s), file(desktop, u"b.pdf"_s)}),
+        FolderInventory{.folder = downloads, .access = FolderAccess::denied(), .files = {}},
+        FolderInventory{.folder = elsewhere, .access = FolderAccess::missing(), .files = {}},
+        // Kept apart from Desktop: the maps use the folder as given.
+        inventory(desktopWithSlash, {}),
+    };
+    const PlanResult result = defaultPlanner().plan(inventories, now);
+
+    QCOMPARE(result.countsByFolder,
+             (QHash<QString, int>{{desktop, 2}, {downloads, 0}, {elsewhere, 0}, {desktopWithSlash, 0}}));
+    QCOMPARE(result.access, (QHash<QString, FolderAccess>{{desktop, FolderAccess::ok()},
+                                                          {downloads, FolderAccess::denied()},
+                                                          {elsewhere, FolderAccess::missing()},
+                                                          {desktopWithSlash, FolderAccess::ok()}}));
+
+    // A folder listed twice: the later listing's count and access win.
+    const PlanResult twice = defaultPlanner().plan(
+        {inventories.first(), FolderInventory{.folder = desktop, .access = FolderAccess::denied(), .files = {}}},
+        now);
+    QCOMPARE(twice.countsByFolder.value(desktop), 0);
+    QCOMPARE(twice.access.value(desktop), FolderAccess::denied());
+    QCOMPARE(twice.moves.size(), 2);
+}
+
+void tst_Planner::nextEligibleDateIsTheEarliest()
+{
+    const Planner waiting = planner({rule(u"Old PDFs"_s, {u"pdf"_s}, u"Bin"_s, RuleAction::trash, 30),
+                                     rule(u"PDF"_s, {u"pdf"_s}, u"PDF"_s)});
+    // a.pdf wakes in 28 days, b.pdf in 20 days, c.pdf waits 7 more seconds.
+    const ScannedFile a = file(desktop, u"a.pdf"_s, 2 * day);
+    const ScannedFile b = file(downloads, u"b.pdf"_s, 10 * day);
+    const ScannedFile c = file(downloads, u"c.pdf"_s, 3);
+
+    PlanResult result = waiting.plan({inventory(desktop, {a}), inventory(downloads, {b})}, now);
+    QCOMPARE(result.moves.size(), 2);
+    QCOMPARE(result.nextEligibleDate, b.firstSeen().addSecs(30 * day));
+
+    result = waiting.plan({inventory(desktop, {a}), inventory(downloads, {b, c})}, now);
+    QCOMPARE(result.moves.size(), 2);
+    QCOMPARE(result.nextEligibleDate, c.firstSeen().addSecs(10));
+}
+
+void tst_Planner::monthFolderName_data()
+{
+    QTest::addColumn<QDateTime>("date");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("January") << QDateTime(QDate(2027, 1, 5), QTime(12, 0)) << u"2027-01"_s;
+    QTest::addRow("December") << QDateTime(QDate(2026, 12, 15), QTime(12, 0)) << u"2026-12"_s;
+    QTest::addRow("year below 1000 has four digits") << QDateTime(QDate(987, 6, 15), QTime(12, 0)) << u"0987-06"_s;
+    QTest::addRow("no date") << QDateTime() << u"0000-00"_s;
+}
+
+void tst_Planner::monthFolderName()
+{
+    QFETCH(QDateTime, date);
+    QFETCH(QString, expected);
+    QCOMPARE(Planner::monthFolderName(date), expected);
+}
+
+void tst_Planner::monthFolderUsesLocalTime()
+{
+    const QByteArray savedZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const auto restore = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", savedZone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+
+    // 31 October, 22:30 UTC is already November two hours east of UTC, still October west of it.
+    const QDateTime lateOctober(QDate(2026, 10, 31), QTime(22, 30), Qt::UTC);
+    qputenv("TZ", "EET-2");
+    tzset();
+    if (QDateTime(QDate(2026, 1, 1), QTime(0, 0)).offsetFromUtc() != 2 * 3600)
+        QSKIP("The local time zone cannot be set through TZ here");
+    QCOMPARE(Planner::monthFolderName(lateOctober), u"2026-11"_s);
+
+    qputenv("TZ", "XST+5");
+    tzset();
+    QCOMPARE(Planner::monthFolderName(lateOctober), u"2026-10"_s);
+}
+
+void tst_Planner::uniqueURL_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("free") << u"/d/Report.pdf"_s << QStringList{} << u"/d/Report.pdf"_s;
+    QTest::addRow("taken once") << u"/d/Report.pdf"_s << QStringList{u"/d/Report.pdf"_s} << u"/d/Report 2.pdf"_s;
+    QTest::addRow("taken twice") << u"/d/Report.pdf"_s << QStringList{u"/d/Report.pdf"_s, u"/d/Report 2.pdf"_s}
+                                 << u"/d/Report 3.pdf"_s;
+    QTest::addRow("no extension") << u"/d/README"_s << QStringList{u"/d/README"_s} << u"/d/README 2"_s;
+    QTest::addRow("double extension") << u"/d/archive.tar.gz"_s << QStringList{u"/d/archive.tar.gz"_s}
+                                      << u"/d/archive.tar 2.gz"_s;
+    QTest::addRow("the same name elsewhere is no clash") << u"/d/Report.pdf"_s << QStringList{u"/e/Report.pdf"_s}
+                                                         << u"/d/Report.pdf"_s;
+}
+
+void tst_Planner::uniqueURL()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, expected);
+    const QSet<QString> claimed(taken.cbegin(), taken.cend());
+    QCOMPARE(Planner::uniqueURL(path, [&](const QString &p) { return claimed.contains(p); }), expected);
+}
+
+ZIRU_TEST_MAIN(tst_Planner)
+#include "tst_Planner.moc"

@@ -1,0 +1,175 @@
+#include "TestEnvironment.h"
+
+#include "text/Text.h"
+
+using namespace Qt::StringLiterals;
+
+class TestText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plainCompare_data();
+    void plainCompare();
+    void lowercased();
+    void composed();
+    void hasCanonicalPrefix_data();
+    void hasCanonicalPrefix();
+    void pathExtension_data();
+    void pathExtension();
+    void pathComponents_data();
+    void pathComponents();
+    void appendingPathComponent();
+    void standardized_data();
+    void standardized();
+};
+
+void TestText::plainCompare_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("sign");
+
+    QTest::addRow("equal") << u"Report"_s << u"Report"_s << 0;
+    QTest::addRow("both empty") << QString() << QString() << 0;
+    QTest::addRow("prefix sorts first") << u"Rep"_s << u"Report"_s << -1;
+    QTest::addRow("longer sorts after") << u"Report"_s << u"Rep"_s << 1;
+    QTest::addRow("upper case before lower") << u"Z"_s << u"a"_s << -1;
+    // In UTF-16 U+FFFD (0xFFFD) is above the surrogate 0xD83D; as scalars it is below U+1F600.
+    QTest::addRow("BMP below astral") << u"\uFFFD"_s << u"\U0001F600"_s << -1;
+    QTest::addRow("astral above BMP") << u"x\U0001F600"_s << u"x\uFFFD"_s << 1;
+    QTest::addRow("U+E000 below U+10000") << u"\uE000"_s << u"\U00010000"_s << -1;
+    QTest::addRow("astral by low half") << u"\U0001F600"_s << u"\U0001F601"_s << -1;
+    QTest::addRow("NFC and NFD differ") << u"\u00E9"_s << u"e\u0301"_s << 1;
+}
+
+void TestText::plainCompare()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, sign);
+    const int result = Text::plainCompare(a, b);
+    QCOMPARE((result > 0) - (result < 0), sign);
+    QCOMPARE(Text::plainLess(a, b), sign < 0);
+}
+
+void TestText::lowercased()
+{
+    QCOMPARE(Text::lowercased(u"REPORT.PDF"_s), u"report.pdf"_s);
+    // Full mapping: one capital becomes two code points.
+    QCOMPARE(Text::lowercased(u"\u0130"_s), u"i\u0307"_s);
+    QCOMPARE(Text::lowercased(u"\u0394\u0395\u039B\u03A4\u0391"_s), u"\u03B4\u03B5\u03BB\u03C4\u03B1"_s);
+}
+
+void TestText::composed()
+{
+    QCOMPARE(Text::composed(u"Cafe\u0301"_s), u"Caf\u00E9"_s);
+    QCOMPARE(Text::composed(u"Caf\u00E9"_s), u"Caf\u00E9"_s);
+}
+
+void TestText::hasCanonicalPrefix_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("expected");
+
+    QTest::addRow("plain prefix") << u"Screenshot 2026"_s << u"Screen"_s << true;
+    QTest::addRow("empty start") << u"x"_s << QString() << true;
+    QTest::addRow("whole text") << u"abc"_s << u"abc"_s << true;
+    QTest::addRow("longer start") << u"ab"_s << u"abc"_s << false;
+    QTest::addRow("NFD text, NFC start") << u"Cafe\u0301 menu"_s << u"Caf\u00E9"_s << true;
+    QTest::addRow("NFC text, NFD start") << u"Caf\u00E9 menu"_s << u"Cafe\u0301"_s << true;
+    QTest::addRow("start ends inside a character") << u"Cafe\u0301"_s << u"Cafe"_s << false;
+    QTest::addRow("start ends before a mark without composition") << u"q\u0307x"_s << u"q"_s << false;
+    QTest::addRow("start ends inside a surrogate pair") << u"\U0001F600"_s << QString(QChar(0xD83D)) << false;
+    QTest::addRow("case matters") << u"Invoice"_s << u"invoice"_s << false;
+}
+
+void TestText::hasCanonicalPrefix()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, start);
+    QFETCH(bool, expected);
+    QCOMPARE(Text::hasCanonicalPrefix(text, start), expected);
+}
+
+void TestText::pathExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("withoutExtension");
+
+    QTest::addRow("simple") << u"Report.pdf"_s << u"pdf"_s << u"Report"_s;
+    QTest::addRow("only the last dot") << u"archive.tar.gz"_s << u"gz"_s << u"archive.tar"_s;
+    QTest::addRow("hidden name has none") << u".profile"_s << QString() << u".profile"_s;
+    QTest::addRow("trailing dot is an empty one") << u"notes."_s << QString() << u"notes"_s;
+    QTest::addRow("no dot") << u"README"_s << QString() << u"README"_s;
+    QTest::addRow("hidden with extension") << u".config.json"_s << u"json"_s << u".config"_s;
+    QTest::addRow("in a path") << u"/home/ada/a.b/Report.pdf"_s << u"pdf"_s << u"/home/ada/a.b/Report"_s;
+    QTest::addRow("dot only in the folder") << u"/home/a.b/README"_s << QString() << u"/home/a.b/README"_s;
+    QTest::addRow("hidden name in a path") << u"/home/ada/.profile"_s << QString() << u"/home/ada/.profile"_s;
+    QTest::addRow("dotted version") << u"settings.json.migrated-v1"_s << u"migrated-v1"_s << u"settings.json"_s;
+}
+
+void TestText::pathExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    QFETCH(QString, withoutExtension);
+    QCOMPARE(Text::pathExtension(name), extension);
+    QCOMPARE(Text::deletingPathExtension(name), withoutExtension);
+}
+
+void TestText::pathComponents_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("parent");
+
+    QTest::addRow("file") << u"/home/ada/Report.pdf"_s << u"Report.pdf"_s << u"/home/ada"_s;
+    QTest::addRow("trailing slash") << u"/home/ada/"_s << u"ada"_s << u"/home"_s;
+    QTest::addRow("top level") << u"/tmp"_s << u"tmp"_s << u"/"_s;
+    QTest::addRow("root") << u"/"_s << u"/"_s << u"/"_s;
+    QTest::addRow("dot segments") << u"/home/ada/./x/../Report.pdf"_s << u"Report.pdf"_s << u"/home/ada"_s;
+}
+
+void TestText::pathComponents()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, last);
+    QFETCH(QString, parent);
+    QCOMPARE(Text::lastPathComponent(path), last);
+    QCOMPARE(Text::parentPath(path), parent);
+}
+
+void TestText::appendingPathComponent()
+{
+    QCOMPARE(Text::appendingPathComponent(u"/home/ada"_s, u"Desktop"_s), u"/home/ada/Desktop"_s);
+    QCOMPARE(Text::appendingPathComponent(u"/home/ada/"_s, u"Desktop"_s), u"/home/ada/Desktop"_s);
+    QCOMPARE(Text::appendingPathComponent(u"/"_s, u"tmp"_s), u"/tmp"_s);
+}
+
+void TestText::standardized_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("dot and trailing slash") << u"/Users/ada/./"_s << u"/Users/ada"_s;
+    QTest::addRow("dot-dot") << u"/a/b/../c"_s << u"/a/c"_s;
+    QTest::addRow("doubled slashes") << u"//x//y/"_s << u"/x/y"_s;
+    QTest::addRow("above the root") << u"/../x"_s << u"/x"_s;
+    QTest::addRow("parent of the root") << u"/.."_s << u"/"_s;
+    QTest::addRow("root") << u"/"_s << u"/"_s;
+    QTest::addRow("empty") << QString() << QString();
+    QTest::addRow("backslash is a name character") << u"/a\\b"_s << u"/a\\b"_s;
+}
+
+void TestText::standardized()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(Text::standardized(path), expected);
+}
+
+ZIRU_TEST_MAIN(TestText)
+#include "tst_Text.moc"
