@@ -13,7 +13,6 @@
 #include "plan/PlannedMove.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -87,11 +86,8 @@ void BM_Tidy(benchmark::State &state)
         HistoryStore store(TidyLocations::make(fixture->root.path(), fixture->data), now, &changes);
         state.ResumeTiming();
 
-        QElapsedTimer t; t.start();
         const std::optional<HistoryEntry> entry = Mover::apply(moves, HistoryKind::automatic, trash, now, &changes);
-        qint64 a = t.nsecsElapsed();
         const std::optional<HistorySaveError> saved = store.append(*entry, now);
-        fprintf(stderr, "apply %.1f ms append %.1f ms\n", a/1e6, (t.nsecsElapsed()-a)/1e6);
 
         state.PauseTiming();
         if (saved || entry->tidiedCount() != count)

@@ -192,8 +192,47 @@ std::optional<ScreenCapture> detect(const QString &name, std::optional<bool> mar
     return std::nullopt;
 }
 
+namespace {
+
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// An ASCII name normalises to its ASCII lower case, so only the ASCII starts can
+// match it. This path avoids normalising every name a rule looks at.
+std::optional<ScreenCapture> asciiKindForName(const QString &name)
+{
+    static const QList<Start> asciiStarts = [] {
+        QList<Start> starts;
+        for (const Start &start : normalizedStarts()) {
+            if (isAscii(start.start))
+                starts.append(start);
+        }
+        return starts;
+    }();
+    for (const Start &start : asciiStarts) {
+        if (!name.startsWith(start.start, Qt::CaseInsensitive))
+            continue;
+        qsizetype at = start.start.size();
+        while (at < name.size() && u_isUWhiteSpace(name.at(at).unicode()))
+            ++at;
+        if (at < name.size() && name.at(at).isDigit())
+            return start.kind;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<ScreenCapture> kindForName(const QString &name)
 {
+    if (isAscii(name))
+        return asciiKindForName(name);
     const QString normalized = normalize(name);
     for (const Start &start : normalizedStarts()) {
         if (!normalized.startsWith(start.start))

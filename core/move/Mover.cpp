@@ -290,7 +290,10 @@ UndoReport undo(HistoryEntry &entry, const QDateTime &date, const OwnChangeLog *
     for (qsizetype i = entry.createdDirectories.size() - 1; i >= 0; --i)
         removeIfEmpty(entry.createdDirectories[i], changes);
 
-    entry.state = stateOf(entry, date);
+    // An undo that puts nothing back leaves the state alone: a finished undo keeps
+    // the date it was finished on.
+    if (report.restored > 0)
+        entry.state = stateOf(entry, date);
     return report;
 }
 

@@ -16,17 +16,17 @@ struct TidyLocations;
 // The plan for one loose file: where it goes, why, and what it was when planned.
 struct PlannedMove
 {
-    QString source;
+    QString source{};
     // The full path the file is to have, its name included.
-    QString destination;
-    QString group;
-    QString reason;
+    QString destination{};
+    QString group{};
+    QString reason{};
     RuleAction action = RuleAction::move;
     // The folder the move is listed under; normally the parent of destination.
-    QString groupDirectory;
+    QString groupDirectory{};
     FileCategory category = FileCategory::other;
     // The Mover refuses a file whose identity changed since planning.
-    std::optional<FileIdentity> sourceIdentity;
+    std::optional<FileIdentity> sourceIdentity{};
     std::int64_t size = 0;
     // The minimum age of the Trash rule that sends the file to the Trash; 0 otherwise.
     int ageDays = 0;
