@@ -1,0 +1,84 @@
+#pragma once
+
+#include "HistoryRows.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QSet>
+
+// One line of the History list: a tidy, the day section it belongs to, and its
+// file list while the row is open.
+struct HistoryListItem
+{
+    HistoryRow row = {};
+    QDateTime day = {}; // the start of the row's local day: the section it shows under
+    bool isExpanded = false;
+    QList<HistoryItem> files = {}; // the open row's file list; empty while closed
+
+    friend bool operator==(const HistoryListItem &, const HistoryListItem &) = default;
+};
+
+// The History list as the screen draws it: every row of every day, newest first, with
+// its day as the section. Each new list is applied as a diff keyed by entry id, so
+// rows that stay keep their place in the view and only what changed is announced.
+// Main thread only.
+class HistoryListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        DayRole,
+        DateRole,
+        KindRole, // "reviewed", "automatic" or "onboarding"
+        FileCountRole,
+        FailedCountRole,
+        DestinationsRole, // list of HistoryDestination
+        SourcesRole,      // list of HistorySource
+        StateRole,        // "active", "undone" or "partiallyUndone"
+        UndoneDateRole,   // null unless undone
+        RestoredCountRole, // partiallyUndone: files put back ...
+        StateTotalRole,    // ... of this many
+        IsUndoneRole,
+        UndoRole, // "all", "some" or "none"
+        UndoCountRole,
+        UndoOfRole,
+        IsTrashOnlyRole,
+        MatchesRole, // list of HistoryItem
+        IsExpandedRole,
+        FilesRole, // list of HistoryItem
+    };
+    Q_ENUM(Role)
+
+    // What the last `setItems` announced.
+    struct Diff
+    {
+        int inserted = 0;
+        int removed = 0;
+        int moved = 0;
+        int changed = 0;
+
+        friend bool operator==(const Diff &, const Diff &) = default;
+    };
+
+    explicit HistoryListModel(QObject *parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] const QList<HistoryListItem> &items() const { return m_items; }
+    void setItems(const QList<HistoryListItem> &items);
+    [[nodiscard]] Diff lastDiff() const { return m_lastDiff; }
+
+    // The lines for these days, in order, with the open rows' file lists.
+    [[nodiscard]] static QList<HistoryListItem> itemsFor(const QList<HistoryDay> &days, const QSet<QUuid> &expanded,
+                                                         const HistoryItemsByEntry &expandedFiles);
+    // The value of a role for one line; invalid for an unknown role.
+    [[nodiscard]] static QVariant value(const HistoryListItem &item, int role);
+
+private:
+    QList<HistoryListItem> m_items;
+    Diff m_lastDiff;
+};

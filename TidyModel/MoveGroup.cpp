@@ -1,0 +1,197 @@
+#include "MoveGroup.h"
+
+#include "text/Text.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QSet>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Names as a file browser orders them: case ignored, digit runs by value, the
+// user's locale. Qt ignores numeric mode in the C locale, so C collates as English.
+QCollator nameCollator()
+{
+    const QLocale locale;
+    QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    return collator;
+}
+
+// Stable: files whose names compare the same keep the order the scan listed them in.
+QList<PlannedMove> sortedByFileName(const QList<PlannedMove> &moves, const QCollator &collator)
+{
+    // One sort key per name instead of a full collation per comparison.
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(static_cast<std::size_t>(moves.size()));
+    for (qsizetype i = 0; i < moves.size(); ++i)
+        keys.emplace_back(collator.sortKey(Text::lastPathComponent(moves[i].source)), i);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+
+    QList<PlannedMove> sorted;
+    sorted.reserve(moves.size());
+    for (const auto &key : keys)
+        sorted.append(moves[key.second]);
+    return sorted;
+}
+
+bool precedesWith(const QCollator &collator, const MoveGroup &a, const MoveGroup &b)
+{
+    if (a.sortRank() != b.sortRank())
+        return a.sortRank() < b.sortRank();
+    if (a.moves.size() != b.moves.size())
+        return a.moves.size() > b.moves.size();
+    if (const int byName = collator.compare(a.name, b.name); byName != 0)
+        return byName < 0;
+    return Text::plainLess(a.id, b.id);
+}
+
+QString standardizedFolder(const QString &path)
+{
+    return Text::standardized(Text::parentPath(path));
+}
+
+} // namespace
+
+GroupDestination GroupDestination::folder(QStringList path, bool byMonth)
+{
+    return {.kind = Kind::folder, .path = std::move(path), .byMonth = byMonth, .olderThanDays = {}};
+}
+
+GroupDestination GroupDestination::trash(std::optional<int> olderThanDays)
+{
+    return {.kind = Kind::trash, .path = {}, .byMonth = false, .olderThanDays = olderThanDays};
+}
+
+GroupDestination GroupDestination::forMoves(const QList<PlannedMove> &moves, const TidyLocations &locations)
+{
+    if (moves.isEmpty())
+        return folder({}, false);
+    const PlannedMove &first = moves.first();
+    if (first.action == RuleAction::trash)
+        return trash(first.ageDays >= 1 ? std::optional(first.ageDays) : std::nullopt);
+
+    QSet<QString> folders;
+    for (const PlannedMove &move : moves) {
+        folders.insert(standardizedFolder(move.destination));
+        if (folders.size() > 1)
+            return folder(pathComponents(Text::standardized(first.groupDirectory), locations), true);
+    }
+    return folder(pathComponents(*folders.cbegin(), locations), false);
+}
+
+QStringList GroupDestination::pathComponents(const QString &path, const TidyLocations &locations)
+{
+    QStringList pieces = locations.abbreviatingWithTilde(path).split(u'/', Qt::SkipEmptyParts);
+    pieces.removeAll(u"~"_s);
+    return pieces;
+}
+
+bool MoveGroup::isTrash() const
+{
+    return !moves.isEmpty() && moves.first().action == RuleAction::trash;
+}
+
+FileCategory MoveGroup::category() const
+{
+    return moves.isEmpty() ? FileCategory::other : moves.first().category;
+}
+
+int MoveGroup::sortRank() const
+{
+    if (isTrash())
+        return 2;
+    return category() == FileCategory::other ? 1 : 0;
+}
+
+QList<MoveGroup> MoveGroup::groups(const QList<PlannedMove> &moves, const TidyLocations &locations)
+{
+    QHash<QString, qsizetype> indexOfKey;
+    QStringList keys;
+    QList<QList<PlannedMove>> lists;
+    for (const PlannedMove &move : moves) {
+        const QString key = move.groupKey();
+        auto found = indexOfKey.constFind(key);
+        if (found == indexOfKey.cend()) {
+            found = indexOfKey.insert(key, lists.size());
+            keys.append(key);
+            lists.append(QList<PlannedMove>());
+        }
+        lists[found.value()].append(move);
+    }
+
+    const QCollator collator = nameCollator();
+    QList<MoveGroup> groups;
+    groups.reserve(lists.size());
+    for (qsizetype i = 0; i < lists.size(); ++i) {
+        QList<PlannedMove> sorted = sortedByFileName(lists[i], collator);
+        GroupDestination destination = GroupDestination::forMoves(sorted, locations);
+        groups.append(MoveGroup{
+            .id = keys[i], .name = lists[i].first().group, .moves = std::move(sorted), .destination = std::move(destination)});
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [&collator](const MoveGroup &a, const MoveGroup &b) { return precedesWith(collator, a, b); });
+    return groups;
+}
+
+QHash<QString, QString> MoveGroup::sourceTags(const QList<MoveGroup> &groups)
+{
+    const QLocale locale;
+    QStringList folded;
+    folded.reserve(groups.size());
+    QHash<QString, int> countOfName;
+    for (const MoveGroup &group : groups) {
+        folded.append(locale.toLower(group.name));
+        ++countOfName[folded.last()];
+    }
+
+    QHash<QString, QString> tags;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const MoveGroup &group = groups[i];
+        if (countOfName.value(folded[i]) < 2 || group.moves.isEmpty())
+            continue;
+        const QString firstFolder = standardizedFolder(group.moves.first().source);
+        const bool oneFolder = std::all_of(group.moves.cbegin(), group.moves.cend(), [&](const PlannedMove &move) {
+            return standardizedFolder(move.source) == firstFolder;
+        });
+        if (oneFolder)
+            tags.insert(group.id, Text::lastPathComponent(firstFolder));
+    }
+    return tags;
+}
+
+bool MoveGroup::precedes(const MoveGroup &a, const MoveGroup &b)
+{
+    return precedesWith(nameCollator(), a, b);
+}
+
+QList<GroupCount> GroupCount::counts(const QList<PlannedMove> &moves)
+{
+    QHash<QString, qsizetype> indexOfName;
+    QList<GroupCount> counts;
+    for (const PlannedMove &move : moves) {
+        auto found = indexOfName.constFind(move.group);
+        if (found == indexOfName.cend()) {
+            found = indexOfName.insert(move.group, counts.size());
+            counts.append(GroupCount{.name = move.group,
+                                     .count = 0,
+                                     .category = move.category,
+                                     .isTrash = move.action == RuleAction::trash});
+        }
+        ++counts[found.value()].count;
+    }
+    std::sort(counts.begin(), counts.end(), [](const GroupCount &a, const GroupCount &b) {
+        if (a.count != b.count)
+            return a.count > b.count;
+        return Text::plainLess(a.name, b.name);
+    });
+    return counts;
+}

@@ -1,0 +1,12 @@
+#include "FakeActivationPolicy.h"
+
+void FakeActivationPolicy::setRegular(bool isRegular)
+{
+    setRegularCalls.append(isRegular);
+    regular = isRegular;
+}
+
+void FakeActivationPolicy::activate()
+{
+    ++activations;
+}

@@ -1,0 +1,6 @@
+#include "FakeAppearance.h"
+
+void FakeAppearance::apply(AppearanceMode mode, bool animated)
+{
+    applied.append({.mode = mode, .animated = animated});
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "AppServices.h"
+
+#include <QStringList>
+
+// Records the settings pages opened, by name: "filesAndFolders", "notifications".
+class FakeSystemSettings final : public SystemSettingsOpening
+{
+public:
+    void openFilesAndFolders() override;
+    void openNotifications() override;
+
+    QStringList opened;
+};
