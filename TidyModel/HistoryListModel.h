@@ -1,10 +1,11 @@
 #pragma once
 
 #include "HistoryRows.h"
+#include "KeyedListModel.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QSet>
+#include <QUuid>
 
 // One line of the History list: a tidy, the day section it belongs to, and its
 // file list while the row is open.
@@ -22,7 +23,7 @@ struct HistoryListItem
 // its day as the section. Each new list is applied as a diff keyed by entry id, so
 // rows that stay keep their place in the view and only what changed is announced.
 // Main thread only.
-class HistoryListModel : public QAbstractListModel
+class HistoryListModel : public KeyedListModel<HistoryListItem, QUuid>
 {
     Q_OBJECT
 
@@ -51,34 +52,15 @@ public:
     };
     Q_ENUM(Role)
 
-    // What the last `setItems` announced.
-    struct Diff
-    {
-        int inserted = 0;
-        int removed = 0;
-        int moved = 0;
-        int changed = 0;
-
-        friend bool operator==(const Diff &, const Diff &) = default;
-    };
-
     explicit HistoryListModel(QObject *parent = nullptr);
 
-    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
-    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
-
-    [[nodiscard]] const QList<HistoryListItem> &items() const { return m_items; }
-    void setItems(const QList<HistoryListItem> &items);
-    [[nodiscard]] Diff lastDiff() const { return m_lastDiff; }
+    [[nodiscard]] const QList<HistoryListItem> &items() const { return currentItems(); }
+    // Applies `items` as a diff keyed by entry id; `lastDiff` tells what it announced.
+    void setItems(const QList<HistoryListItem> &items) { applyItems(items); }
 
     // The lines for these days, in order, with the open rows' file lists.
     [[nodiscard]] static QList<HistoryListItem> itemsFor(const QList<HistoryDay> &days, const QSet<QUuid> &expanded,
                                                          const HistoryItemsByEntry &expandedFiles);
     // The value of a role for one line; invalid for an unknown role.
     [[nodiscard]] static QVariant value(const HistoryListItem &item, int role);
-
-private:
-    QList<HistoryListItem> m_items;
-    Diff m_lastDiff;
 };

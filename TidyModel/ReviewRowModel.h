@@ -1,14 +1,15 @@
 #pragma once
 
+#include "KeyedListModel.h"
 #include "ReviewRows.h"
 
-#include <QAbstractListModel>
 #include <QList>
+#include <QString>
 
 // The Review list as the screen draws it. Each new list is applied as a diff keyed
 // by row id, so that rows that stay keep their place in the view (selection, focus,
 // scroll position) and only what changed is announced. Main thread only.
-class ReviewRowModel : public QAbstractListModel
+class ReviewRowModel : public KeyedListModel<ReviewRow, QString>
 {
     Q_OBJECT
 
@@ -41,35 +42,13 @@ public:
     };
     Q_ENUM(Role)
 
-    // What the last `setRows` announced.
-    struct Diff
-    {
-        int inserted = 0;
-        int removed = 0;
-        int moved = 0;
-        int changed = 0;
-
-        [[nodiscard]] int total() const { return inserted + removed + moved + changed; }
-
-        friend bool operator==(const Diff &, const Diff &) = default;
-    };
-
     explicit ReviewRowModel(QObject *parent = nullptr);
 
-    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
-    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
-
-    [[nodiscard]] const QList<ReviewRow> &rows() const { return m_rows; }
+    [[nodiscard]] const QList<ReviewRow> &rows() const { return currentItems(); }
     // Turns the current rows into `rows` with the fewest inserts, removals, moves and
     // changes the keyed walk finds; rows are matched by id.
-    void setRows(const QList<ReviewRow> &rows);
-    [[nodiscard]] Diff lastDiff() const { return m_lastDiff; }
+    void setRows(const QList<ReviewRow> &rows) { applyItems(rows); }
 
     // The value a row gives for a role; invalid when the role does not apply to its kind.
     [[nodiscard]] static QVariant value(const ReviewRow &row, int role);
-
-private:
-    QList<ReviewRow> m_rows;
-    Diff m_lastDiff;
 };

@@ -84,7 +84,11 @@ void ScanScheduler::observe(std::optional<TickStream> ticks)
 QCoro::Task<> ScanScheduler::consumeTicks(TickStream ticks, quint64 loop)
 {
     const QPointer<ScanScheduler> self(this);
-    while (co_await ticks.next()) {
+    for (;;) {
+        // Named: g++ 12 miscompiles a task awaited as a temporary in a loop condition.
+        QCoro::Task<bool> next = ticks.next();
+        if (!co_await next)
+            co_return;
         if (!self)
             co_return;
         if (loop != m_ticksLoop) {

@@ -7,24 +7,16 @@
 #include "BenchSupport.h"
 
 #include "engine/TidyEngine.h"
-#include "files/FolderListing.h"
 #include "fs/TidyLocations.h"
 #include "fs/Trashing.h"
 #include "plan/Planner.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -34,32 +26,7 @@ constexpr int fileCount = 10'000;
 
 const FileFixture &fixture(const benchmark::State &state)
 {
-    static std::map<bool, std::unique_ptr<FileFixture>> fixtures;
-    const bool capture = state.range(0) != 0;
-    auto &slot = fixtures[capture];
-    if (!slot)
-        slot = std::make_unique<FileFixture>(fileCount, capture ? QStringLiteral("pdf") : QStringLiteral("txt"));
-    return *slot;
-}
-
-// What any listing must do at least: every name and one statx per entry.
-std::size_t bareListing(const QByteArray &folder)
-{
-    std::size_t regular = 0;
-    DIR *directory = ::opendir(folder.constData());
-    if (!directory)
-        return 0;
-    const int fd = ::dirfd(directory);
-    while (const dirent *entry = ::readdir(directory)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        struct statx status {};
-        if (::statx(fd, entry->d_name, AT_SYMLINK_NOFOLLOW, FolderListing::statxMask, &status) == 0
-            && S_ISREG(status.stx_mode))
-            ++regular;
-    }
-    ::closedir(directory);
-    return regular;
+    return sharedFixture(fileCount, state.range(0) != 0);
 }
 
 void BM_EngineScan(benchmark::State &state)
@@ -118,55 +85,31 @@ BENCHMARK(BM_ListAndPlan)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_BareLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Prints the usual table, then the scan's cost as a multiple of the bare loop.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public SummaryReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            // With --benchmark_repetitions the fastest repetition counts: the least disturbed by other load.
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            const auto [slot, added] = m_seconds.try_emplace(run.benchmark_name(), seconds);
-            if (!added)
-                slot->second = std::min(slot->second, seconds);
-        }
-    }
-
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         std::printf("\nfiles   extension   engine scan   list+plan   bare loop   ratio (target at most 2.5x)\n");
         for (const char *capture : {"1", "0"}) {
             const std::string arguments = std::string(capture) + "/real_time";
-            const auto scan = m_seconds.find("BM_EngineScan/" + arguments);
-            const auto direct = m_seconds.find("BM_ListAndPlan/" + arguments);
-            const auto bare = m_seconds.find("BM_BareLoop/" + arguments);
-            if (scan == m_seconds.end() || direct == m_seconds.end() || bare == m_seconds.end())
+            const auto scan = seconds("BM_EngineScan/" + arguments);
+            const auto direct = seconds("BM_ListAndPlan/" + arguments);
+            const auto bare = seconds("BM_BareLoop/" + arguments);
+            if (!scan || !direct || !bare)
                 continue;
-            std::printf("%-7d %-9s %9.2f ms  %7.2f ms  %7.2f ms  %5.2fx\n", fileCount,
-                        *capture == '1' ? "pdf" : "txt", scan->second * 1e3, direct->second * 1e3,
-                        bare->second * 1e3, scan->second / bare->second);
+            std::printf("%-7d %-9s %9.2f ms  %7.2f ms  %7.2f ms  %5.2fx\n", fileCount, *capture == '1' ? "pdf" : "txt",
+                        *scan * 1e3, *direct * 1e3, *bare * 1e3, *scan / *bare);
         }
         std::fflush(stdout);
     }
-
-private:
-    std::map<std::string, double> m_seconds;
 };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, reporter);
 }

@@ -12,18 +12,15 @@
 #include "move/Mover.h"
 #include "plan/PlannedMove.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,14 +42,8 @@ struct TidyFixture
     explicit TidyFixture(int count)
     {
         QDir().mkpath(source);
-        for (int i = 0; i < count; ++i) {
-            const QByteArray file = QFile::encodeName(source + QLatin1Char('/') + nameOf(i));
-            const int fd = ::open(file.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-            if (fd >= 0) {
-                [[maybe_unused]] const auto written = ::write(fd, "x", 1);
-                ::close(fd);
-            }
-        }
+        for (int i = 0; i < count; ++i)
+            touchFile(source + QLatin1Char('/') + nameOf(i));
     }
 
     [[nodiscard]] QList<PlannedMove> plan(int count) const
@@ -163,45 +154,26 @@ BENCHMARK(BM_BareRename)->Arg(tidyCount)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(BM_AppendToFullHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Prints the usual table, then the tidy's cost as a multiple of the bare loop.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public SummaryReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            m_seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        }
-    }
-
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         const std::string arguments = "/" + std::to_string(tidyCount) + "/real_time";
-        const auto tidy = m_seconds.find("BM_Tidy" + arguments);
-        const auto bare = m_seconds.find("BM_BareRename" + arguments);
-        if (tidy != m_seconds.end() && bare != m_seconds.end())
+        const auto tidy = seconds("BM_Tidy" + arguments);
+        const auto bare = seconds("BM_BareRename" + arguments);
+        if (tidy && bare)
             std::printf("\n%d files: tidy %.2f ms, bare renameat2 loop %.2f ms, ratio %.2fx (target 1.5x)\n",
-                        tidyCount, tidy->second * 1e3, bare->second * 1e3, tidy->second / bare->second);
+                        tidyCount, *tidy * 1e3, *bare * 1e3, *tidy / *bare);
         std::fflush(stdout);
     }
-
-private:
-    std::map<std::string, double> m_seconds;
 };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, reporter);
 }

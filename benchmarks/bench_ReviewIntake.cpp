@@ -11,7 +11,6 @@
 #include "fs/TidyLocations.h"
 #include "fs/Trashing.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
 
@@ -19,9 +18,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
+#include <vector>
 
 namespace {
 
@@ -124,21 +122,15 @@ BENCHMARK(BM_Intake)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RescanOneFileChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Prints the usual table, then the intake next to the engine scan.
-class IntakeReporter : public benchmark::ConsoleReporter
+class IntakeReporter : public SummaryReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        ConsoleReporter::ReportRuns(runs);
+        SummaryReporter::ReportRuns(runs);
         for (const Run &run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0)
                 continue;
-            // With --benchmark_repetitions the fastest repetition counts.
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            const std::string name = run.run_name.function_name;
-            const auto [slot, added] = m_seconds.try_emplace(name, seconds);
-            if (!added)
-                slot->second = std::min(slot->second, seconds);
             const auto touched = run.counters.find("rowsTouched");
             if (touched != run.counters.end())
                 m_rowsTouched = std::max(m_rowsTouched, int(touched->second.value));
@@ -148,20 +140,18 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto scan = m_seconds.find("BM_EngineScan");
-        const auto intake = m_seconds.find("BM_Intake");
-        const auto rescan = m_seconds.find("BM_RescanOneFileChanged");
-        if (scan == m_seconds.end() || intake == m_seconds.end() || rescan == m_seconds.end())
+        const auto scan = seconds("BM_EngineScan/real_time");
+        const auto intake = seconds("BM_Intake/real_time");
+        const auto rescan = seconds("BM_RescanOneFileChanged/real_time");
+        if (!scan || !intake || !rescan)
             return;
         std::printf("\nfiles   engine scan   intake      ratio (target at most 0.5x)   one-file rescan   rows touched\n");
         std::printf("%-7d %8.2f ms  %7.2f ms   %5.2fx                        %7.2f ms        %d\n", fileCount,
-                    scan->second * 1e3, intake->second * 1e3, intake->second / scan->second, rescan->second * 1e3,
-                    m_rowsTouched);
+                    *scan * 1e3, *intake * 1e3, *intake / *scan, *rescan * 1e3, m_rowsTouched);
         std::fflush(stdout);
     }
 
 private:
-    std::map<std::string, double> m_seconds;
     int m_rowsTouched = 0;
 };
 
@@ -169,12 +159,6 @@ private:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     IntakeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, reporter);
 }

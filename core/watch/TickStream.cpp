@@ -32,9 +32,11 @@ void scheduleWake(const std::shared_ptr<State> &state)
     });
 }
 
+// Holds a plain pointer: the awaiting frame owns the state. g++ 12 mis-destroys an
+// awaiter temporary with a non-trivial member, dropping a reference it never took.
 struct Change
 {
-    std::shared_ptr<State> state;
+    State *state = nullptr;
 
     bool await_ready() const noexcept { return state->pending || state->finished; }
     void await_suspend(std::coroutine_handle<> waiter) const { state->waiters.append(waiter); }
@@ -51,7 +53,7 @@ QCoro::Task<bool> nextTick(std::shared_ptr<State> state)
             state->pending = false;
             co_return true;
         }
-        co_await Change{state};
+        co_await Change{state.get()};
     }
 }
 

@@ -10,6 +10,7 @@
 #include "FakeSystemSettings.h"
 #include "HistoryModel.h"
 #include "Navigation.h"
+#include "NoRuleSaving.h"
 #include "OnboardingModel.h"
 #include "Preferences.h"
 #include "ReviewFixtures.h"
@@ -26,13 +27,6 @@
 namespace OnboardingFixtures {
 
 using namespace ReviewFixtures;
-
-// Saves nothing and never fails.
-class NoRuleSaving final : public RuleSaving
-{
-public:
-    QCoro::Task<std::optional<RuleSaveError>> save(QList<Rule>) override { co_return std::nullopt; }
-};
 
 struct Setup
 {

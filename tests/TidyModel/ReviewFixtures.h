@@ -3,11 +3,14 @@
 // Small builders of planned moves, scan outcomes and tidy results for the Review tests.
 
 #include "FakeEngine.h"
+#include "PreferencesStore.h"
 #include "ReviewModel.h"
 
 #include "text/Text.h"
 
+#include <QAbstractItemModelTester>
 #include <QHash>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace ReviewFixtures {
@@ -19,6 +22,13 @@ inline const QString desktop = QStringLiteral("/home/ada/Desktop");
 inline TidyLocations locations()
 {
     return TidyLocations::make(home, home + QStringLiteral("/.local/share/app.larkspan.ziru"));
+}
+
+// Preferences kept in a file of `folder`, for the home above.
+inline PreferencesStore preferencesStore(const QTemporaryDir &folder)
+{
+    return PreferencesStore::make(std::make_shared<UserDefaults>(folder.filePath(QStringLiteral("prefs.json"))),
+                                  locations());
 }
 
 // A file of `folder` going into the group folder `groupFolder` (under Downloads when relative).
@@ -102,5 +112,13 @@ inline qsizetype waitingScans(const FakeEngine &engine)
 {
     return engine.waitingScans().size();
 }
+
+// A model over the fake engine whose row model is checked after every change.
+struct TestedReviewModel
+{
+    FakeEngine engine;
+    ReviewModel model{engine, locations()};
+    QAbstractItemModelTester tester{model.rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest};
+};
 
 } // namespace ReviewFixtures

@@ -2,6 +2,7 @@
 #include "PreferencesStore.h"
 #include "RuleStore.h"
 
+#include "FileHelpers.h"
 #include "TestEnvironment.h"
 
 #include "history/HistoryStore.h"
@@ -42,12 +43,6 @@ QDateTime utc(const QString &text)
 }
 
 const QDateTime now = utc(u"2026-11-10T12:00:00Z"_s);
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Which store files a write went to, and on which thread.
 struct WriteLog
@@ -108,7 +103,7 @@ class tst_LegacyDataMigrator : public QObject
 
     [[nodiscard]] static QList<Rule> legacyRules()
     {
-        const QJsonDocument document = QJsonDocument::fromJson(contents(fixtures + u"/Cobbletop/settings.json"_s));
+        const QJsonDocument document = QJsonDocument::fromJson(readFile(fixtures + u"/Cobbletop/settings.json"_s));
         return TidySettings::fromJson(document.object())->rules;
     }
     [[nodiscard]] QList<HistoryEntry> currentHistory() const
@@ -141,7 +136,7 @@ private Q_SLOTS:
         QVERIFY(report.finished());
         QCOMPARE(legacyFiles(), (QStringList{u"history.json.migrated-v1"_s, u"settings.json.migrated-v1"_s,
                                              u"undo-log.json.migrated-v1"_s}));
-        QCOMPARE(contents(legacy(u"settings.json.migrated-v1"_s)), contents(fixtures + u"/Cobbletop/settings.json"_s));
+        QCOMPARE(readFile(legacy(u"settings.json.migrated-v1"_s)), readFile(fixtures + u"/Cobbletop/settings.json"_s));
 
         // The settings reached the user defaults.
         QCOMPARE(store.dataSchemaVersion(), 1);
@@ -167,12 +162,12 @@ private Q_SLOTS:
         QCOMPARE(history.at(0).records.at(1).outcome, RecordOutcome::trashed());
 
         // Once: the next launch touches nothing.
-        const QByteArray rulesBytes = contents(data(u"rules.json"_s));
-        const QByteArray historyBytes = contents(data(u"history.json"_s));
+        const QByteArray rulesBytes = readFile(data(u"rules.json"_s));
+        const QByteArray historyBytes = readFile(data(u"history.json"_s));
         placeLegacy({u"settings.json"_s}, u"damaged"_s); // would be noticed if read
         QCOMPARE(run(), MigrationReport{.outcome = MigrationReport::Outcome::alreadyDone()});
-        QCOMPARE(contents(data(u"rules.json"_s)), rulesBytes);
-        QCOMPARE(contents(data(u"history.json"_s)), historyBytes);
+        QCOMPARE(readFile(data(u"rules.json"_s)), rulesBytes);
+        QCOMPARE(readFile(data(u"history.json"_s)), historyBytes);
         QVERIFY(QFile::exists(legacy(u"settings.json"_s)));
     }
 
@@ -216,7 +211,7 @@ private Q_SLOTS:
 
         QCOMPARE(run(), (MigrationReport{.outcome = MigrationReport::Outcome::migrated(),
                                          .keptCopies = {legacy(u"settings.json.migrated-v1"_s)}}));
-        QCOMPARE(contents(data(u"rules.json"_s)), RulesFile::encode(legacyRules()));
+        QCOMPARE(readFile(data(u"rules.json"_s)), RulesFile::encode(legacyRules()));
         QVERIFY(!QFile::exists(data(u"history.json"_s)));
         QCOMPARE(toString(preferences().loadSettings({}).appearance), toString(AppearanceMode::dark));
     }
@@ -238,12 +233,12 @@ private Q_SLOTS:
         QFETCH(bool, carriedOver);
         placeLegacy({u"settings.json"_s});
         copy(rulesFixture, data(u"rules.json"_s));
-        const QByteArray before = contents(data(u"rules.json"_s));
+        const QByteArray before = readFile(data(u"rules.json"_s));
 
         const MigrationReport report = run();
 
         QCOMPARE(toString(report.outcome.kind), u"migrated"_s);
-        QCOMPARE(contents(data(u"rules.json"_s)), before);
+        QCOMPARE(readFile(data(u"rules.json"_s)), before);
         QCOMPARE(QFile::exists(legacy(u"settings.json.migrated-v1"_s)), carriedOver);
         QCOMPARE(report.leftUntouched, carriedOver ? QStringList() : QStringList{legacy(u"settings.json"_s)});
         // The settings themselves are imported either way.
@@ -268,14 +263,14 @@ private Q_SLOTS:
         sound.removeOne(damaged);
         placeLegacy(sound);
         placeLegacy({damaged}, u"damaged"_s);
-        const QByteArray damagedBytes = contents(legacy(damaged));
+        const QByteArray damagedBytes = readFile(legacy(damaged));
 
         const MigrationReport report = run();
 
         QCOMPARE(toString(report.outcome.kind), u"migrated"_s);
         QCOMPARE(report.leftUntouched, QStringList{legacy(damaged)});
         QCOMPARE(report.keptCopies.size(), 2);
-        QCOMPARE(contents(legacy(damaged)), damagedBytes);
+        QCOMPARE(readFile(legacy(damaged)), damagedBytes);
         for (const QString &name : std::as_const(sound))
             QVERIFY(QFile::exists(legacy(name + u".migrated-v1"_s)));
         QCOMPARE(currentHistory().size(), historyEntries);
@@ -287,7 +282,7 @@ private Q_SLOTS:
     {
         placeAllLegacy();
         copy(u"newer-history.json"_s, data(u"history.json"_s));
-        const QByteArray before = contents(data(u"history.json"_s));
+        const QByteArray before = readFile(data(u"history.json"_s));
 
         const MigrationReport report = run();
 
@@ -296,7 +291,7 @@ private Q_SLOTS:
                              .keptCopies = {legacy(u"settings.json.migrated-v1"_s)},
                              .leftUntouched = {legacy(u"history.json"_s), legacy(u"undo-log.json"_s)},
                          }));
-        QCOMPARE(contents(data(u"history.json"_s)), before);
+        QCOMPARE(readFile(data(u"history.json"_s)), before);
     }
 
     void undoLogOlderThanThirtyDaysIsKeptButNotWritten()
@@ -322,14 +317,14 @@ private Q_SLOTS:
                           .kind = HistoryKind::automatic,
                           .state = HistoryState::undone(utc(u"2026-11-04T08:00:00Z"_s))};
         writeCurrentHistory({mine});
-        const QByteArray before = contents(data(u"history.json"_s));
+        const QByteArray before = readFile(data(u"history.json"_s));
 
         const MigrationReport report = run();
 
         QCOMPARE(report.keptCopies, QStringList{legacy(u"history.json.migrated-v1"_s)});
         QCOMPARE(currentHistory(), QList<HistoryEntry>{mine});
         // Nothing new to add: the file was not rewritten.
-        QCOMPARE(contents(data(u"history.json"_s)), before);
+        QCOMPARE(readFile(data(u"history.json"_s)), before);
     }
 
     void mergeKeepsFirstOfEachId()
@@ -375,7 +370,7 @@ private Q_SLOTS:
         QCOMPARE(legacyFiles(), (QStringList{u"history.json"_s, u"settings.json"_s, u"undo-log.json"_s}));
         QCOMPARE(preferences().dataSchemaVersion(), 0);
         QCOMPARE(toString(preferences().loadSettings({}).mode), toString(OrganizeMode::byDate));
-        const QByteArray rulesBytes = contents(data(u"rules.json"_s));
+        const QByteArray rulesBytes = readFile(data(u"rules.json"_s));
         QCOMPARE(rulesBytes, RulesFile::encode(legacyRules()));
         QVERIFY(!QFile::exists(data(u"history.json"_s)));
 
@@ -393,7 +388,7 @@ private Q_SLOTS:
         QCOMPARE(toString(second.outcome.kind), u"migrated"_s);
         QCOMPARE(second.keptCopies.size(), 3);
         QCOMPARE(log->names, QStringList{u"history.json"_s});
-        QCOMPARE(contents(data(u"rules.json"_s)), rulesBytes);
+        QCOMPARE(readFile(data(u"rules.json"_s)), rulesBytes);
         QCOMPARE(currentHistory().size(), 3);
         QCOMPARE(preferences().dataSchemaVersion(), 1);
     }
@@ -467,7 +462,7 @@ private Q_SLOTS:
         copy(u"rules.json"_s, legacy(u"settings.json.migrated-v1"_s));
 
         QCOMPARE(run().keptCopies, QStringList{legacy(u"settings.json 2.migrated-v1"_s)});
-        QCOMPARE(contents(legacy(u"settings.json.migrated-v1"_s)), contents(fixtures + u"/rules.json"_s));
+        QCOMPARE(readFile(legacy(u"settings.json.migrated-v1"_s)), readFile(fixtures + u"/rules.json"_s));
         QVERIFY(!QFile::exists(legacy(u"settings.json"_s)));
     }
 

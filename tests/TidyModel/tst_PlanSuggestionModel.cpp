@@ -6,6 +6,7 @@
 #include "HistoryFixtures.h"
 #include "HistoryModel.h"
 #include "Navigation.h"
+#include "NoRuleSaving.h"
 #include "PlanSuggestionModel.h"
 #include "Preferences.h"
 #include "ReviewFixtures.h"
@@ -25,12 +26,6 @@ using namespace ReviewFixtures;
 namespace {
 
 const QDateTime start = QDateTime::fromString(u"2026-03-01T10:00:00Z"_s, Qt::ISODate);
-
-class NullSaver final : public RuleSaving
-{
-public:
-    QCoro::Task<std::optional<RuleSaveError>> save(QList<Rule>) override { co_return std::nullopt; }
-};
 
 // `count` files "<prefix> <n>.<extension>" waiting in `folder`.
 QList<PlannedMove> files(const QString &prefix, const QString &extension, int count, const QString &folder = downloads)
@@ -149,8 +144,7 @@ class tst_PlanSuggestionModel : public QObject
         m_now = start;
         const TidyLocations places = locations();
         m_engine = std::make_unique<FakeEngine>();
-        m_preferences = std::make_unique<Preferences>(PreferencesStore::make(
-            std::make_shared<UserDefaults>(m_dir->filePath(u"prefs.json"_s)), places));
+        m_preferences = std::make_unique<Preferences>(preferencesStore(*m_dir));
         if (gate != Gate::preferencesNotLoaded)
             m_preferences->load();
         m_preferences->setOnboarding({.stage = gate == Gate::onboardingNotCompleted
@@ -158,7 +152,7 @@ class tst_PlanSuggestionModel : public QObject
                                                    : OnboardingProgress::Stage::completed});
         if (gate == Gate::monthFolders)
             m_preferences->setMode(OrganizeMode::byDate);
-        m_rules = std::make_unique<RuleBook>(std::make_shared<NullSaver>(), places, &m_health);
+        m_rules = std::make_unique<RuleBook>(std::make_shared<NoRuleSaving>(), places, &m_health);
         if (gate != Gate::rulesNotLoaded)
             m_rules->apply(RuleStore::Loaded{.rules = rules});
         m_history = std::make_unique<HistoryModel>(*m_engine, m_scans, m_health, places, QTimeZone::utc(),

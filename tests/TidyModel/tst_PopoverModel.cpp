@@ -63,9 +63,7 @@ struct Fixture
 
     explicit Fixture(const Setup &setup = {})
     {
-        const auto store = PreferencesStore::make(std::make_shared<UserDefaults>(dir.filePath(u"prefs.json"_s)),
-                                                  locations());
-        preferences = std::make_unique<Preferences>(store);
+        preferences = std::make_unique<Preferences>(preferencesStore(dir));
         preferences->setOnChange([this](Preference kind) { reported.append(kind); });
         if (setup.loaded)
             preferences->load();

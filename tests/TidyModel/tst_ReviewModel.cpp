@@ -12,11 +12,8 @@ using namespace ReviewFixtures;
 namespace {
 
 // A model with a request set, its row model under test, and what its callbacks saw.
-struct Fixture
+struct Fixture : TestedReviewModel
 {
-    FakeEngine engine;
-    ReviewModel model{engine, locations()};
-    QAbstractItemModelTester tester{model.rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest};
     QList<std::pair<TidyResult, HistoryKind>> tidied;
     int plansReceived = 0;
 

@@ -13,11 +13,8 @@ namespace {
 
 // A model showing two documents and one file bound for the Trash. The engine's tidy
 // moves everything it is given unless a file is named in `failures`.
-struct Fixture
+struct Fixture : TestedReviewModel
 {
-    FakeEngine engine;
-    ReviewModel model{engine, locations()};
-    QAbstractItemModelTester tester{model.rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest};
     QList<PlannedMove> docs = documents(2);
     PlannedMove old = trashMove(downloads, u"old.zip"_qs);
     QHash<QString, Reason> failures;

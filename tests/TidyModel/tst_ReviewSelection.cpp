@@ -10,11 +10,8 @@ using namespace ReviewFixtures;
 
 namespace {
 
-struct Fixture
+struct Fixture : TestedReviewModel
 {
-    FakeEngine engine;
-    ReviewModel model{engine, locations()};
-    QAbstractItemModelTester tester{model.rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest};
     QList<PlannedMove> reports = documents(7);
     QList<PlannedMove> images{folderMove(desktop, u"cat.png"_qs, u"Images"_qs, FileCategory::images),
                               folderMove(desktop, u"dog.png"_qs, u"Images"_qs, FileCategory::images)};

@@ -1,3 +1,4 @@
+#include "FileHelpers.h"
 #include "TestEnvironment.h"
 
 #include "DataHealth.h"
@@ -37,19 +38,6 @@ RuleDraft newDraft(const QString &name, const QStringList &extensions)
     draft.setName(name);
     draft.extensions = extensions;
     return draft;
-}
-
-bool put(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Passes every save on to a real store and keeps the lists in the order they came.
@@ -477,7 +465,7 @@ private slots:
         QVERIFY(!fixture.book.rules().first().enabled);
         QCOMPARE(fixture.health.rulesSaveIssue(), std::optional(RulesSaveIssue::readOnly));
         QCOMPARE(issueChanged.count(), 1);
-        QCOMPARE(contents(fixture.store->file().url), newer);
+        QCOMPARE(readFile(fixture.store->file().url), newer);
     }
 
     void failedWriteIsClearedByTheNextSave()

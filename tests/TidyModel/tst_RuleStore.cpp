@@ -1,3 +1,4 @@
+#include "FileHelpers.h"
 #include "TestEnvironment.h"
 
 #include "RuleStore.h"
@@ -47,19 +48,6 @@ QJsonArray toArray(const QList<Rule> &rules)
 QByteArray json(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson();
-}
-
-bool put(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The names in `folder` other than "rules.json".
@@ -166,7 +154,7 @@ private slots:
             const QStringList kept = keptCopies(folder.path());
             QCOMPARE(kept, QStringList{"rules.unreadable-2026-11-05T14-03-22Z.json"});
             QCOMPARE(loaded.issue->file.keptCopy, folder.filePath(kept.first()));
-            QCOMPARE(contents(folder.filePath(kept.first())), stored);
+            QCOMPARE(readFile(folder.filePath(kept.first())), stored);
             QVERIFY(!QFileInfo::exists(store.file().url));
         } else {
             QVERIFY(keptCopies(folder.path()).isEmpty());
@@ -176,7 +164,7 @@ private slots:
         const std::optional<RuleSaveError> error = QCoro::waitFor(store.save(changed));
         if (readOnly) {
             QCOMPARE(error, std::optional(RuleSaveError{.reason = StoreError::readOnly}));
-            QCOMPARE(contents(store.file().url), stored);
+            QCOMPARE(readFile(store.file().url), stored);
         } else {
             QCOMPARE(error, std::optional<RuleSaveError>());
             QCOMPARE(RulesFile::read(store.file()).content->rules, changed);
@@ -212,7 +200,7 @@ private slots:
                  (RuleStore::Loaded{.rules = rules, .issue = Issue::migrationIncomplete(), .isFallback = isFallback}));
         QVERIFY(QCoro::waitFor(store.isReadOnly()));
         QCOMPARE(QCoro::waitFor(store.save(storedRules())), std::optional(RuleSaveError{.reason = StoreError::readOnly}));
-        QCOMPARE(contents(store.file().url), stored);
+        QCOMPARE(readFile(store.file().url), stored);
     }
 
     void writtenFileReadsBack()
@@ -222,7 +210,7 @@ private slots:
         RuleStore store(data);
         QCOMPARE(QCoro::waitFor(store.save(storedRules())), std::optional<RuleSaveError>());
 
-        const QByteArray bytes = contents(store.file().url);
+        const QByteArray bytes = readFile(store.file().url);
         QCOMPARE(bytes, RulesFile::encode(storedRules()));
         // Sorted keys, pretty printed.
         QVERIFY(bytes.indexOf("\"rules\"") < bytes.indexOf("\"schemaVersion\": 2"));

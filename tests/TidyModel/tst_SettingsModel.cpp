@@ -48,11 +48,6 @@ class tst_SettingsModel : public QObject
     std::shared_ptr<FakeNotificationPermission> m_permission;
     std::shared_ptr<FakeSystemSettings> m_systemSettings;
 
-    [[nodiscard]] PreferencesStore store() const
-    {
-        return PreferencesStore::make(std::make_shared<UserDefaults>(m_dir->filePath(u"prefs.json"_s)), locations());
-    }
-
     [[nodiscard]] std::unique_ptr<SettingsModel> make(InstallLocation where = InstallLocation::applications,
                                                       std::shared_ptr<NotificationPermission> permission = {})
     {
@@ -75,7 +70,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_engine = std::make_unique<FakeEngine>();
         m_review = std::make_unique<ReviewModel>(*m_engine, locations());
-        m_preferences = std::make_unique<Preferences>(store());
+        m_preferences = std::make_unique<Preferences>(preferencesStore(*m_dir));
         m_preferences->load();
         m_loginItems = std::make_shared<FakeLoginItemService>();
         m_permission = std::make_shared<FakeNotificationPermission>();
@@ -103,7 +98,7 @@ private slots:
 
     void isLoadedFollowsThePreferences()
     {
-        m_preferences = std::make_unique<Preferences>(store());
+        m_preferences = std::make_unique<Preferences>(preferencesStore(*m_dir));
         const auto settings = make();
         QSignalSpy loaded(settings.get(), &SettingsModel::isLoadedChanged);
         QVERIFY(!settings->isLoaded());
@@ -187,7 +182,7 @@ private slots:
         QCOMPARE(m_loginItems->setEnabledCalls, calls);
         QCOMPARE(settings->isOpenAtLogin(), turnOnAnyway);
         QVERIFY(m_preferences->installHintShown());
-        QVERIFY(store().installHintShown());
+        QVERIFY(preferencesStore(*m_dir).installHintShown());
 
         // Asked at most once: the next switch-on registers wherever the application lies.
         settings->setOpenAtLogin(true);
@@ -493,7 +488,7 @@ private slots:
         const auto settings = make();
         const std::optional<WatchedFolderRow> refused = settings->addFolder(url);
         QCOMPARE(m_preferences->watchedFolders(), watched);
-        QCOMPARE(store().loadSettings({}).watchedFolders, watched);
+        QCOMPARE(preferencesStore(*m_dir).loadSettings({}).watchedFolders, watched);
         QCOMPARE(refused.has_value(), refusal.has_value());
         if (refused) {
             // Shown like any folder that cannot be read.
@@ -527,7 +522,7 @@ private slots:
 
         QCOMPARE(settings->setUnmatchedFolder(text), stored);
         QCOMPARE(m_preferences->unmatchedFolder(), stored);
-        QCOMPARE(store().loadSettings({}).otherFolder, stored);
+        QCOMPARE(preferencesStore(*m_dir).loadSettings({}).otherFolder, stored);
     }
 
     // MARK: - Links

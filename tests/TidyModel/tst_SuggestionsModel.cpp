@@ -64,11 +64,6 @@ class tst_SuggestionsModel : public QObject
     std::unique_ptr<SuggestionsModel> m_model;
     QList<Preference> m_reported;
 
-    [[nodiscard]] PreferencesStore store() const
-    {
-        return PreferencesStore::make(std::make_shared<UserDefaults>(m_dir->filePath(u"prefs.json"_s)), locations());
-    }
-
     void setProgress(const Progress &progress)
     {
         m_preferences->setOnboarding({.stage = progress.stage,
@@ -102,7 +97,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_engine = std::make_unique<FakeEngine>();
         m_review = std::make_unique<ReviewModel>(*m_engine, locations());
-        m_preferences = std::make_unique<Preferences>(store());
+        m_preferences = std::make_unique<Preferences>(preferencesStore(*m_dir));
         m_preferences->load();
         setProgress({.manualTidies = 0});
         m_reported.clear();
@@ -165,7 +160,7 @@ private slots:
         QFETCH(bool, requested);
 
         if (!loaded)
-            m_preferences = std::make_unique<Preferences>(store());
+            m_preferences = std::make_unique<Preferences>(preferencesStore(*m_dir));
         // Before the load this changes only the value in memory.
         setProgress(progress);
         if (!visibleWindow.isEmpty())
@@ -192,7 +187,7 @@ private slots:
         m_presence->setVisible(AppWindow::suggestions, true);
         m_model->markShown();
         QVERIFY(m_preferences->onboarding().suggestionsShown);
-        QVERIFY(store().loadOnboarding().suggestionsShown);
+        QVERIFY(preferencesStore(*m_dir).loadOnboarding().suggestionsShown);
 
         m_presence->setVisible(AppWindow::suggestions, false);
         m_model->requestIfDue();

@@ -6,6 +6,7 @@
 #include "HistoryFixtures.h"
 #include "HistoryModel.h"
 #include "Navigation.h"
+#include "NoRuleSaving.h"
 #include "Preferences.h"
 #include "ReviewFixtures.h"
 #include "RuleBook.h"
@@ -24,12 +25,6 @@ using namespace ReviewFixtures;
 namespace {
 
 const QDateTime start = QDateTime::fromString(u"2026-03-01T10:00:00Z"_s, Qt::ISODate);
-
-class NullSaver final : public RuleSaving
-{
-public:
-    QCoro::Task<std::optional<RuleSaveError>> save(QList<Rule>) override { co_return std::nullopt; }
-};
 
 // Files of Downloads that a tidy moved into `folder` and an undo put back.
 HistoryEntry putBack(const QStringList &names, const QString &folder = u"Documents"_s)
@@ -78,13 +73,12 @@ class tst_UndoSuggestionModel : public QObject
         m_dir = std::make_unique<QTemporaryDir>();
         m_now = start;
         const TidyLocations places = locations();
-        m_preferences = std::make_unique<Preferences>(PreferencesStore::make(
-            std::make_shared<UserDefaults>(m_dir->filePath(u"prefs.json"_s)), places));
+        m_preferences = std::make_unique<Preferences>(preferencesStore(*m_dir));
         if (loaded) {
             m_preferences->load();
             m_preferences->setOnboarding({.stage = OnboardingProgress::Stage::completed});
         }
-        m_rules = std::make_unique<RuleBook>(std::make_shared<NullSaver>(), places, &m_health);
+        m_rules = std::make_unique<RuleBook>(std::make_shared<NoRuleSaving>(), places, &m_health);
         m_rules->apply(RuleStore::Loaded{.rules = Rule::defaults()});
         m_history = std::make_unique<HistoryModel>(m_engine, m_scans, m_health, places, QTimeZone::utc(),
                                                    [this] { return m_now; });

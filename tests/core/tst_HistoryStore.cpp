@@ -1,3 +1,4 @@
+#include "FileHelpers.h"
 #include "TestEnvironment.h"
 
 #include "files/FileIdentity.h"
@@ -20,20 +21,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QDateTime now = QDateTime(QDate(2026, 11, 5), QTime(14, 3, 22), Qt::UTC);
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(Text::parentPath(path));
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 ino_t inodeOf(const QString &path)
 {

@@ -1,3 +1,4 @@
+#include "FileHelpers.h"
 #include "TestEnvironment.h"
 
 #include "store/JSONStoreFile.h"
@@ -54,23 +55,6 @@ QByteArray randomBytes()
     return bytes;
 }
 
-bool put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 } // namespace
 
 class JSONStoreFileTest : public QObject
@@ -117,7 +101,7 @@ private slots:
         const JSONStoreFile file{.url = folder.filePath(QStringLiteral("rules.json")), .schemaVersion = 2};
         QVERIFY(put(file.url, bytes));
         QCOMPARE(file.read(&Named::fromJson), expected);
-        QCOMPARE(contentsOf(file.url), bytes);
+        QCOMPARE(readFile(file.url), bytes);
     }
 
     void missingFile()
@@ -150,7 +134,7 @@ private slots:
         QCOMPARE(loaded.content, std::nullopt);
         QCOMPARE(loaded.issue, StoreLoadIssue::unreadable(kept));
         QCOMPARE(entries(folder.path()), QStringList({QStringLiteral("history.unreadable-2026-11-05T14-03-22Z.json")}));
-        QCOMPARE(contentsOf(kept), bytes);
+        QCOMPARE(readFile(kept), bytes);
     }
 
     // A newer program's file is used but stays exactly where and as it was.
@@ -176,7 +160,7 @@ private slots:
         QCOMPARE(loaded.content, content);
         QCOMPARE(loaded.issue, StoreLoadIssue::newerVersion(3));
         QCOMPARE(entries(folder.path()), QStringList({QStringLiteral("history.json")}));
-        QCOMPARE(contentsOf(file.url), bytes);
+        QCOMPARE(readFile(file.url), bytes);
     }
 
     void setAsideTwiceInOneSecond()
@@ -189,9 +173,9 @@ private slots:
         QVERIFY(put(file.url, "second"));
         const QString second = folder.filePath(QStringLiteral("rules.unreadable-2026-11-05T14-03-22Z 2.json"));
         QCOMPARE(file.setAside(setAsideAt.addMSecs(300)), StoreLoadIssue::unreadable(second));
-        QCOMPARE(contentsOf(folder.filePath(QStringLiteral("rules.unreadable-2026-11-05T14-03-22Z.json"))),
+        QCOMPARE(readFile(folder.filePath(QStringLiteral("rules.unreadable-2026-11-05T14-03-22Z.json"))),
                  QByteArray("first"));
-        QCOMPARE(contentsOf(second), QByteArray("second"));
+        QCOMPARE(readFile(second), QByteArray("second"));
         QVERIFY(!QFile::exists(file.url));
     }
 
@@ -206,7 +190,7 @@ private slots:
         const auto loaded = file.load(setAsideAt, &Named::fromJson);
         QCOMPARE(loaded.issue, StoreLoadIssue::unreadableLeftInPlace());
         QVERIFY(loaded.issue->blocksWriting());
-        QCOMPARE(contentsOf(file.url), QByteArray("{damaged"));
+        QCOMPARE(readFile(file.url), QByteArray("{damaged"));
         QCOMPARE(entries(folder.path()), QStringList({Text::lastPathComponent(file.url)}));
     }
 
@@ -218,7 +202,7 @@ private slots:
                                                                {QStringLiteral("schemaVersion"), 2}});
         const FsStatus written = file.write(bytes);
         QVERIFY2(written, qPrintable(written ? QString() : written.error().message));
-        QCOMPARE(contentsOf(file.url), bytes);
+        QCOMPARE(readFile(file.url), bytes);
         QCOMPARE(entries(folder.filePath(QStringLiteral("share/ziru"))), QStringList({QStringLiteral("history.json")}));
         QCOMPARE(file.read(&Named::fromJson),
                  (Contents{.kind = ContentsKind::current, .content = Named{.name = QStringLiteral("new")}}));
@@ -230,7 +214,7 @@ private slots:
         const JSONStoreFile file{.url = folder.filePath(QStringLiteral("history.json")), .schemaVersion = 2};
         QVERIFY(put(file.url, QByteArray(10000, 'x')));
         QVERIFY(file.write("{}\n"));
-        QCOMPARE(contentsOf(file.url), QByteArray("{}\n"));
+        QCOMPARE(readFile(file.url), QByteArray("{}\n"));
         QCOMPARE(entries(folder.path()), QStringList({QStringLiteral("history.json")}));
     }
 
@@ -259,7 +243,7 @@ private slots:
         QVERIFY(written.error().code != 0);
         QCOMPARE(entries(folder.path()), before); // no temporary file left behind
         if (!blocker.endsWith(QLatin1Char('/')))
-            QCOMPARE(contentsOf(folder.filePath(blocker)), QByteArray("keep me"));
+            QCOMPARE(readFile(folder.filePath(blocker)), QByteArray("keep me"));
         else
             QCOMPARE(entries(folder.filePath(blocker)), QStringList());
     }

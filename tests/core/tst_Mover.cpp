@@ -1,3 +1,4 @@
+#include "FileHelpers.h"
 #include "TestEnvironment.h"
 
 #include "files/FileIdentity.h"
@@ -14,25 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(Text::parentPath(path));
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 PlannedMove plan(const QString &source, const QString &destination, const QString &reason = u"Documents"_s,
                  RuleAction action = RuleAction::move)

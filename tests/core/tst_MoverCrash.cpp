@@ -1,3 +1,4 @@
+#include "FileHelpers.h"
 #include "TestEnvironment.h"
 
 #include "fs/TidyLocations.h"
@@ -31,17 +32,6 @@ QByteArray contentOf(int i)
 QString folderOf(int i)
 {
     return u"Folder %1"_s.arg(qHash(nameOf(i)) % 10);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-QStringList allNames(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A Downloads folder full of files, a Documents folder to tidy them into, and the
@@ -117,10 +107,10 @@ private:
             else
                 expectedInFolders[folderOf(i)].append(nameOf(i));
         }
-        QCOMPARE(allNames(scene.downloads), expectedInDownloads);
-        QCOMPARE(allNames(scene.documents), QStringList(expectedInFolders.keys()));
+        QCOMPARE(entries(scene.downloads), expectedInDownloads);
+        QCOMPARE(entries(scene.documents), QStringList(expectedInFolders.keys()));
         for (auto it = expectedInFolders.cbegin(); it != expectedInFolders.cend(); ++it)
-            QCOMPARE(allNames(scene.documents + u"/"_s + it.key()), it.value());
+            QCOMPARE(entries(scene.documents + u"/"_s + it.key()), it.value());
 
         const HistoryStore store(TidyLocations::make(scene.root.path(), scene.data), QDateTime::currentDateTimeUtc());
         QCOMPARE(store.loadIssue(), std::nullopt);
@@ -157,7 +147,7 @@ private slots:
             verify(scene);
             if (QTest::currentTestFailed())
                 return;
-            QCOMPARE(allNames(scene.downloads), QStringList{});
+            QCOMPARE(entries(scene.downloads), QStringList{});
         }
 
         for (int run = 0; run < killedRuns; ++run) {
@@ -177,7 +167,7 @@ private slots:
                 if (QTest::currentTestFailed())
                     return;
                 verify(scene);
-                QCOMPARE(allNames(scene.downloads), QStringList{});
+                QCOMPARE(entries(scene.downloads), QStringList{});
             }
         }
     }

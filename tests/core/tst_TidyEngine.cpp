@@ -1,3 +1,4 @@
+#include "FileHelpers.h"
 #include "TestEnvironment.h"
 
 #include "engine/TidyEngine.h"
@@ -16,13 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes = "x")
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList namesIn(const QString &folder)
 {
