@@ -1,9 +1,10 @@
 #include "RuleRowTexts.h"
 
+#include "text/ListFormat.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
-#include <unicode/listformatter.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -130,24 +131,7 @@ QString RuleMatchSummary::accessibilityText() const
 
 QString disjunctionList(const QStringList &items)
 {
-    if (items.size() < 2)
-        return items.value(0);
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(QLocale().bcp47Name().toLatin1().constData());
-    const std::unique_ptr<icu::ListFormatter> formatter(
-        icu::ListFormatter::createInstance(locale, ULISTFMT_TYPE_OR, ULISTFMT_WIDTH_WIDE, status));
-    if (U_SUCCESS(status) && formatter) {
-        std::vector<icu::UnicodeString> pieces;
-        pieces.reserve(size_t(items.size()));
-        for (const QString &item : items)
-            pieces.push_back(toIcu(item));
-        icu::UnicodeString joined;
-        formatter->format(pieces.data(), int32_t(pieces.size()), joined, status);
-        if (U_SUCCESS(status))
-            return fromIcu(joined);
-    }
-    // Without list data the items still read as a list.
-    return items.join(QStringLiteral(", "));
+    return Text::formatList(items, Text::ListKind::disjunction);
 }
 
 namespace RuleFilter {

@@ -1,12 +1,10 @@
 #include "TidyNotificationBatcher.h"
 
+#include "text/ListFormat.h"
 #include "text/Text.h"
 
 #include <QLocale>
 
-#include <unicode/listformatter.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <memory>
@@ -33,30 +31,10 @@ QStringList byCountDescending(const QMap<QString, int> &counts)
     return names;
 }
 
-icu::UnicodeString toIcu(const QString &text)
+// "A, B, and C" (wide) or "A, B, C" (narrow) in the current locale's words.
+QString conjunctionList(const QStringList &items, Text::ListWidth width)
 {
-    return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()), int32_t(text.size()));
-}
-
-// "A, B, and C" (standard) or "A, B, C" (narrow) in the current locale's words.
-QString conjunctionList(const QStringList &items, UListFormatterWidth width)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(QLocale().bcp47Name().toLatin1().constData());
-    const std::unique_ptr<icu::ListFormatter> formatter(
-        icu::ListFormatter::createInstance(locale, ULISTFMT_TYPE_AND, width, status));
-    if (U_SUCCESS(status) && formatter) {
-        std::vector<icu::UnicodeString> pieces;
-        pieces.reserve(size_t(items.size()));
-        for (const QString &item : items)
-            pieces.push_back(toIcu(item));
-        icu::UnicodeString joined;
-        formatter->format(pieces.data(), int32_t(pieces.size()), joined, status);
-        if (U_SUCCESS(status))
-            return QString(reinterpret_cast<const QChar *>(joined.getBuffer()), joined.length());
-    }
-    // Without list data the names still read as a list.
-    return items.join(QStringLiteral(", "));
+    return Text::formatList(items, Text::ListKind::conjunction, width);
 }
 
 } // namespace
@@ -134,7 +112,7 @@ QString TidyMessages::summaryBody(const NotifiedTidy &tidy)
             pieces.append(tr("%n from %1", nullptr, tidy.sources.value(source)).arg(source));
         }
         //: Notification body: %1 lists where the files came from, %2 where they went.
-        return tr("%1, into %2.").arg(conjunctionList(pieces, ULISTFMT_WIDTH_NARROW), destinations);
+        return tr("%1, into %2.").arg(conjunctionList(pieces, ::Text::ListWidth::narrow), destinations);
     }
     if (tidy.moved > 0) {
         //: Notification body: how many files were sent to the Trash. Plural by the number of files.
@@ -185,7 +163,7 @@ QString TidyMessages::folderList(const QMap<QString, int> &counts)
 {
     const QStringList names = byCountDescending(counts);
     if (names.size() <= 3)
-        return conjunctionList(names, ULISTFMT_WIDTH_WIDE);
+        return conjunctionList(names, ::Text::ListWidth::wide);
     //: List of folders cut short: two folder names, then how many more there are.
     return tr("%1, %2 and %n more", nullptr, int(names.size()) - 2).arg(names.at(0), names.at(1));
 }
