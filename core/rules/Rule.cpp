@@ -1,6 +1,7 @@
 #include "Rule.h"
 
 #include "fs/TidyLocations.h"
+#include "store/JSONStoreFile.h"
 #include "text/Text.h"
 
 #include <QHash>
@@ -51,16 +52,7 @@ int integerOrZero(const QJsonValue &value)
 
 std::optional<QUuid> uuidFromText(const QJsonValue &value)
 {
-    if (!value.isString())
-        return std::nullopt;
-    const QString text = value.toString();
-    if (text.size() != 36)
-        return std::nullopt;
-    const QUuid id = QUuid::fromString(text);
-    // QUuid is lenient about the shape; only the exact hyphenated form is accepted.
-    if (id.toString(QUuid::WithoutBraces).compare(text, Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    return id;
+    return value.isString() ? StoreIds::fromText(value.toString()) : std::nullopt;
 }
 
 QJsonArray toArray(const QStringList &list)
@@ -180,11 +172,6 @@ std::optional<RuleMatch> ruleMatchFromString(const QString &text)
     return std::nullopt;
 }
 
-QString uuidText(const QUuid &id)
-{
-    return id.toString(QUuid::WithoutBraces).toUpper();
-}
-
 std::optional<Rule> Rule::fromJson(const QJsonValue &value)
 {
     if (!value.isObject())
@@ -230,7 +217,7 @@ std::optional<Rule> Rule::fromJson(const QJsonValue &value)
 QJsonObject Rule::toJson() const
 {
     return QJsonObject{
-        {QStringLiteral("id"), uuidText(id)},
+        {QStringLiteral("id"), StoreIds::toText(id)},
         {QStringLiteral("name"), name},
         {QStringLiteral("extensions"), toArray(extensions)},
         {QStringLiteral("namePrefixes"), toArray(namePrefixes)},

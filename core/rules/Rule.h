@@ -22,8 +22,6 @@ enum class RuleMatch { all, any };
 [[nodiscard]] QString toString(RuleMatch match);
 [[nodiscard]] std::optional<RuleMatch> ruleMatchFromString(const QString &text);
 
-// Identifiers in their stored form: 36 characters, upper case.
-[[nodiscard]] QString uuidText(const QUuid &id);
 
 // One rule: files of these types and/or with these name starts go into a folder
 // (or the Trash), optionally only once old enough.
