@@ -34,8 +34,8 @@ std::optional<Listed> scannedFile(int directory, const char *entryName, const QS
     // A name that is not valid UTF-8 would come back from QString as another
     // path; such a file is left alone rather than risk acting on the wrong one.
     const QByteArrayView rawName(entryName);
-    const QString name = QFile::decodeName(entryName);
     const bool ascii = std::all_of(rawName.begin(), rawName.end(), [](char c) { return (c & 0x80) == 0; });
+    const QString name = ascii ? QString::fromLatin1(rawName) : QFile::decodeName(entryName);
     if (!ascii && QFile::encodeName(name) != rawName)
         return std::nullopt;
 
@@ -63,8 +63,8 @@ std::optional<Listed> scannedFile(int directory, const char *entryName, const QS
 
     // Only an extension that can carry a capture costs the attribute read; for the
     // others detection gives none whatever the marker or the name.
-    if (ScreenCaptures::captureExtensions().contains(Text::lowercased(Text::pathExtension(name))))
-        file.screenCapture = ScreenCaptures::detect(name, ScreenCaptures::isMarked(file.url));
+    if (ScreenCaptures::hasCaptureExtension(name))
+        file.screenCapture = ScreenCaptures::detect(name, ScreenCaptures::isMarkedAt(directory, entryName, file.url));
     return Listed{.name = name, .file = std::move(file)};
 }
 

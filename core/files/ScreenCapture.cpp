@@ -7,7 +7,15 @@
 
 #include <unicode/uchar.h>
 
+#include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
 
 namespace ScreenCaptures {
 
@@ -166,29 +174,121 @@ QString normalize(const QString &text)
     return result;
 }
 
-std::optional<bool> isMarked(const QString &path)
+namespace {
+
+// A marker is a short property list; one read into this buffer is the usual case.
+constexpr std::size_t markerBufferSize = 256;
+
+// `read(buffer, size)` reads the marker attribute like getxattr.
+template<typename Read>
+std::optional<bool> markerFrom(const Read &read)
 {
-    const QByteArray file = QFile::encodeName(path);
-    const ssize_t size = ::lgetxattr(file.constData(), markerAttribute, nullptr, 0);
+    char small[markerBufferSize];
+    ssize_t got = read(small, sizeof small);
+    if (got >= 1)
+        return PropertyList::boolean(QByteArray(small, got));
+    if (got == 0 || errno != ERANGE)
+        return std::nullopt;
+    // Larger than the buffer: ask for the size, then read it whole.
+    const ssize_t size = read(nullptr, 0);
     if (size < 1)
         return std::nullopt;
     QByteArray buffer(size, '\0');
-    const ssize_t read = ::lgetxattr(file.constData(), markerAttribute, buffer.data(), buffer.size());
-    if (read < 1)
+    got = read(buffer.data(), static_cast<std::size_t>(buffer.size()));
+    if (got < 1)
         return std::nullopt;
-    buffer.truncate(read);
+    buffer.truncate(got);
     return PropertyList::boolean(buffer);
+}
+
+#ifdef SYS_getxattrat
+constexpr long getxattratCall = SYS_getxattrat;
+#else
+constexpr long getxattratCall = 464; // the same number on every architecture
+#endif
+
+// The kernel's argument block for getxattrat (Linux 6.13 and later).
+struct XattrArgs
+{
+    std::uint64_t value = 0;
+    std::uint32_t size = 0;
+    std::uint32_t flags = 0;
+};
+
+// Cleared once the kernel says it has no getxattrat; then full paths are used.
+std::atomic<bool> haveGetxattrat{true};
+
+} // namespace
+
+std::optional<bool> isMarked(const QString &path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    return markerFrom([&](void *buffer, std::size_t size) {
+        return ::lgetxattr(file.constData(), markerAttribute, buffer, size);
+    });
+}
+
+std::optional<bool> isMarkedAt(int directory, const char *name, const QString &path)
+{
+    if (haveGetxattrat.load(std::memory_order_relaxed)) {
+        // Relative to the open folder: no walk of the whole path for every file.
+        bool unsupported = false;
+        const auto marker = markerFrom([&](void *buffer, std::size_t size) -> ssize_t {
+            XattrArgs arguments{.value = reinterpret_cast<std::uintptr_t>(buffer),
+                                .size = static_cast<std::uint32_t>(size), .flags = 0};
+            const long got = ::syscall(getxattratCall, directory, name, AT_SYMLINK_NOFOLLOW, markerAttribute,
+                                       &arguments, sizeof arguments);
+            if (got < 0 && errno == ENOSYS)
+                unsupported = true;
+            return static_cast<ssize_t>(got);
+        });
+        if (!unsupported)
+            return marker;
+        haveGetxattrat.store(false, std::memory_order_relaxed);
+    }
+    return isMarked(path);
+}
+
+namespace {
+
+enum class CaptureExtension { none, picture, recording };
+
+CaptureExtension captureExtension(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    if (dot <= slash + 1)
+        return CaptureExtension::none;
+    const QStringView extension = QStringView(name).sliced(dot + 1);
+    // Every capture extension is three or four ASCII letters; anything else is
+    // decided by the full lower-casing, as the sets are defined.
+    bool ascii = true;
+    for (const QChar c : extension)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii && (extension.size() < 3 || extension.size() > 4))
+        return CaptureExtension::none;
+    const QString lowered = extension.toString().toLower();
+    if (!captureExtensions().contains(lowered))
+        return CaptureExtension::none;
+    return recordingExtensions().contains(lowered) ? CaptureExtension::recording : CaptureExtension::picture;
+}
+
+} // namespace
+
+bool hasCaptureExtension(const QString &name)
+{
+    return captureExtension(name) != CaptureExtension::none;
 }
 
 std::optional<ScreenCapture> detect(const QString &name, std::optional<bool> marker)
 {
-    const QString extension = Text::lowercased(Text::pathExtension(name));
-    if (!captureExtensions().contains(extension))
+    const CaptureExtension extension = captureExtension(name);
+    if (extension == CaptureExtension::none)
         return std::nullopt;
     if (!marker)
         return kindForName(name);
     if (*marker)
-        return recordingExtensions().contains(extension) ? ScreenCapture::recording : ScreenCapture::screenshot;
+        return extension == CaptureExtension::recording ? ScreenCapture::recording : ScreenCapture::screenshot;
     return std::nullopt;
 }
 
@@ -207,15 +307,28 @@ bool isAscii(const QString &text)
 // match it. This path avoids normalising every name a rule looks at.
 std::optional<ScreenCapture> asciiKindForName(const QString &name)
 {
-    static const QList<Start> asciiStarts = [] {
-        QList<Start> starts;
+    // The ASCII starts by their first letter, so most names are turned away at once.
+    using Bucket = QList<Start>;
+    static const std::array<Bucket, 128> asciiStarts = [] {
+        std::array<Bucket, 128> buckets;
         for (const Start &start : normalizedStarts()) {
-            if (isAscii(start.start))
-                starts.append(start);
+            if (!isAscii(start.start))
+                continue;
+            if (start.start.isEmpty()) {
+                for (Bucket &bucket : buckets)
+                    bucket.append(start);
+                continue;
+            }
+            const char16_t first = start.start.front().unicode();
+            buckets[first].append(start);
+            if (first >= u'a' && first <= u'z')
+                buckets[first - u'a' + u'A'].append(start);
         }
-        return starts;
+        return buckets;
     }();
-    for (const Start &start : asciiStarts) {
+    if (name.isEmpty())
+        return std::nullopt;
+    for (const Start &start : asciiStarts[name.front().unicode()]) {
         if (!name.startsWith(start.start, Qt::CaseInsensitive))
             continue;
         qsizetype at = start.start.size();

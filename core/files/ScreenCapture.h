@@ -29,11 +29,17 @@ inline constexpr const char *markerAttribute = "user.com.apple.metadata:kMDItemI
 [[nodiscard]] const QSet<QString> &captureExtensions();
 [[nodiscard]] const QSet<QString> &recordingExtensions();
 
+// Whether the name's extension is one a capture can have; cheaper than a set lookup.
+[[nodiscard]] bool hasCaptureExtension(const QString &name);
+
 // NFC, full lower-casing, U+2019 to "'", soft hyphens removed.
 [[nodiscard]] QString normalize(const QString &text);
 
 // The marker of the file at `path`, without following a final link: true, false or none.
 [[nodiscard]] std::optional<bool> isMarked(const QString &path);
+// The same for the entry `name` of the open folder `directory`; `path` is its
+// full path, used where the kernel cannot read an attribute relative to a folder.
+[[nodiscard]] std::optional<bool> isMarkedAt(int directory, const char *name, const QString &path);
 
 // The kind of a scanned file from its name and its marker (none when not read).
 [[nodiscard]] std::optional<ScreenCapture> detect(const QString &name, std::optional<bool> marker);

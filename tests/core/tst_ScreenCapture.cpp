@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -176,6 +177,10 @@ private slots:
         QTest::addRow("false") << booleanPlist(false) << Marker(false);
         QTest::addRow("xml true")
             << QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><true/></plist>") << Marker(true);
+        // Larger than a first read takes at once.
+        QTest::addRow("long xml true")
+            << (QByteArray("<?xml version=\"1.0\"?>") + QByteArray(600, ' ') + "<plist version=\"1.0\"><true/></plist>")
+            << Marker(true);
         QTest::addRow("garbage") << QByteArray("\x01\x02garbage", 9) << Marker();
         QTest::addRow("a number") << QByteArray("<plist><integer>1</integer></plist>") << Marker();
         QTest::addRow("empty") << QByteArray() << Marker();
@@ -193,6 +198,7 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("the temporary file system refuses user attributes: %1")
                                  .arg(QString::fromLocal8Bit(::strerror(errno)))));
         QCOMPARE(ScreenCaptures::isMarked(path), expected);
+        QCOMPARE(markedAt(dir, QStringLiteral("capture.png")), expected);
     }
 
     void isMarkedWithoutAttribute()
@@ -202,6 +208,8 @@ private slots:
         QVERIFY(QFile(path).open(QIODevice::WriteOnly));
         QCOMPARE(ScreenCaptures::isMarked(path), Marker());
         QCOMPARE(ScreenCaptures::isMarked(dir.filePath(QStringLiteral("gone.png"))), Marker());
+        QCOMPARE(markedAt(dir, QStringLiteral("plain.png")), Marker());
+        QCOMPARE(markedAt(dir, QStringLiteral("gone.png")), Marker());
     }
 
     // The marker of a link is its own, never that of the file it points at.
@@ -218,6 +226,20 @@ private slots:
         const QString link = dir.filePath(QStringLiteral("link.png"));
         QVERIFY(QFile::link(target, link));
         QCOMPARE(ScreenCaptures::isMarked(link), Marker());
+        QCOMPARE(markedAt(dir, QStringLiteral("link.png")), Marker());
+    }
+
+private:
+    // The marker of `name` read relative to its open folder, as the scanner reads it.
+    static Marker markedAt(const QTemporaryDir &dir, const QString &name)
+    {
+        const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0)
+            return Marker(false);
+        const Marker marker = ScreenCaptures::isMarkedAt(folder, QFile::encodeName(name).constData(),
+                                                         dir.filePath(name));
+        ::close(folder);
+        return marker;
     }
 };
 
