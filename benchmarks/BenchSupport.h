@@ -17,10 +17,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -59,8 +62,14 @@ inline const FileFixture &sharedFixture(int count, bool capture)
 {
     static std::map<std::pair<int, bool>, std::unique_ptr<FileFixture>> fixtures;
     auto &slot = fixtures[{count, capture}];
-    if (!slot)
+    if (!slot) {
         slot = std::make_unique<FileFixture>(count, capture ? QStringLiteral("pdf") : QStringLiteral("txt"));
+        // Written out, so that no write-back runs during a measurement; and files in a
+        // watched folder have usually sat there a while: a listing only reuses what
+        // it read of a file whose last change is a few seconds old.
+        ::sync();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2'500));
+    }
     return *slot;
 }
 
@@ -119,12 +128,17 @@ private:
 };
 
 // The benchmark program's main: a Qt application for the engine's event loop, then the benchmarks.
-inline int runBenchmarks(int argc, char **argv, benchmark::BenchmarkReporter &reporter)
+// `fixtures`: the (count, capture) shared fixtures to make before the first
+// measurement, so that none is measured right after another was made.
+inline int runBenchmarks(int argc, char **argv, benchmark::BenchmarkReporter &reporter,
+                         std::initializer_list<std::pair<int, bool>> fixtures = {})
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    for (const auto &[count, capture] : fixtures)
+        (void)sharedFixture(count, capture);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

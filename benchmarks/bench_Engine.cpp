@@ -111,5 +111,5 @@ public:
 int main(int argc, char **argv)
 {
     RatioReporter reporter;
-    return runBenchmarks(argc, argv, reporter);
+    return runBenchmarks(argc, argv, reporter, {{fileCount, true}, {fileCount, false}});
 }

@@ -6,13 +6,18 @@
 
 #include "files/FolderScanner.h"
 
+#include <QCollatorSortKey>
 #include <QDateTime>
+#include <QHash>
+#include <QString>
 
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 
 namespace FolderListing {
 
@@ -27,7 +32,61 @@ inline constexpr unsigned statxMask = STATX_TYPE | STATX_INO | STATX_SIZE | STAT
 // opendir(3) or a stand-in that fails with errno set.
 using OpenDirectory = DIR *(*)(const char *path);
 
-[[nodiscard]] FolderInventory inventory(const QString &folder, OpenDirectory openDirectory);
+// What a folder's latest listing learnt that the next listing of it can reuse:
+// each file's capture marker, valid while the file's change time stays the same
+// (writing an attribute changes it), and each name's collation key.
+class Memory
+{
+public:
+    // Seconds since the epoch, now.
+    using Clock = std::int64_t (*)();
+
+    struct Marker
+    {
+        statx_timestamp changed{};
+        std::optional<bool> marker;
+        std::uint64_t listing = 0; // the last listing that saw the file
+    };
+
+    struct SortKey
+    {
+        QCollatorSortKey key;
+        std::uint64_t listing = 0;
+    };
+
+    // Updated in place by each listing; what a listing did not see is dropped at its end.
+    struct Folder
+    {
+        std::uint64_t listing = 0;
+        QHash<std::uint64_t, Marker> markers; // by file id
+        QString collationLocale;               // the locale the keys were made in
+        std::unordered_map<QString, SortKey> sortKeys;
+    };
+
+    // `clock` is a seam for tests; a marker is only kept once the file's change time
+    // is a few seconds old, so a change within the clock's granularity is never missed.
+    explicit Memory(Clock clock = nullptr);
+
+    // What is kept of `folder`, taken out so that two listings never share it.
+    [[nodiscard]] Folder take(const QString &folder);
+    void keep(const QString &folder, Folder memory);
+    // Whether a marker read now of a file changed at `changed` may be kept.
+    [[nodiscard]] bool settled(const statx_timestamp &changed) const;
+    void forget();
+
+private:
+    static constexpr std::int64_t settleSeconds = 2;
+    static constexpr std::size_t maximumFolders = 64;
+
+    Clock m_clock;
+    std::mutex m_mutex;
+    std::unordered_map<QString, Folder> m_folders;
+};
+
+// The memory FolderScanner uses.
+[[nodiscard]] Memory &sharedMemory();
+
+[[nodiscard]] FolderInventory inventory(const QString &folder, OpenDirectory openDirectory, Memory &memory);
 [[nodiscard]] FolderAccess probe(const QString &folder, OpenDirectory openDirectory);
 
 } // namespace FolderListing

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -28,8 +29,39 @@ FolderAccess accessFromErrno(int code, const QString &folder)
     return FolderAccess::fromError(FsError::fromErrno(code, folder));
 }
 
+// The folder's memory while one listing uses and renews it.
+struct Recall
+{
+    const FolderListing::Memory &memory;
+    FolderListing::Memory::Folder folder;
+};
+
+bool operator==(const statx_timestamp &a, const statx_timestamp &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+std::optional<bool> marker(int directory, const char *entryName, const ScannedFile &file,
+                           const struct statx &status, Recall &recall)
+{
+    const bool changeKnown = file.identity && (status.stx_mask & STATX_CTIME);
+    if (!changeKnown)
+        return ScreenCaptures::isMarkedAt(directory, entryName, file.url);
+    const std::uint64_t id = file.identity->fileID;
+    auto &markers = recall.folder.markers;
+    const auto known = markers.find(id);
+    if (known != markers.end() && known->changed == status.stx_ctime) {
+        known->listing = recall.folder.listing;
+        return known->marker;
+    }
+    const std::optional<bool> read = ScreenCaptures::isMarkedAt(directory, entryName, file.url);
+    if (recall.memory.settled(status.stx_ctime))
+        markers.insert(id, {.changed = status.stx_ctime, .marker = read, .listing = recall.folder.listing});
+    return read;
+}
+
 // One directory entry as a loose file, or none when it is not one or cannot be read.
-std::optional<Listed> scannedFile(int directory, const char *entryName, const QString &folder)
+std::optional<Listed> scannedFile(int directory, const char *entryName, const QString &folder, Recall &recall)
 {
     // A name that is not valid UTF-8 would come back from QString as another
     // path; such a file is left alone rather than risk acting on the wrong one.
@@ -51,20 +83,20 @@ std::optional<Listed> scannedFile(int directory, const char *entryName, const QS
     std::optional<QDateTime> modified;
     if (status.stx_mask & STATX_MTIME)
         modified = FolderListing::dateTime(status.stx_mtime);
-    file.modified = modified.value_or(ScannedFile::distantPast());
+    file.modified = modified ? *modified : ScannedFile::distantPast();
     if (status.stx_mask & STATX_CTIME)
         file.added = FolderListing::dateTime(status.stx_ctime);
     std::optional<QDateTime> created;
     if (status.stx_mask & STATX_BTIME)
         created = FolderListing::dateTime(status.stx_btime);
-    file.created = created.value_or(file.modified);
+    file.created = created ? *created : file.modified;
     if (const auto fileID = FolderListing::fileIdentifier(status))
         file.identity = FileIdentity{.fileID = *fileID, .size = file.size};
 
     // Only an extension that can carry a capture costs the attribute read; for the
     // others detection gives none whatever the marker or the name.
     if (ScreenCaptures::hasCaptureExtension(name))
-        file.screenCapture = ScreenCaptures::detect(name, ScreenCaptures::isMarkedAt(directory, entryName, file.url));
+        file.screenCapture = ScreenCaptures::detect(name, marker(directory, entryName, file, status, recall));
     return Listed{.name = name, .file = std::move(file)};
 }
 
@@ -77,17 +109,32 @@ QLocale collationLocale()
 }
 
 // Case ignored, digit runs by value, the user's locale; stable for equal names.
-QList<ScannedFile> sortedByName(std::deque<Listed> listed)
+QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
 {
-    QCollator collator(collationLocale());
+    const QLocale locale = collationLocale();
+    QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
 
-    // One sort key per name instead of a full collation per comparison.
+    // One sort key per name instead of a full collation per comparison; a name
+    // listed last time keeps its key while the locale is the same.
+    auto &known = recall.folder.sortKeys;
+    if (recall.folder.collationLocale != locale.name()) {
+        known.clear();
+        recall.folder.collationLocale = locale.name();
+    }
+    const std::uint64_t listing = recall.folder.listing;
     std::vector<std::pair<QCollatorSortKey, std::size_t>> keys;
     keys.reserve(listed.size());
-    for (std::size_t i = 0; i < listed.size(); ++i)
-        keys.emplace_back(collator.sortKey(listed[i].name), i);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const QString &name = listed[i].name;
+        auto found = known.find(name);
+        if (found == known.end())
+            found = known.emplace(name, FolderListing::Memory::SortKey{collator.sortKey(name), listing}).first;
+        found->second.listing = listing;
+        keys.emplace_back(found->second.key, i);
+    }
+    std::erase_if(known, [listing](const auto &entry) { return entry.second.listing != listing; });
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
 
@@ -102,7 +149,57 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed)
 
 namespace FolderListing {
 
-FolderInventory inventory(const QString &folder, OpenDirectory openDirectory)
+Memory::Memory(Clock clock)
+    : m_clock(clock)
+{
+}
+
+Memory::Folder Memory::take(const QString &folder)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_folders.find(folder);
+    if (found == m_folders.end())
+        return {};
+    Folder taken = std::move(found->second);
+    m_folders.erase(found);
+    return taken;
+}
+
+void Memory::keep(const QString &folder, Folder memory)
+{
+    const std::lock_guard lock(m_mutex);
+    // Folders no longer listed would otherwise stay for the whole run.
+    if (m_folders.size() >= maximumFolders && !m_folders.contains(folder))
+        m_folders.clear();
+    m_folders.insert_or_assign(folder, std::move(memory));
+}
+
+bool Memory::settled(const statx_timestamp &changed) const
+{
+    std::int64_t now = 0;
+    if (m_clock) {
+        now = m_clock();
+    } else {
+        timespec time{};
+        ::clock_gettime(CLOCK_REALTIME, &time);
+        now = time.tv_sec;
+    }
+    return changed.tv_sec + settleSeconds <= now;
+}
+
+void Memory::forget()
+{
+    const std::lock_guard lock(m_mutex);
+    m_folders.clear();
+}
+
+Memory &sharedMemory()
+{
+    static Memory memory;
+    return memory;
+}
+
+FolderInventory inventory(const QString &folder, OpenDirectory openDirectory, Memory &memory)
 {
     FolderInventory result{.folder = folder, .access = FolderAccess::ok(), .files = {}};
     DIR *directory = openDirectory(QFile::encodeName(folder).constData());
@@ -111,6 +208,8 @@ FolderInventory inventory(const QString &folder, OpenDirectory openDirectory)
         return result;
     }
     const int fd = ::dirfd(directory);
+    Recall recall{.memory = memory, .folder = memory.take(folder)};
+    const std::uint64_t listing = ++recall.folder.listing;
     // A deque: growing it never moves the files already listed.
     std::deque<Listed> listed;
     for (;;) {
@@ -131,11 +230,13 @@ FolderInventory inventory(const QString &folder, OpenDirectory openDirectory)
         // The entry type spares a statx for what surely is no regular file.
         if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)
             continue;
-        if (auto file = scannedFile(fd, entry->d_name, folder))
+        if (auto file = scannedFile(fd, entry->d_name, folder, recall))
             listed.push_back(std::move(*file));
     }
     ::closedir(directory);
-    result.files = sortedByName(std::move(listed));
+    result.files = sortedByName(std::move(listed), recall);
+    recall.folder.markers.removeIf([listing](const auto &entry) { return entry.value().listing != listing; });
+    memory.keep(folder, std::move(recall.folder));
     return result;
 }
 
@@ -217,7 +318,7 @@ QList<FolderInventory> inventories(const QStringList &folders)
 
 FolderInventory inventory(const QString &folder)
 {
-    return FolderListing::inventory(folder, ::opendir);
+    return FolderListing::inventory(folder, ::opendir, FolderListing::sharedMemory());
 }
 
 } // namespace FolderScanner

@@ -66,7 +66,8 @@ struct FolderInventory
     friend bool operator==(const FolderInventory &, const FolderInventory &) = default;
 };
 
-// Lists watched folders into their loose files. Stateless; safe on any thread.
+// Lists watched folders into their loose files; safe on any thread. Remembers
+// what a rescan of an unchanged file can reuse (see FolderListing::Memory).
 namespace FolderScanner {
 
 [[nodiscard]] QList<FolderInventory> inventories(const QStringList &folders);

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -150,19 +151,42 @@ const QList<Start> &normalizedStarts()
     return starts;
 }
 
+namespace {
+
+constexpr std::array<QLatin1StringView, 9> pictureExtensionNames{
+    QLatin1StringView("png"),  QLatin1StringView("jpg"), QLatin1StringView("jpeg"),
+    QLatin1StringView("heic"), QLatin1StringView("tiff"), QLatin1StringView("tif"),
+    QLatin1StringView("gif"),  QLatin1StringView("bmp"), QLatin1StringView("pdf")};
+constexpr std::array<QLatin1StringView, 2> recordingExtensionNames{QLatin1StringView("mov"),
+                                                                   QLatin1StringView("mp4")};
+
+template<std::size_t N>
+void insertAll(QSet<QString> &set, const std::array<QLatin1StringView, N> &names)
+{
+    for (const QLatin1StringView name : names)
+        set.insert(QString(name));
+}
+
+} // namespace
+
 const QSet<QString> &captureExtensions()
 {
-    static const QSet<QString> extensions{
-        QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("heic"),
-        QStringLiteral("tiff"), QStringLiteral("tif"), QStringLiteral("gif"), QStringLiteral("bmp"),
-        QStringLiteral("pdf"), QStringLiteral("mov"), QStringLiteral("mp4"),
-    };
+    static const QSet<QString> extensions = [] {
+        QSet<QString> set;
+        insertAll(set, pictureExtensionNames);
+        insertAll(set, recordingExtensionNames);
+        return set;
+    }();
     return extensions;
 }
 
 const QSet<QString> &recordingExtensions()
 {
-    static const QSet<QString> extensions{QStringLiteral("mov"), QStringLiteral("mp4")};
+    static const QSet<QString> extensions = [] {
+        QSet<QString> set;
+        insertAll(set, recordingExtensionNames);
+        return set;
+    }();
     return extensions;
 }
 
@@ -256,17 +280,22 @@ enum class CaptureExtension { none, picture, recording };
 CaptureExtension captureExtension(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
-    if (dot <= slash + 1)
+    if (dot <= 0 || name.lastIndexOf(QLatin1Char('/')) >= dot - 1)
         return CaptureExtension::none;
     const QStringView extension = QStringView(name).sliced(dot + 1);
-    // Every capture extension is three or four ASCII letters; anything else is
-    // decided by the full lower-casing, as the sets are defined.
-    bool ascii = true;
-    for (const QChar c : extension)
-        ascii = ascii && c.unicode() < 0x80;
-    if (ascii && (extension.size() < 3 || extension.size() > 4))
-        return CaptureExtension::none;
+    const bool ascii = std::all_of(extension.begin(), extension.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        // The common case, without allocating: every capture extension is ASCII.
+        const auto is = [&](QLatin1StringView known) {
+            return extension.compare(known, Qt::CaseInsensitive) == 0;
+        };
+        if (std::any_of(recordingExtensionNames.begin(), recordingExtensionNames.end(), is))
+            return CaptureExtension::recording;
+        return std::any_of(pictureExtensionNames.begin(), pictureExtensionNames.end(), is)
+            ? CaptureExtension::picture
+            : CaptureExtension::none;
+    }
+    // Decided by the full lower-casing, as the sets are defined.
     const QString lowered = extension.toString().toLower();
     if (!captureExtensions().contains(lowered))
         return CaptureExtension::none;

@@ -236,6 +236,64 @@ private slots:
         QCOMPARE(inventory.files.first().screenCapture, expected);
     }
 
+    // A rescan reuses a marker only while the file is unchanged: setting the
+    // attribute, or another file under the same name, is seen at once.
+    void rescanSeesAChangedMarker()
+    {
+        FolderListing::Memory memory([]() -> std::int64_t { return std::int64_t(1) << 40; });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("IMG_1.png"));
+        touch(path);
+        if (!setMarker(path, booleanPlist(false)))
+            QSKIP("the temporary file system refuses user attributes");
+        const auto capture = [&] {
+            const FolderInventory inventory = FolderListing::inventory(dir.path(), ::opendir, memory);
+            return inventory.files.size() == 1 ? inventory.files.first().screenCapture : std::nullopt;
+        };
+        QCOMPARE(capture(), std::optional<ScreenCapture>());
+        QCOMPARE(capture(), std::optional<ScreenCapture>());
+
+        // Past the change-time granularity of older kernels.
+        QTest::qSleep(50);
+        QVERIFY(setMarker(path, booleanPlist(true)));
+        QCOMPARE(capture(), std::optional(ScreenCapture::screenshot));
+
+        QTest::qSleep(50);
+        QVERIFY(QFile::remove(path));
+        touch(path);
+        QCOMPARE(capture(), std::optional<ScreenCapture>());
+    }
+
+    // A marker read moments after the file changed is not kept: a change within
+    // the same clock tick would leave the change time as it was.
+    void freshlyChangedMarkersAreNotKept()
+    {
+        QTemporaryDir dir;
+        touch(dir.filePath(QStringLiteral("IMG_1.png")));
+        FolderListing::Memory realClock;
+        FolderListing::Memory farFuture([]() -> std::int64_t { return std::int64_t(1) << 40; });
+        QCOMPARE(FolderListing::inventory(dir.path(), ::opendir, realClock).files.size(), 1);
+        QCOMPARE(FolderListing::inventory(dir.path(), ::opendir, farFuture).files.size(), 1);
+        QVERIFY(realClock.take(dir.path()).markers.isEmpty());
+        QCOMPARE(farFuture.take(dir.path()).markers.size(), 1);
+    }
+
+    // Remembered sort keys belong to one locale; another locale sorts afresh.
+    void rescanSortsInTheCurrentLocale()
+    {
+        QTemporaryDir dir;
+        touch(dir.filePath(QStringLiteral("z.txt")));
+        touch(dir.filePath(QStringLiteral("\u00e4.txt")));
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+        const QStringList swedish = names(FolderScanner::inventory(dir.path()));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QStringList german = names(FolderScanner::inventory(dir.path()));
+        QLocale::setDefault(before);
+        QCOMPARE(swedish, (QStringList{QStringLiteral("z.txt"), QStringLiteral("\u00e4.txt")}));
+        QCOMPARE(german, (QStringList{QStringLiteral("\u00e4.txt"), QStringLiteral("z.txt")}));
+    }
+
     void mapsListingErrors_data()
     {
         QTest::addColumn<int>("code");
@@ -276,13 +334,13 @@ private slots:
     {
         QTemporaryDir dir;
         touch(dir.filePath(QStringLiteral("a.pdf")));
-        const FolderInventory inventory = FolderListing::inventory(dir.path(), refuseAccess);
+        const FolderInventory inventory = FolderListing::inventory(dir.path(), refuseAccess, FolderListing::sharedMemory());
         QCOMPARE(inventory.access, FolderAccess::denied());
         QVERIFY(inventory.files.isEmpty());
         QCOMPARE(FolderListing::probe(dir.path(), refuseAccess), FolderAccess::denied());
 
         const FolderAccess unreadable = FolderAccess::unreadable(QString::fromLocal8Bit(::strerror(EIO)));
-        QCOMPARE(FolderListing::inventory(dir.path(), failWithIOError).access, unreadable);
+        QCOMPARE(FolderListing::inventory(dir.path(), failWithIOError, FolderListing::sharedMemory()).access, unreadable);
         QCOMPARE(FolderListing::probe(dir.path(), failWithIOError), unreadable);
 
         QCOMPARE(FolderAccess::probe(dir.path()), FolderAccess::ok());

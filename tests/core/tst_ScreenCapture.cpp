@@ -139,6 +139,22 @@ private slots:
         QTest::addRow("txt cannot carry a capture, by name")
             << QStringLiteral("Screenshot 2024-05-01.txt") << Marker() << Kind();
         QTest::addRow("no extension") << QStringLiteral("Screenshot 2024") << Marker(true) << Kind();
+        QTest::addRow("mixed-case four letters") << QStringLiteral("scan.JpEg") << Marker(true) << shot;
+        QTest::addRow("extension longer than a known one") << QStringLiteral("scan.pdfx") << Marker(true) << Kind();
+        QTest::addRow("extension shorter than a known one") << QStringLiteral("scan.pd") << Marker(true) << Kind();
+        QTest::addRow("hidden name, no extension") << QStringLiteral(".png") << Marker(true) << Kind();
+        QTest::addRow("trailing dot") << QStringLiteral("scan.") << Marker(true) << Kind();
+        QTest::addRow("non-ASCII extension") << QStringLiteral("scan.p\u00f1g") << Marker(true) << Kind();
+        QTest::addRow("dot in a folder name") << QStringLiteral("a.png/scan") << Marker(true) << Kind();
+    }
+
+    // The scanner's pre-check reads a marker exactly where detection could use one.
+    void hasCaptureExtensionAgreesWithDetect_data() { detect_data(); }
+
+    void hasCaptureExtensionAgreesWithDetect()
+    {
+        QFETCH(QString, name);
+        QCOMPARE(ScreenCaptures::hasCaptureExtension(name), ScreenCaptures::detect(name, true).has_value());
     }
 
     void detect()
