@@ -1,6 +1,8 @@
 #include "FileIdentity.h"
 
 #include "files/FolderListing.h"
+#include "fs/FileMoves.h"
+#include "store/JSONStoreFile.h"
 
 #include <QFile>
 #include <QJsonValue>
@@ -58,7 +60,7 @@ std::optional<QDateTime> dateTime(const struct statx_timestamp &time)
 std::optional<FileIdentity> FileIdentity::current(const QString &path)
 {
     struct statx status {};
-    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW, FolderListing::statxMask,
+    if (::statx(AT_FDCWD, FileMoves::nativePath(path).constData(), AT_SYMLINK_NOFOLLOW, FolderListing::statxMask,
                 &status)
         != 0)
         return std::nullopt;
@@ -89,4 +91,14 @@ QJsonObject FileIdentity::toJson() const
         {QLatin1String("fileID"), static_cast<qint64>(fileID)},
         {QLatin1String("size"), static_cast<qint64>(size)},
     };
+}
+
+void FileIdentity::writeJson(StoreJson::IndentedWriter &writer) const
+{
+    writer.beginObject();
+    writer.key(QLatin1String("fileID"));
+    writer.value(static_cast<qint64>(fileID));
+    writer.key(QLatin1String("size"));
+    writer.value(static_cast<qint64>(size));
+    writer.endObject();
 }

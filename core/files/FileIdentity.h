@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace StoreJson {
+class IndentedWriter;
+}
+
 // A file's identifier within its volume plus its size, read fresh whenever a file
 // must be recognised again. On Linux the identifier is the inode number combined
 // with the birth time where the file system reports one, kept below 2^63 so JSON
@@ -23,6 +27,8 @@ struct FileIdentity
     // Both keys are required; none when either is missing or not an integer.
     [[nodiscard]] static std::optional<FileIdentity> fromJson(const QJsonValue &value);
     [[nodiscard]] QJsonObject toJson() const;
+    // The same object as toJson(), written straight out.
+    void writeJson(StoreJson::IndentedWriter &writer) const;
 
     friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
 };

@@ -22,7 +22,7 @@ namespace {
 
 QByteArray encoded(const QString &path)
 {
-    return QFile::encodeName(path);
+    return nativePath(path);
 }
 
 int renameNoReplaceRaw(const QByteArray &from, const QByteArray &to)
@@ -232,6 +232,20 @@ FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIn
 
 } // namespace
 
+QByteArray nativePath(const QString &path)
+{
+    const qsizetype size = path.size();
+    const auto *units = reinterpret_cast<const char16_t *>(path.constData());
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *out = bytes.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (units[i] >= 0x80)
+            return QFile::encodeName(path);
+        out[i] = char(units[i]);
+    }
+    return bytes;
+}
+
 bool exists(const QString &path)
 {
     struct stat st {};
@@ -264,8 +278,10 @@ FsResult<QString> moveToFreeName(const QString &from, const QString &to, const O
 }
 
 FsResult<QString> moveToFreeName(const QString &from, const QString &to, const OwnChangeLog *changes,
-                                 const std::function<bool(const QString &)> &isTaken)
+                                 const std::function<bool(const QString &)> &isTaken, bool *renamed)
 {
+    if (renamed)
+        *renamed = false;
     const QByteArray source = encoded(from);
     for (int index = 1; index <= lastCandidate; ++index) {
         const QString target = candidateAt(to, index);
@@ -274,6 +290,8 @@ FsResult<QString> moveToFreeName(const QString &from, const QString &to, const O
         if (renameNoReplaceRaw(source, encoded(target)) == 0) {
             noteIn(changes, from);
             noteIn(changes, target);
+            if (renamed)
+                *renamed = true;
             return target;
         }
         // Taken since the test: another name, never a replacement.

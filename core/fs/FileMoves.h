@@ -15,6 +15,10 @@ namespace FileMoves {
 // How many numbered names are tried before giving up on a free name.
 inline constexpr int maxCollisionAttempts = 10000;
 
+// The bytes the system is given for `path`: QFile::encodeName's, with a plain
+// ASCII path (most of them) copied without the codec.
+[[nodiscard]] QByteArray nativePath(const QString &path);
+
 // Whether any entry is at `path` (lstat: a dangling link counts as taken).
 [[nodiscard]] bool exists(const QString &path);
 
@@ -38,10 +42,12 @@ inline constexpr int maxCollisionAttempts = 10000;
                                                const OwnChangeLog *changes = nullptr);
 
 // The same with the free-name test given: a test can let a name appear after it was
-// found free, as another process may.
+// found free, as another process may. `renamed`, when given, tells whether the file
+// was renamed (it keeps its inode) rather than copied across file systems.
 [[nodiscard]] FsResult<QString> moveToFreeName(const QString &from, const QString &to,
                                                const OwnChangeLog *changes,
-                                               const std::function<bool(const QString &)> &isTaken);
+                                               const std::function<bool(const QString &)> &isTaken,
+                                               bool *renamed = nullptr);
 
 // Renames without replacing anything (renameat2 with RENAME_NOREPLACE): EEXIST when
 // `to` is taken. Notes both names in `changes` on success.

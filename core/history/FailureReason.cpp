@@ -91,3 +91,15 @@ QJsonObject FailureReason::toJson() const
         object.insert(QStringLiteral("detail"), detail);
     return object;
 }
+
+void FailureReason::writeJson(StoreJson::IndentedWriter &writer) const
+{
+    writer.beginObject();
+    if (kind == Kind::other) {
+        writer.key(QLatin1String("detail"));
+        writer.value(detail);
+    }
+    writer.key(QLatin1String("reason"));
+    writer.value(toString(kind));
+    writer.endObject();
+}

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace StoreJson {
+class IndentedWriter;
+}
+
 // Why a file was not moved or put back.
 struct FailureReason
 {
@@ -33,6 +37,8 @@ struct FailureReason
     // type makes the object unreadable.
     [[nodiscard]] static std::optional<FailureReason> fromJson(const QJsonValue &value);
     [[nodiscard]] QJsonObject toJson() const;
+    // The same object as toJson(), written straight out.
+    void writeJson(StoreJson::IndentedWriter &writer) const;
 
     friend bool operator==(const FailureReason &, const FailureReason &) = default;
 };

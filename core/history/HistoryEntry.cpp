@@ -45,6 +45,14 @@ QJsonArray textArray(const QStringList &texts)
     return array;
 }
 
+void writeTexts(StoreJson::IndentedWriter &writer, const QStringList &texts)
+{
+    writer.beginArray();
+    for (const QString &text : texts)
+        writer.value(text);
+    writer.endArray();
+}
+
 } // namespace
 
 QString toString(HistoryKind kind)
@@ -116,6 +124,18 @@ QJsonObject RecordOutcome::toJson() const
     return object;
 }
 
+void RecordOutcome::writeJson(StoreJson::IndentedWriter &writer) const
+{
+    writer.beginObject();
+    if (kind == Kind::failed) {
+        writer.key(key("failure"));
+        failure.value_or(FailureReason::other({})).writeJson(writer);
+    }
+    writer.key(key("outcome"));
+    writer.value(toString(kind));
+    writer.endObject();
+}
+
 std::optional<HistoryRecord> HistoryRecord::fromJson(const QJsonValue &value)
 {
     if (!value.isObject())
@@ -156,6 +176,36 @@ QJsonObject HistoryRecord::toJson() const
     if (restoredIdentity)
         object.insert(QStringLiteral("restoredIdentity"), restoredIdentity->toJson());
     return object;
+}
+
+void HistoryRecord::writeJson(StoreJson::IndentedWriter &writer) const
+{
+    writer.beginObject();
+    writer.key(key("from"));
+    writer.value(from);
+    if (identity) {
+        writer.key(key("identity"));
+        identity->writeJson(writer);
+    }
+    writer.key(key("outcome"));
+    outcome.writeJson(writer);
+    if (restoredAt) {
+        writer.key(key("restoredAt"));
+        writer.value(StoreDates::toText(*restoredAt));
+    }
+    if (restoredIdentity) {
+        writer.key(key("restoredIdentity"));
+        restoredIdentity->writeJson(writer);
+    }
+    if (restoredPath) {
+        writer.key(key("restoredPath"));
+        writer.value(*restoredPath);
+    }
+    if (to) {
+        writer.key(key("to"));
+        writer.value(*to);
+    }
+    writer.endObject();
 }
 
 QString toString(HistoryState::Kind kind)
@@ -211,6 +261,28 @@ QJsonObject HistoryState::toJson() const
         break;
     }
     return object;
+}
+
+void HistoryState::writeJson(StoreJson::IndentedWriter &writer) const
+{
+    writer.beginObject();
+    switch (kind) {
+    case Kind::active:
+        break;
+    case Kind::undone:
+        writer.key(key("date"));
+        writer.value(StoreDates::toText(date));
+        break;
+    case Kind::partiallyUndone:
+        writer.key(key("of"));
+        writer.value(of);
+        writer.key(key("restored"));
+        writer.value(restored);
+        break;
+    }
+    writer.key(key("state"));
+    writer.value(toString(kind));
+    writer.endObject();
 }
 
 int HistoryEntry::tidiedCount() const
@@ -296,4 +368,27 @@ QJsonObject HistoryEntry::toJson() const
         {QStringLiteral("createdDirectories"), textArray(createdDirectories)},
         {QStringLiteral("state"), state.toJson()},
     };
+}
+
+void HistoryEntry::writeJson(StoreJson::IndentedWriter &writer) const
+{
+    writer.beginObject();
+    writer.key(key("createdDirectories"));
+    writeTexts(writer, createdDirectories);
+    writer.key(key("date"));
+    writer.value(StoreDates::toText(date));
+    writer.key(key("id"));
+    writer.value(StoreIds::toText(id));
+    writer.key(key("kind"));
+    writer.value(toString(kind));
+    writer.key(key("records"));
+    writer.beginArray();
+    for (const HistoryRecord &record : records)
+        record.writeJson(writer);
+    writer.endArray();
+    writer.key(key("ruleNames"));
+    writeTexts(writer, ruleNames);
+    writer.key(key("state"));
+    state.writeJson(writer);
+    writer.endObject();
 }

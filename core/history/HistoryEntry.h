@@ -43,6 +43,8 @@ struct RecordOutcome
 
     [[nodiscard]] static std::optional<RecordOutcome> fromJson(const QJsonValue &value);
     [[nodiscard]] QJsonObject toJson() const;
+    // The same object as toJson(), written straight out.
+    void writeJson(StoreJson::IndentedWriter &writer) const;
 
     friend bool operator==(const RecordOutcome &, const RecordOutcome &) = default;
 };
@@ -68,6 +70,8 @@ struct HistoryRecord
     [[nodiscard]] static std::optional<HistoryRecord> fromJson(const QJsonValue &value);
     // A field without a value is left out, never written as null.
     [[nodiscard]] QJsonObject toJson() const;
+    // The same object as toJson(), written straight out.
+    void writeJson(StoreJson::IndentedWriter &writer) const;
 
     friend bool operator==(const HistoryRecord &, const HistoryRecord &) = default;
 };
@@ -91,6 +95,8 @@ struct HistoryState
 
     [[nodiscard]] static std::optional<HistoryState> fromJson(const QJsonValue &value);
     [[nodiscard]] QJsonObject toJson() const;
+    // The same object as toJson(), written straight out.
+    void writeJson(StoreJson::IndentedWriter &writer) const;
 
     friend bool operator==(const HistoryState &, const HistoryState &) = default;
 };
@@ -116,6 +122,8 @@ struct HistoryEntry
     // All seven keys are required; none when one is missing, null or unreadable.
     [[nodiscard]] static std::optional<HistoryEntry> fromJson(const QJsonValue &value);
     [[nodiscard]] QJsonObject toJson() const;
+    // The same object as toJson(), written straight out.
+    void writeJson(StoreJson::IndentedWriter &writer) const;
 
     friend bool operator==(const HistoryEntry &, const HistoryEntry &) = default;
 };

@@ -37,6 +37,26 @@ QJsonObject Envelope::toJson() const
     return {{QStringLiteral("entries"), array}, {QStringLiteral("schemaVersion"), schemaVersion}};
 }
 
+void writeJson(StoreJson::IndentedWriter &writer, const QList<HistoryEntry> &entries)
+{
+    writer.beginObject();
+    writer.key(QLatin1String("entries"));
+    writer.beginArray();
+    for (const HistoryEntry &entry : entries)
+        entry.writeJson(writer);
+    writer.endArray();
+    writer.key(QLatin1String("schemaVersion"));
+    writer.value(schemaVersion);
+    writer.endObject();
+}
+
+QByteArray encode(const QList<HistoryEntry> &entries)
+{
+    StoreJson::IndentedWriter writer;
+    writeJson(writer, entries);
+    return writer.take();
+}
+
 JSONStoreFile storeFile(const QString &dataFolder)
 {
     return {.url = Text::appendingPathComponent(dataFolder, fileName()), .schemaVersion = schemaVersion};
@@ -86,8 +106,10 @@ std::optional<HistorySaveError> HistoryStore::save() const
 {
     if (isReadOnly())
         return HistorySaveError{.cause = StoreError::readOnly};
-    const HistoryFile::Envelope envelope{.entries = m_entries};
-    if (const FsStatus written = m_file.write(StoreJson::encode(envelope.toJson())); !written)
+    // Written as it is encoded: a tidy of thousands of files makes a file of megabytes.
+    const FsStatus written =
+        m_file.write([this](StoreJson::IndentedWriter &writer) { HistoryFile::writeJson(writer, m_entries); });
+    if (!written)
         return HistorySaveError{.cause = written.error()};
     return std::nullopt;
 }

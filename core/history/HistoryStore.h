@@ -37,6 +37,11 @@ struct Envelope
     friend bool operator==(const Envelope &, const Envelope &) = default;
 };
 
+// The file holding `entries`: the bytes of StoreJson::encode() of the envelope,
+// written without building its QJsonObject.
+void writeJson(StoreJson::IndentedWriter &writer, const QList<HistoryEntry> &entries);
+[[nodiscard]] QByteArray encode(const QList<HistoryEntry> &entries);
+
 // The data folder's "history.json" at this schema version.
 [[nodiscard]] JSONStoreFile storeFile(const QString &dataFolder);
 

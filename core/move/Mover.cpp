@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <cerrno>
 #include <dirent.h>
 #include <unistd.h>
 
@@ -73,9 +74,43 @@ std::optional<MoveError> checkSource(const PlannedMove &move)
     return std::nullopt;
 }
 
+// The destination folders one tidy has already made or found. Thousands of files
+// share a handful of folders, so each folder is checked once, not once per file; a
+// folder removed meanwhile shows as ENOENT from the rename and is prepared again.
+class ReadyFolders
+{
+public:
+    [[nodiscard]] bool contains(const QString &destination) const
+    {
+        const QString key = keyOf(destination);
+        return !key.isEmpty() && m_keys.contains(key);
+    }
+    void insert(const QString &destination)
+    {
+        if (const QString key = keyOf(destination); !key.isEmpty())
+            m_keys.insert(key);
+    }
+    void remove(const QString &destination) { m_keys.remove(keyOf(destination)); }
+
+private:
+    // The text before the name, which stands for the same folder whatever plain
+    // name follows; empty, and never kept, where it might not (a name such as "..").
+    static QString keyOf(const QString &destination)
+    {
+        const qsizetype slash = destination.lastIndexOf(QLatin1Char('/'));
+        const QStringView name = QStringView(destination).sliced(slash + 1);
+        if (slash <= 0 || name.isEmpty() || name == u"." || name == u"..")
+            return {};
+        return destination.first(slash);
+    }
+
+    QSet<QString> m_keys;
+};
+
 // Where the file now lies, or why it stayed.
 std::variant<HistoryRecord, MoveError> carryOut(const PlannedMove &move, const Trashing &trash,
-                                                QStringList &created, const OwnChangeLog *changes)
+                                                QStringList &created, ReadyFolders &ready,
+                                                const OwnChangeLog *changes)
 {
     if (std::optional<MoveError> refused = checkSource(move))
         return *refused;
@@ -90,16 +125,38 @@ std::variant<HistoryRecord, MoveError> carryOut(const PlannedMove &move, const T
                              .outcome = RecordOutcome::trashed()};
     }
 
-    if (std::optional<MoveError> refused = prepareFolder(Text::parentPath(move.destination), created, changes))
-        return *refused;
+    const auto prepare = [&]() -> std::optional<MoveError> {
+        std::optional<MoveError> refused = prepareFolder(Text::parentPath(move.destination), created, changes);
+        if (!refused)
+            ready.insert(move.destination);
+        return refused;
+    };
+    const bool known = ready.contains(move.destination);
+    if (!known) {
+        if (std::optional<MoveError> refused = prepare())
+            return *refused;
+    }
     // The free name is found and taken in one step: a name taken meanwhile gets the
     // next one, never a replacement.
-    const FsResult<QString> moved = FileMoves::moveToFreeName(move.source, move.destination, changes, takenByRename);
+    bool renamed = false;
+    FsResult<QString> moved =
+        FileMoves::moveToFreeName(move.source, move.destination, changes, takenByRename, &renamed);
+    if (!moved && known && moved.error().code == ENOENT) {
+        // The folder was there for an earlier file and may have gone since: made
+        // again, and recorded, as for the first file that needed it.
+        ready.remove(move.destination);
+        if (std::optional<MoveError> refused = prepare())
+            return *refused;
+        moved = FileMoves::moveToFreeName(move.source, move.destination, changes, takenByRename, &renamed);
+    }
     if (!moved)
         return fromFsError(moved.error());
+    // A rename keeps inode, birth time and size: the identity just checked is the
+    // moved file's. A copy is a new file and is read afresh.
+    const bool checked = renamed && move.sourceIdentity;
     return HistoryRecord{.from = move.source,
                          .to = *moved,
-                         .identity = FileIdentity::current(*moved),
+                         .identity = checked ? move.sourceIdentity : FileIdentity::current(*moved),
                          .outcome = RecordOutcome::moved()};
 }
 
@@ -233,12 +290,14 @@ std::optional<HistoryEntry> apply(const QList<PlannedMove> &moves, HistoryKind k
     HistoryEntry entry{.id = QUuid::createUuid(), .date = date, .kind = kind};
     entry.records.reserve(moves.size());
     QSet<QString> seenReasons;
+    ReadyFolders ready;
     for (const PlannedMove &move : moves) {
         if (!seenReasons.contains(move.reason)) {
             seenReasons.insert(move.reason);
             entry.ruleNames.append(move.reason);
         }
-        std::variant<HistoryRecord, MoveError> done = carryOut(move, trash, entry.createdDirectories, changes);
+        std::variant<HistoryRecord, MoveError> done =
+            carryOut(move, trash, entry.createdDirectories, ready, changes);
         if (auto *record = std::get_if<HistoryRecord>(&done))
             entry.records.append(std::move(*record));
         else

@@ -10,7 +10,12 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <iterator>
+#include <utility>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -87,6 +92,206 @@ std::optional<qint64> integer(const QJsonValue &value)
 QByteArray encode(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+namespace {
+
+char hexDigit(unsigned value)
+{
+    return "0123456789abcdef"[value & 0xf];
+}
+
+char *escapeTo(char *out, char16_t unit)
+{
+    *out++ = '\\';
+    *out++ = 'u';
+    *out++ = hexDigit(unit >> 12);
+    *out++ = hexDigit(unit >> 8);
+    *out++ = hexDigit(unit >> 4);
+    *out++ = hexDigit(unit);
+    return out;
+}
+
+// QJsonDocument's escaping: the two JSON specials and control characters escaped,
+// everything else as UTF-8, and a surrogate without its partner as \uXXXX.
+char *writeEscaped(char *out, const char16_t *text, const char16_t *end)
+{
+    while (text != end) {
+        const char16_t unit = *text++;
+        if (unit < 0x80) {
+            if (unit >= 0x20 && unit != u'"' && unit != u'\\') {
+                *out++ = char(unit);
+                continue;
+            }
+            *out++ = '\\';
+            switch (unit) {
+            case u'"':
+                *out++ = '"';
+                break;
+            case u'\\':
+                *out++ = '\\';
+                break;
+            case u'\b':
+                *out++ = 'b';
+                break;
+            case u'\f':
+                *out++ = 'f';
+                break;
+            case u'\n':
+                *out++ = 'n';
+                break;
+            case u'\r':
+                *out++ = 'r';
+                break;
+            case u'\t':
+                *out++ = 't';
+                break;
+            default:
+                *out++ = 'u';
+                *out++ = '0';
+                *out++ = '0';
+                *out++ = hexDigit(unit >> 4);
+                *out++ = hexDigit(unit);
+            }
+        } else if (unit < 0x800) {
+            *out++ = char(0xc0 | (unit >> 6));
+            *out++ = char(0x80 | (unit & 0x3f));
+        } else if (!QChar::isSurrogate(unit)) {
+            *out++ = char(0xe0 | (unit >> 12));
+            *out++ = char(0x80 | ((unit >> 6) & 0x3f));
+            *out++ = char(0x80 | (unit & 0x3f));
+        } else if (QChar::isHighSurrogate(unit) && text != end && QChar::isLowSurrogate(*text)) {
+            const char32_t point = QChar::surrogateToUcs4(unit, *text++);
+            *out++ = char(0xf0 | (point >> 18));
+            *out++ = char(0x80 | ((point >> 12) & 0x3f));
+            *out++ = char(0x80 | ((point >> 6) & 0x3f));
+            *out++ = char(0x80 | (point & 0x3f));
+        } else {
+            out = escapeTo(out, unit);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void IndentedWriter::key(QLatin1String name)
+{
+    startItem();
+    char *out = room(name.size() * 6 + 4);
+    char *const start = out;
+    *out++ = '"';
+    const bool plain = std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c != '"' && c != '\\'; });
+    if (plain) {
+        std::memcpy(out, name.data(), size_t(name.size()));
+        out += name.size();
+    } else {
+        for (const char c : name) {
+            const char16_t unit = static_cast<unsigned char>(c);
+            out = writeEscaped(out, &unit, &unit + 1);
+        }
+    }
+    *out++ = '"';
+    *out++ = ':';
+    *out++ = ' ';
+    m_used += out - start;
+    m_afterKey = true;
+}
+
+void IndentedWriter::value(const QString &text)
+{
+    startItem();
+    // Six bytes for the longest escape of one UTF-16 unit; a pair gives four.
+    char *out = room(text.size() * 6 + 2);
+    char *const start = out;
+    *out++ = '"';
+    const auto *units = reinterpret_cast<const char16_t *>(text.constData());
+    out = writeEscaped(out, units, units + text.size());
+    *out++ = '"';
+    m_used += out - start;
+}
+
+void IndentedWriter::value(qint64 number)
+{
+    startItem();
+    char digits[24];
+    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), number);
+    append(digits, end - digits);
+}
+
+QByteArray IndentedWriter::take()
+{
+    m_bytes.truncate(m_used);
+    m_used = 0;
+    m_depth = 0;
+    m_empty = true;
+    m_afterKey = false;
+    return std::exchange(m_bytes, {});
+}
+
+void IndentedWriter::open(char bracket)
+{
+    startItem();
+    const char opening[2] = {bracket, '\n'};
+    append(opening, 2);
+    ++m_depth;
+    m_empty = true;
+}
+
+void IndentedWriter::close(char bracket)
+{
+    if (!m_empty)
+        append("\n", 1);
+    --m_depth;
+    const qsizetype indent = 4 * qsizetype(m_depth);
+    char *out = room(indent + 2);
+    std::memset(out, ' ', size_t(indent));
+    out[indent] = bracket;
+    m_used += indent + 1;
+    // The enclosing container now holds this one; the document ends with a newline.
+    m_empty = false;
+    if (m_depth == 0)
+        append("\n", 1);
+}
+
+void IndentedWriter::startItem()
+{
+    if (m_afterKey) {
+        m_afterKey = false;
+        return;
+    }
+    if (m_depth == 0)
+        return;
+    const qsizetype indent = 4 * qsizetype(m_depth);
+    char *out = room(indent + 2);
+    char *const start = out;
+    if (!m_empty) {
+        *out++ = ',';
+        *out++ = '\n';
+    }
+    std::memset(out, ' ', size_t(indent));
+    out += indent;
+    m_used += out - start;
+    m_empty = false;
+}
+
+char *IndentedWriter::room(qsizetype count)
+{
+    // With a sink, one small buffer is filled and handed over again and again.
+    constexpr qsizetype piece = 64 * 1024;
+    if (m_sink && m_used > 0 && m_used + count > piece) {
+        m_sink(m_bytes.constData(), m_used);
+        m_used = 0;
+    }
+    if (m_bytes.size() - m_used < count)
+        m_bytes.resize(std::max({m_bytes.size() * 2, m_used + count, m_sink ? piece : qsizetype{4096}}));
+    return m_bytes.data() + m_used;
+}
+
+void IndentedWriter::append(const char *bytes, qsizetype count)
+{
+    std::memcpy(room(count), bytes, size_t(count));
+    m_used += count;
 }
 
 bool readText(const QJsonObject &object, QLatin1String key, std::optional<QString> &into)
@@ -207,10 +412,8 @@ StoreLoadIssue JSONStoreFile::setAside(const QDateTime &now) const
 namespace {
 
 // Writes all of `bytes` to `fd`, retrying short writes and interruptions.
-int writeAll(int fd, const QByteArray &bytes)
+int writeAll(int fd, const char *data, qsizetype left)
 {
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
         if (written < 0) {
@@ -227,6 +430,29 @@ int writeAll(int fd, const QByteArray &bytes)
 } // namespace
 
 FsStatus JSONStoreFile::write(const QByteArray &bytes) const
+{
+    return replaceWith([&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); });
+}
+
+FsStatus JSONStoreFile::write(const std::function<void(StoreJson::IndentedWriter &)> &produce) const
+{
+    return replaceWith([&produce](int fd) {
+        // The first failure stops the writing; the document is still produced to its
+        // end, which costs no more than the bytes it would have been.
+        int failure = 0;
+        StoreJson::IndentedWriter writer([fd, &failure](const char *bytes, qsizetype size) {
+            if (failure == 0)
+                failure = writeAll(fd, bytes, size);
+        });
+        produce(writer);
+        const QByteArray rest = writer.take();
+        if (failure == 0)
+            failure = writeAll(fd, rest.constData(), rest.size());
+        return failure;
+    });
+}
+
+FsStatus JSONStoreFile::replaceWith(const std::function<int(int fd)> &fill) const
 {
     const QString folder = Text::parentPath(url);
     if (FsStatus made = FileMoves::makePath(folder); !made)
@@ -250,7 +476,7 @@ FsStatus JSONStoreFile::write(const QByteArray &bytes) const
     if (fd < 0)
         return FsError::fromErrno(EEXIST, url);
 
-    int failure = writeAll(fd, bytes);
+    int failure = fill(fd);
     if (failure == 0 && ::fsync(fd) != 0)
         failure = errno;
     if (::close(fd) != 0 && failure == 0 && errno != EINTR)

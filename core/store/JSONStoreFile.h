@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -44,6 +45,49 @@ namespace StoreJson {
 
 // Pretty-printed; QJsonObject already keeps its keys sorted.
 [[nodiscard]] QByteArray encode(const QJsonObject &object);
+
+// Writes the bytes encode() gives for the same object straight from the values,
+// for files too large to build as a QJsonObject first. The caller gives each
+// object's keys in sorted order, as QJsonObject keeps them.
+class IndentedWriter
+{
+public:
+    using Sink = std::function<void(const char *bytes, qsizetype size)>;
+
+    IndentedWriter() = default;
+    // Hands the document to `sink` in pieces as it grows, so that a large one is
+    // never held whole: a fresh buffer of megabytes costs a page fault per page.
+    explicit IndentedWriter(Sink sink) : m_sink(std::move(sink)) {}
+
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginArray() { open('['); }
+    void endArray() { close(']'); }
+    // The next member of the open object; its value follows.
+    void key(QLatin1String name);
+    void value(const QString &text);
+    void value(qint64 number);
+    void value(int number) { value(qint64{number}); }
+    // What is not yet handed to the sink: with no sink, the whole document, which is
+    // complete once every container is closed.
+    [[nodiscard]] QByteArray take();
+
+private:
+    void open(char bracket);
+    void close(char bracket);
+    // Starts an array element or a member: separator, then indentation.
+    void startItem();
+    // Room for `count` more bytes at the end; the caller commits what it used.
+    char *room(qsizetype count);
+    void append(const char *bytes, qsizetype count);
+
+    Sink m_sink;
+    QByteArray m_bytes;
+    qsizetype m_used = 0;
+    int m_depth = 0;
+    bool m_empty = true;     // the open container has no item yet
+    bool m_afterKey = false; // a key was written and waits for its value
+};
 
 // Stored objects tolerate only absence: a missing or null key is absent, a key of
 // another type makes the object unreadable. Each reader below returns false for a
@@ -174,6 +218,9 @@ struct JSONStoreFile
     // Creates the missing folders above the file, then replaces the file with
     // `bytes` atomically: the old file stays whole until the new one is complete.
     [[nodiscard]] FsStatus write(const QByteArray &bytes) const;
+    // The same with the document `produce` gives the writer, written to the file
+    // as it is produced.
+    [[nodiscard]] FsStatus write(const std::function<void(StoreJson::IndentedWriter &)> &produce) const;
 
     friend bool operator==(const JSONStoreFile &, const JSONStoreFile &) = default;
 
@@ -187,4 +234,7 @@ private:
     };
 
     [[nodiscard]] Envelope readEnvelope() const;
+    // The atomic replacement; `fill` writes the content to the temporary file and
+    // gives 0 or the errno that stopped it.
+    [[nodiscard]] FsStatus replaceWith(const std::function<int(int fd)> &fill) const;
 };

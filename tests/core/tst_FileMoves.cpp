@@ -4,6 +4,7 @@
 #include "fs/FileMoves.h"
 #include "fs/OwnChangeLog.h"
 #include "move/Mover.h"
+#include "text/Text.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -22,15 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A folder on another file system than `here`, or none (the test then skips).
-std::unique_ptr<QTemporaryDir> folderOnOtherDevice(const QString &here)
-{
-    auto folder = std::make_unique<QTemporaryDir>(u"/dev/shm/ziru-test-XXXXXX"_s);
-    if (!folder->isValid() || deviceOf(folder->path()) == deviceOf(here))
-        return nullptr;
-    return folder;
-}
-
 } // namespace
 
 class TestFileMoves : public QObject
@@ -42,7 +34,12 @@ private slots:
     void uniqueURL();
     void uniquePathGivesUpPastTheBound();
 
+    void nativePathIsTheEncodedName_data();
+    void nativePathIsTheEncodedName();
+
     void movesToTheGivenName();
+    void notesNamesInStandardForm_data();
+    void notesNamesInStandardForm();
     void takenNameGetsTheNextFreeOne_data();
     void takenNameGetsTheNextFreeOne();
     void nameTakenAfterTheTestIsNeverReplaced();
@@ -125,6 +122,23 @@ void TestFileMoves::uniquePathGivesUpPastTheBound()
     QCOMPARE(asked, FileMoves::maxCollisionAttempts + 1);
 }
 
+void TestFileMoves::nativePathIsTheEncodedName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addRow("empty") << QString();
+    QTest::addRow("ASCII") << u"/home/ana/Downloads/scan 1.pdf"_s;
+    QTest::addRow("DEL, the last ASCII") << u"/home/ana/\x7f"_s;
+    QTest::addRow("accented") << QString::fromUtf8("/home/ana/Caf\xC3\xA9.pdf");
+    QTest::addRow("beyond the BMP") << QString::fromUtf8("/home/ana/\xF0\x9F\x93\x84");
+    QTest::addRow("undecodable bytes read back") << QFile::decodeName("/home/ana/bad\xff\xfe.txt");
+}
+
+void TestFileMoves::nativePathIsTheEncodedName()
+{
+    QFETCH(QString, path);
+    QCOMPARE(FileMoves::nativePath(path), QFile::encodeName(path));
+}
+
 void TestFileMoves::movesToTheGivenName()
 {
     QTemporaryDir dir;
@@ -141,6 +155,40 @@ void TestFileMoves::movesToTheGivenName()
     QVERIFY(changes.matches(dir.path(), u"Report.pdf"_s));
     QVERIFY(changes.matches(dir.filePath(u"Documents"_s), u"Report.pdf"_s));
     QVERIFY(!changes.matches(dir.filePath(u"Documents"_s), u"Report 2.pdf"_s));
+}
+
+// The watcher looks notes up by standard folder and name, however the paths of the
+// move were spelled. A folder is moved, so that its path may end in a slash.
+void TestFileMoves::notesNamesInStandardForm_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addRow("standard") << u"Report"_s << u"Documents/Report"_s;
+    QTest::addRow("doubled slash") << u"/Report"_s << u"Documents//Report"_s;
+    QTest::addRow("dot folder") << u"./Report"_s << u"Documents/./Report"_s;
+    QTest::addRow("dot-dot folder") << u"Documents/../Report"_s << u"Other/../Documents/Report"_s;
+    QTest::addRow("trailing slashes") << u"Report/"_s << u"Documents/Report//"_s;
+    QTest::addRow("names starting with dots") << u".Report"_s << u"Documents/..Report"_s;
+}
+
+void TestFileMoves::notesNamesInStandardForm()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QTemporaryDir dir;
+    const QString source = dir.path() + u"/"_s + from;
+    const QString target = dir.path() + u"/"_s + to;
+    QVERIFY(QDir().mkpath(dir.filePath(u"Documents"_s)));
+    QVERIFY(QDir().mkpath(dir.filePath(u"Other"_s)));
+    QVERIFY(QDir().mkpath(source));
+    const OwnChangeLog changes;
+
+    const auto moved = FileMoves::moveToFreeName(source, target, &changes);
+
+    QVERIFY(moved);
+    QVERIFY(QFileInfo(Text::standardized(target)).isDir());
+    QVERIFY(changes.matches(dir.path(), Text::lastPathComponent(Text::standardized(source))));
+    QVERIFY(changes.matches(dir.filePath(u"Documents"_s), Text::lastPathComponent(Text::standardized(target))));
 }
 
 void TestFileMoves::takenNameGetsTheNextFreeOne_data()

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 
 #include <cerrno>
+#include <limits>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +85,7 @@ private slots:
         QCOMPARE(store.append(entryAt(now, 1), now), std::nullopt);
 
         const QByteArray bytes = readFile(folder.history);
+        QCOMPARE(bytes, StoreJson::encode(HistoryFile::Envelope{.entries = store.entries()}.toJson()));
         QVERIFY2(bytes.startsWith("{\n    \"entries\": [\n"), bytes.constData());
         QVERIFY(bytes.endsWith("    \"schemaVersion\": 2\n}\n"));
         QVERIFY(bytes.contains("\"date\": \"2026-11-05T14:03:22Z\""));
@@ -92,6 +94,53 @@ private slots:
         const HistoryStore reopened(folder.locations, now);
         QCOMPARE(reopened.entries(), QList{entryAt(now, 1)});
         QCOMPARE(reopened.loadIssue(), std::nullopt);
+    }
+
+    // The file is written without building its QJsonObject; the bytes are the same
+    // as through it, for every field and state an entry can have.
+    void fileBytesMatchTheEnvelope_data()
+    {
+        QTest::addColumn<QList<HistoryEntry>>("entries");
+        const std::optional<HistoryEntry> stored = HistoryEntry::fromJson(QJsonDocument::fromJson(fixture("entry.json")).object());
+        QVERIFY(stored);
+
+        HistoryEntry failures = entryAt(now, 2);
+        failures.kind = HistoryKind::reviewed;
+        failures.ruleNames = {};
+        failures.createdDirectories = {u"/home/ana/Documents/PDF"_s, u"/home/ana/Documents/PDF/2026"_s};
+        for (const FailureReason &reason :
+             {FailureReason::of(FailureReason::Kind::noPermission), FailureReason::of(FailureReason::Kind::differentFile),
+              FailureReason::other(u"No space left on device"_s), FailureReason::other({})})
+            failures.records.append(HistoryRecord{.from = u"/home/ana/x"_s, .outcome = RecordOutcome::failed(reason)});
+        // A failed outcome read without a reason is written as "other".
+        failures.records.append(HistoryRecord{.from = u"/home/ana/y"_s,
+                                              .outcome = {.kind = RecordOutcome::Kind::failed}});
+        failures.state = HistoryState::partiallyUndone(1, 7);
+
+        HistoryEntry undone = entryAt(now.addSecs(5), 3);
+        undone.kind = HistoryKind::onboarding;
+        undone.records[0].restoredPath = u"/home/ana/Downloads/3 2.pdf"_s;
+        undone.records[0].restoredAt = now.addSecs(60);
+        undone.records[0].restoredIdentity = FileIdentity{.fileID = 0, .size = -1};
+        undone.records.append(HistoryRecord{.from = u"/home/ana/trashed"_s, .to = u"/home/ana/.local/share/Trash/files/t"_s,
+                                            .outcome = RecordOutcome::trashed()});
+        undone.state = HistoryState::undone(now.addSecs(60));
+
+        HistoryEntry texts = entryAt(now, 4);
+        texts.ruleNames = {u"Quotes \" and \\ back"_s, QString::fromUtf8("Caf\xC3\xA9 \xF0\x9F\x93\x84"), u"tab\there"_s};
+        texts.records[0].from = u"/home/ana/line\nbreak"_s + QChar(0xd800) + QChar(0x7f);
+        texts.records[0].identity = FileIdentity{.fileID = std::numeric_limits<std::uint64_t>::max(), .size = 0};
+
+        QTest::addRow("no entries") << QList<HistoryEntry>{};
+        QTest::addRow("the stored fixture") << QList{*stored};
+        QTest::addRow("every state and outcome") << QList{entryAt(now, 1), failures, undone};
+        QTest::addRow("texts that need escaping") << QList{texts};
+    }
+
+    void fileBytesMatchTheEnvelope()
+    {
+        QFETCH(QList<HistoryEntry>, entries);
+        QCOMPARE(HistoryFile::encode(entries), StoreJson::encode(HistoryFile::Envelope{.entries = entries}.toJson()));
     }
 
     void prune_data()

@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 
+#include <limits>
+
 namespace {
 
 // A stand-in content type: one required text.
@@ -254,6 +256,109 @@ private slots:
             QJsonObject{{QStringLiteral("schemaVersion"), 2}, {QStringLiteral("entries"), QJsonArray()}});
         QVERIFY(bytes.indexOf("\"entries\"") < bytes.indexOf("\"schemaVersion\""));
         QVERIFY(bytes.contains("\n    \"entries\""));
+    }
+
+    // The writer gives QJsonDocument's bytes for every text, so a file it writes is
+    // the file encode() would have written.
+    void writerMatchesEncode_data()
+    {
+        QTest::addColumn<QString>("text");
+        const auto units = [](std::initializer_list<char16_t> list) {
+            return QString(reinterpret_cast<const QChar *>(list.begin()), qsizetype(list.size()));
+        };
+        QTest::addRow("empty") << QString();
+        QTest::addRow("plain path") << QStringLiteral("/home/ana/Downloads/scan 1.pdf");
+        QTest::addRow("quote, backslash, slash") << QStringLiteral("a\"b\\c/d");
+        QTest::addRow("named controls") << QStringLiteral("\b\f\n\r\t");
+        QTest::addRow("other controls and DEL") << units({0x0, 0x1, 0x1f, 0x7f, u'x'});
+        QTest::addRow("two- and three-byte UTF-8") << units({0x80, 0xe9, 0x7ff, 0x800, 0x2028, 0xfffd, 0xfffe, 0xffff});
+        QTest::addRow("a pair beyond the BMP") << QString::fromUtf8("\xF0\x9F\x93\x84 report.pdf");
+        QTest::addRow("high surrogate alone at the end") << units({u'a', 0xd83d});
+        QTest::addRow("high surrogate before a letter") << units({0xd83d, u'a'});
+        QTest::addRow("low surrogate alone") << units({0xdcc4, u'a'});
+        QTest::addRow("pair reversed") << units({0xdcc4, 0xd83d});
+        QTest::addRow("two highs, then a low") << units({0xd83d, 0xd83d, 0xdcc4});
+        QTest::addRow("long text") << QString(5000, QChar(0xe9)) + QStringLiteral("\"");
+    }
+
+    void writerMatchesEncode()
+    {
+        QFETCH(QString, text);
+        const QJsonObject object{
+            {QStringLiteral("big"), QJsonArray{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), 0}},
+            {QStringLiteral("emptyArray"), QJsonArray()},
+            {QStringLiteral("emptyObject"), QJsonObject()},
+            {QStringLiteral("nested"), QJsonObject{{QStringLiteral("count"), -5}, {QStringLiteral("text"), text}}},
+            {QStringLiteral("texts"), QJsonArray{text, text}},
+        };
+
+        StoreJson::IndentedWriter writer;
+        writer.beginObject();
+        writer.key(QLatin1String("big"));
+        writer.beginArray();
+        writer.value(std::numeric_limits<qint64>::min());
+        writer.value(std::numeric_limits<qint64>::max());
+        writer.value(0);
+        writer.endArray();
+        writer.key(QLatin1String("emptyArray"));
+        writer.beginArray();
+        writer.endArray();
+        writer.key(QLatin1String("emptyObject"));
+        writer.beginObject();
+        writer.endObject();
+        writer.key(QLatin1String("nested"));
+        writer.beginObject();
+        writer.key(QLatin1String("count"));
+        writer.value(-5);
+        writer.key(QLatin1String("text"));
+        writer.value(text);
+        writer.endObject();
+        writer.key(QLatin1String("texts"));
+        writer.beginArray();
+        writer.value(text);
+        writer.value(text);
+        writer.endArray();
+        writer.endObject();
+
+        QCOMPARE(writer.take(), StoreJson::encode(object));
+    }
+
+    // A document many times larger than the pieces the writer hands over arrives
+    // whole, as the bytes encode() gives, with no temporary file left.
+    void streamedWriteGivesTheEncodedFile()
+    {
+        QTemporaryDir folder;
+        const JSONStoreFile file{.url = folder.filePath(QStringLiteral("share/ziru/history.json")), .schemaVersion = 2};
+        QStringList texts;
+        for (int i = 0; i < 5000; ++i)
+            texts.append(QStringLiteral("entry %1 \u00e9 \"quoted\" ").arg(i).repeated(4));
+
+        const FsStatus written = file.write([&texts](StoreJson::IndentedWriter &writer) {
+            writer.beginObject();
+            writer.key(QLatin1String("schemaVersion"));
+            writer.value(2);
+            writer.key(QLatin1String("texts"));
+            writer.beginArray();
+            for (const QString &text : std::as_const(texts))
+                writer.value(text);
+            writer.endArray();
+            writer.endObject();
+        });
+
+        QVERIFY2(written, qPrintable(written ? QString() : written.error().message));
+        const QByteArray expected = StoreJson::encode(
+            QJsonObject{{QStringLiteral("schemaVersion"), 2}, {QStringLiteral("texts"), QJsonArray::fromStringList(texts)}});
+        QVERIFY(expected.size() > 4 * 64 * 1024);
+        QCOMPARE(readFile(file.url), expected);
+        QCOMPARE(entries(folder.filePath(QStringLiteral("share/ziru"))), QStringList({QStringLiteral("history.json")}));
+    }
+
+    void writerOfEmptyObject()
+    {
+        StoreJson::IndentedWriter writer;
+        writer.beginObject();
+        writer.endObject();
+        QCOMPARE(writer.take(), StoreJson::encode(QJsonObject()));
     }
 
     void blocksWriting_data()

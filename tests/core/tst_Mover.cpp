@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include <cerrno>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +51,22 @@ private:
 
 const FolderTrash unusedTrash(u"/nonexistent-trash"_s);
 
+// A trash that refuses every item, but first changes the disk as another program
+// might in the middle of a tidy.
+class InterferingTrash final : public Trashing
+{
+public:
+    explicit InterferingTrash(std::function<void()> change) : m_change(std::move(change)) {}
+    FsResult<QString> trash(const QString &path) const override
+    {
+        m_change();
+        return FsError::fromErrno(EACCES, path);
+    }
+
+private:
+    std::function<void()> m_change;
+};
+
 } // namespace
 
 class tst_Mover : public QObject
@@ -57,6 +74,34 @@ class tst_Mover : public QObject
     Q_OBJECT
 
 private slots:
+    // A copy to another file system is a new file: its record carries the copy's
+    // identity, so that undo recognises it; a rename keeps the checked one.
+    void recordsTheIdentityOfWhatLiesAtTheDestination()
+    {
+        QTemporaryDir dir;
+        const auto other = folderOnOtherDevice(dir.path());
+        if (!other)
+            QSKIP("No writable folder on another file system (/dev/shm)");
+        writeFile(dir.path() + u"/near.pdf"_s, "near");
+        writeFile(dir.path() + u"/far.pdf"_s, "far");
+        const QList<PlannedMove> moves = {plan(dir.path() + u"/near.pdf"_s, dir.path() + u"/PDF/near.pdf"_s),
+                                          plan(dir.path() + u"/far.pdf"_s, other->path() + u"/PDF/far.pdf"_s)};
+
+        std::optional<HistoryEntry> entry = Mover::apply(moves, HistoryKind::reviewed, unusedTrash, tidyDate);
+
+        QVERIFY(entry);
+        QCOMPARE(entry->records.size(), 2);
+        for (const HistoryRecord &record : entry->records) {
+            QCOMPARE(record.outcome, RecordOutcome::moved());
+            QVERIFY(record.identity);
+            QCOMPARE(record.identity, FileIdentity::current(*record.to));
+        }
+        QCOMPARE(entry->records[0].identity, moves[0].sourceIdentity);
+        QVERIFY(entry->records[1].identity != moves[1].sourceIdentity);
+        QCOMPARE(Mover::undo(*entry, undoDate), (UndoReport{.restored = 2}));
+        QCOMPARE(readFile(dir.path() + u"/far.pdf"_s), QByteArray("far"));
+    }
+
     void applyEmptyListGivesNothing()
     {
         QTemporaryDir dir;
@@ -182,6 +227,55 @@ private slots:
         QCOMPARE(readFile(pdf + u"/a 2.pdf"_s), QByteArray("desktop"));
         QCOMPARE(readFile(pdf + u"/a 2 2.pdf"_s), QByteArray("downloads"));
         QVERIFY(entry->createdDirectories.isEmpty());
+    }
+
+    // A destination folder is checked once per tidy; one that goes away after the
+    // first file went in is made again for the next, and recorded as made.
+    void applyWhenTheDestinationFolderChangesMidway_data()
+    {
+        QTest::addColumn<bool>("existedBefore");
+        QTest::addColumn<bool>("fileInItsPlace");
+        QTest::addRow("made by the tidy, then moved away") << false << false;
+        QTest::addRow("there before, then moved away") << true << false;
+        QTest::addRow("made by the tidy, then a file in its place") << false << true;
+    }
+
+    void applyWhenTheDestinationFolderChangesMidway()
+    {
+        QFETCH(bool, existedBefore);
+        QFETCH(bool, fileInItsPlace);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(u"Documents/PDF"_s);
+        for (const char *name : {"a.pdf", "x.deb", "b.pdf"})
+            writeFile(dir.filePath(QLatin1String(name)), name);
+        if (existedBefore)
+            QVERIFY(QDir().mkpath(out));
+        const InterferingTrash trash([&] {
+            QVERIFY(QFile::rename(out, dir.filePath(u"Documents/Moved away"_s)));
+            if (fileInItsPlace)
+                writeFile(out, "in the way");
+        });
+        const QList<PlannedMove> moves = {plan(dir.filePath(u"a.pdf"_s), out + u"/a.pdf"_s),
+                                          plan(dir.filePath(u"x.deb"_s), {}, u"Old"_s, RuleAction::trash),
+                                          plan(dir.filePath(u"b.pdf"_s), out + u"/b.pdf"_s)};
+
+        const std::optional<HistoryEntry> entry = Mover::apply(moves, HistoryKind::reviewed, trash, tidyDate);
+
+        QVERIFY(entry);
+        QCOMPARE(entry->records[0].to, std::optional(out + u"/a.pdf"_s));
+        QCOMPARE(readFile(dir.filePath(u"Documents/Moved away/a.pdf"_s)), QByteArray("a.pdf"));
+        const HistoryRecord &second = entry->records[2];
+        if (fileInItsPlace) {
+            QCOMPARE(second.outcome, RecordOutcome::failed(FailureReason::other(FsError::fromErrno(ENOTDIR, {}).message)));
+            QCOMPARE(readFile(dir.filePath(u"b.pdf"_s)), QByteArray("b.pdf"));
+        } else {
+            QCOMPARE(second.outcome, RecordOutcome::moved());
+            QCOMPARE(second.to, std::optional(out + u"/b.pdf"_s));
+            QCOMPARE(second.identity, FileIdentity::current(out + u"/b.pdf"_s));
+            QCOMPARE(readFile(out + u"/b.pdf"_s), QByteArray("b.pdf"));
+        }
+        const QStringList made = existedBefore ? QStringList{out} : QStringList{dir.filePath(u"Documents"_s), out};
+        QCOMPARE(entry->createdDirectories, made);
     }
 
     void applyRecordsWhereTheTrashPutTheFile()

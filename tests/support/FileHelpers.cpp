@@ -38,3 +38,11 @@ dev_t deviceOf(const QString &path)
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : 0;
 }
+
+std::unique_ptr<QTemporaryDir> folderOnOtherDevice(const QString &here)
+{
+    auto folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/ziru-test-XXXXXX"));
+    if (!folder->isValid() || deviceOf(folder->path()) == deviceOf(here))
+        return nullptr;
+    return folder;
+}

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include <sys/types.h>
 
@@ -22,3 +25,6 @@ void writeFile(const QString &path, const QByteArray &bytes = "x");
 
 // The device the path lives on (following links), or 0 when it cannot be read.
 [[nodiscard]] dev_t deviceOf(const QString &path);
+
+// A temporary folder on another file system than `here` (under /dev/shm), or none.
+[[nodiscard]] std::unique_ptr<QTemporaryDir> folderOnOtherDevice(const QString &here);
