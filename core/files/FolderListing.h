@@ -52,6 +52,7 @@ public:
     {
         QCollatorSortKey key;
         std::uint64_t listing = 0;
+        std::optional<std::size_t> rank; // the name's place in the last listing's order
     };
 
     // Updated in place by each listing; what a listing did not see is dropped at its end.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -124,24 +125,39 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
         recall.folder.collationLocale = locale.name();
     }
     const std::uint64_t listing = recall.folder.listing;
-    std::vector<std::pair<QCollatorSortKey, std::size_t>> keys;
-    keys.reserve(listed.size());
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        const QString &name = listed[i].name;
-        auto found = known.find(name);
-        if (found == known.end())
-            found = known.emplace(name, FolderListing::Memory::SortKey{collator.sortKey(name), listing}).first;
+    // Node addresses stay put while the map grows.
+    std::vector<FolderListing::Memory::SortKey *> entries;
+    entries.reserve(listed.size());
+    bool allRanked = true;
+    for (const Listed &item : listed) {
+        auto found = known.find(item.name);
+        if (found == known.end()) {
+            FolderListing::Memory::SortKey key{.key = collator.sortKey(item.name), .listing = listing, .rank = {}};
+            found = known.emplace(item.name, std::move(key)).first;
+        }
         found->second.listing = listing;
-        keys.emplace_back(found->second.key, i);
+        allRanked = allRanked && found->second.rank.has_value();
+        entries.push_back(&found->second);
     }
     std::erase_if(known, [listing](const auto &entry) { return entry.second.listing != listing; });
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+
+    std::vector<std::size_t> order(listed.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (allRanked) {
+        // The same names as last time: their last order is the order, no collation needed.
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return *entries[a]->rank < *entries[b]->rank; });
+    } else {
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return entries[a]->key.compare(entries[b]->key) < 0; });
+    }
+    for (std::size_t place = 0; place < order.size(); ++place)
+        entries[order[place]]->rank = place;
 
     QList<ScannedFile> files;
     files.reserve(static_cast<qsizetype>(listed.size()));
-    for (const auto &key : keys)
-        files.append(std::move(listed[key.second].file));
+    for (const std::size_t index : order)
+        files.append(std::move(listed[index].file));
     return files;
 }
 

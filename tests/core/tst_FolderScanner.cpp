@@ -278,6 +278,29 @@ private slots:
         QCOMPARE(farFuture.take(dir.path()).markers.size(), 1);
     }
 
+    // A rescan sorts exactly as a first listing, whether names came, went or stayed.
+    void rescanSortsLikeAFirstListing()
+    {
+        QTemporaryDir dir;
+        FolderListing::Memory memory;
+        const auto compare = [&] {
+            FolderListing::Memory fresh;
+            const QStringList rescan = names(FolderListing::inventory(dir.path(), ::opendir, memory));
+            const QStringList first = names(FolderListing::inventory(dir.path(), ::opendir, fresh));
+            QCOMPARE(rescan, first);
+        };
+        for (const char *name : {"b 10.txt", "B 9.txt", "a.txt", "\u00e4.txt", "z.txt", "file 2.pdf", "file 10.pdf"})
+            touch(dir.filePath(QString::fromUtf8(name)));
+        compare();
+        compare();
+        touch(dir.filePath(QStringLiteral("b 1.txt")));
+        touch(dir.filePath(QStringLiteral("0.txt")));
+        compare();
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("a.txt"))));
+        compare();
+        compare();
+    }
+
     // Remembered sort keys belong to one locale; another locale sorts afresh.
     void rescanSortsInTheCurrentLocale()
     {
