@@ -1,10 +1,13 @@
 #include "plan/Planner.h"
 
 #include "fs/FileMoves.h"
+#include "rules/RuleMatcher.h"
 #include "text/Text.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -28,51 +31,158 @@ void keepEarlier(std::optional<QDateTime> &current, const std::optional<QDateTim
 constexpr std::array skippedExtensionList{"crdownload"_L1, "download"_L1, "part"_L1,    "partial"_L1,
                                           "tmp"_L1,        "opdownload"_L1, "filepart"_L1};
 
-bool isAscii(QStringView text)
+// Inline: these run for every file.
+bool sameText(QStringView text, QLatin1StringView latin1)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return text.size() == latin1.size()
+        && std::equal(text.begin(), text.end(), latin1.begin(),
+                      [](QChar a, char b) { return a.unicode() == char16_t(uchar(b)); });
 }
 
-bool equalsIgnoringAsciiCase(QStringView text, QLatin1StringView lower)
+bool endsWith(QStringView text, QLatin1StringView end)
 {
-    if (text.size() != lower.size())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t c = text[i].unicode();
-        if (c >= u'A' && c <= u'Z')
-            c += u'a' - u'A';
-        if (c != char16_t(lower[i].unicode()))
+    return text.size() >= end.size() && sameText(text.last(end.size()), end);
+}
+
+// `extension`: lower-cased, as Text::lowercased(Text::pathExtension(name)).
+bool hasSkippedExtension(QStringView extension)
+{
+    return std::any_of(skippedExtensionList.begin(), skippedExtensionList.end(),
+                       [extension](QLatin1StringView skipped) { return sameText(extension, skipped); });
+}
+
+// Each file's path is a separate block, rarely still in the cache when a large
+// folder is planned: asking for it a few files ahead hides most of the wait.
+constexpr qsizetype prefetchDistance = 8;
+
+// Always inlined: as calls, GCC takes functions of nothing but prefetches for
+// ones without effects and drops them. The addresses are hints, never read.
+[[gnu::always_inline]] inline void prefetchNameEnd(const ScannedFile &file)
+{
+    __builtin_prefetch(file.url.constData() + std::max<qsizetype>(file.url.size() - 1, 0));
+}
+
+// All that deciding a file reads of it.
+[[gnu::always_inline]] inline void prefetchName(const ScannedFile &file)
+{
+    __builtin_prefetch(reinterpret_cast<const char *>(&file) + sizeof(ScannedFile) - 1);
+    prefetchNameEnd(file);
+    // The reference count, just before the text.
+    const auto text = reinterpret_cast<std::uintptr_t>(file.url.constData());
+    __builtin_prefetch(reinterpret_cast<const void *>(text - sizeof(QArrayData)));
+}
+
+// ScannedFile::name() without a copy: a view into the path unless the path ends
+// with a slash, which a scanned file's never does.
+QStringView nameOf(const ScannedFile &file, QString &storage)
+{
+    const QString &url = file.url;
+    if (!url.isEmpty() && url.back() != u'/') {
+        qsizetype start = url.size();
+        while (start > 0 && url[start - 1] != u'/')
+            --start;
+        return QStringView(url).sliced(start);
+    }
+    storage = file.name();
+    return storage;
+}
+
+// The destination paths one plan has taken. A QSet<QString> compares the text of
+// every occupied slot it passes, each a likely cache miss in a plan of many files;
+// this keeps each path's hash beside it and reads a stored path only when the
+// hashes agree. The paths are views: each is a planned move's destination, which
+// the plan holds, unchanged, until planning ends.
+class PathClaims
+{
+public:
+    explicit PathClaims(qsizetype expected)
+    {
+        std::size_t capacity = 16;
+        while (capacity < std::size_t(expected) * 2)
+            capacity *= 2;
+        m_slots.assign(capacity, Slot{});
+        m_paths.reserve(std::size_t(expected));
+        m_hashes.reserve(std::size_t(expected));
+    }
+
+    // Seeded as QHash seeds: Qt hashes seeded texts with its fastest function.
+    [[nodiscard]] static std::size_t hashOf(QStringView path) { return qHash(path, QHashSeed::globalSeed()); }
+
+    [[nodiscard]] bool contains(const QString &path) const { return m_slots[find(path, hashOf(path))].index != 0; }
+
+    // Fetches the slot of a path about to be claimed into the cache.
+    void prefetch(std::size_t hash) const { __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]); }
+
+    // False when `path` (with `hash`, its hashOf) was claimed before.
+    bool claim(const QString &path, std::size_t hash)
+    {
+        std::size_t at = find(path, hash);
+        if (m_slots[at].index != 0)
             return false;
+        if ((m_paths.size() + 1) * 2 > m_slots.size()) {
+            rehash(m_slots.size() * 2);
+            at = find(path, hash);
+        }
+        m_paths.push_back(path);
+        m_hashes.push_back(hash);
+        m_slots[at] = Slot{.tag = tagOf(hash), .index = std::uint32_t(m_paths.size())};
+        return true;
     }
-    return true;
-}
 
-bool hasSkippedExtension(const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot <= 0)
-        return false;
-    const QStringView extension = QStringView(name).mid(dot + 1);
-    // Runs for every file: an ASCII extension, the usual case, needs no lower-cased copy.
-    if (isAscii(extension)) {
-        return std::any_of(skippedExtensionList.begin(), skippedExtensionList.end(),
-                           [extension](QLatin1StringView skipped) { return equalsIgnoringAsciiCase(extension, skipped); });
+private:
+    struct Slot
+    {
+        std::uint32_t tag = 0;
+        std::uint32_t index = 0; // into m_paths, plus one; 0: free
+    };
+
+    static std::uint32_t tagOf(std::size_t hash) { return std::uint32_t(std::uint64_t(hash) >> 32); }
+
+    // The slot holding `path`, or the free slot where it would go.
+    [[nodiscard]] std::size_t find(QStringView path, std::size_t hash) const
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        const std::uint32_t tag = tagOf(hash);
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            const Slot &slot = m_slots[at];
+            if (slot.index == 0)
+                return at;
+            if (slot.tag == tag && m_hashes[slot.index - 1] == hash && m_paths[slot.index - 1] == path)
+                return at;
+        }
     }
-    return Planner::skippedExtensions().contains(Text::lowercased(Text::pathExtension(name)));
-}
 
-// Text::appendingPathComponent with one allocation: it runs for every planned file.
-QString inFolder(const QString &folder, const QString &name)
+    void rehash(std::size_t capacity)
+    {
+        m_slots.assign(capacity, Slot{});
+        const std::size_t mask = capacity - 1;
+        for (std::size_t i = 0; i < m_paths.size(); ++i) {
+            std::size_t at = m_hashes[i] & mask;
+            while (m_slots[at].index != 0)
+                at = (at + 1) & mask;
+            m_slots[at] = Slot{.tag = tagOf(m_hashes[i]), .index = std::uint32_t(i + 1)};
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<QStringView> m_paths;
+    std::vector<std::size_t> m_hashes;
+};
+
+// The caller's set of claimed paths, for one file's decision.
+struct SetClaims
 {
-    const bool slash = folder.endsWith(u'/');
-    QString path;
-    path.reserve(folder.size() + (slash ? 0 : 1) + name.size());
-    path.append(folder);
-    if (!slash)
-        path.append(u'/');
-    path.append(name);
-    return path;
-}
+    QSet<QString> &set;
+
+    [[nodiscard]] bool contains(const QString &path) const { return set.contains(path); }
+
+    bool claim(const QString &path, std::size_t /*hash*/)
+    {
+        const qsizetype before = set.size();
+        set.insert(path);
+        return set.size() != before;
+    }
+};
 
 // A group folder files of one watched folder can be moved into.
 struct Target
@@ -91,6 +201,9 @@ struct FolderTargets
     QList<std::optional<Target>> rules; // by rule index; none: a file the rule takes is skipped
     QList<FileCategory> categories;     // by rule index
     std::optional<Target> other;
+    // Where a file's name starts in its path: a scanned file's path is the folder
+    // as given, a slash, then the name.
+    qsizetype nameStart = 0;
 };
 
 // A sub-folder of the watched folder, or none when `typed` cannot name one.
@@ -113,6 +226,7 @@ FolderTargets targetsFor(const Planner &planner, const QString &folder, const QS
         .rules = {},
         .categories = {},
         .other = std::nullopt,
+        .nameStart = folder.size() + (folder.endsWith(u'/') ? 0 : 1),
     };
     targets.rules.reserve(planner.settings.rules.size());
     targets.categories.reserve(planner.settings.rules.size());
@@ -138,57 +252,96 @@ FolderTargets targetsFor(const Planner &planner, const QString &folder, const QS
     return targets;
 }
 
-struct Resolution
+// Where a file goes, as references to texts that outlive the decision (the
+// folder's targets, the settings, or `MonthTexts` of the caller): nothing is
+// copied until the planned move is made.
+struct Choice
 {
-    Planner::Resolved resolved;
+    const QString *directory = nullptr; // a month sub-folder included
+    const QString *groupDirectory = nullptr;
+    const QString *group = nullptr;
+    const QString *reason = nullptr;
+    RuleAction action = RuleAction::move;
+    FileCategory category = FileCategory::other;
+    std::optional<QDateTime> wakeAt;
+    int ageDays = 0;
     bool inWatchedFolder = false; // `directory` is the file's own watched folder
+
+    [[nodiscard]] Planner::Resolved resolved() const
+    {
+        return {.directory = *directory,
+                .groupDirectory = *groupDirectory,
+                .group = *group,
+                .reason = *reason,
+                .action = action,
+                .category = category,
+                .wakeAt = wakeAt,
+                .ageDays = ageDays};
+    }
 };
 
-std::optional<Resolution> resolveWith(const Planner &planner, const FolderTargets &targets, const ScannedFile &file,
-                                      const QString &name, const QDateTime &firstSeen, const QDateTime &now)
+// The texts of a choice that are made for one file.
+struct MonthTexts
+{
+    QString month;
+    QString folder;
+};
+
+const QString &otherReason()
+{
+    static const QString reason = u"Other"_s;
+    return reason;
+}
+
+// `tested` is the file's name.
+std::optional<Choice> resolveWith(const Planner &planner, const RuleMatcher &matcher, const FolderTargets &targets,
+                                  const ScannedFile &file, QStringView name, RuleMatcher::Name &tested,
+                                  const QDateTime &firstSeen, const QDateTime &now, MonthTexts &monthTexts)
 {
     const TidySettings &settings = planner.settings;
 
     if (settings.mode == OrganizeMode::byDate) {
-        const QString month = Planner::monthFolderName(file.created);
-        const QString folder = Text::appendingPathComponent(targets.folder, month);
-        return Resolution{
-            .resolved = {.directory = folder,
-                         .groupDirectory = folder,
-                         .group = month,
-                         .reason = month,
-                         .action = RuleAction::move,
-                         .category = FileCategories::forName(name, file.screenCapture),
-                         .wakeAt = std::nullopt,
-                         .ageDays = 0},
-            .inWatchedFolder = Text::standardized(folder) == targets.standardFolder,
+        monthTexts.month = Planner::monthFolderName(file.created);
+        monthTexts.folder = Text::appendingPathComponent(targets.folder, monthTexts.month);
+        return Choice{
+            .directory = &monthTexts.folder,
+            .groupDirectory = &monthTexts.folder,
+            .group = &monthTexts.month,
+            .reason = &monthTexts.month,
+            .action = RuleAction::move,
+            .category = FileCategories::forName(name.toString(), file.screenCapture),
+            .wakeAt = std::nullopt,
+            .ageDays = 0,
+            .inWatchedFolder = Text::standardized(monthTexts.folder) == targets.standardFolder,
         };
     }
 
     std::optional<QDateTime> wake;
     const auto into = [&](const Target &target, const QString &reason, FileCategory category) {
-        Resolution resolution{
-            .resolved = {.directory = target.folder,
-                         .groupDirectory = target.folder,
-                         .group = target.name,
-                         .reason = reason,
-                         .action = RuleAction::move,
-                         .category = category,
-                         .wakeAt = wake,
-                         .ageDays = 0},
+        Choice choice{
+            .directory = &target.folder,
+            .groupDirectory = &target.folder,
+            .group = &target.name,
+            .reason = &reason,
+            .action = RuleAction::move,
+            .category = category,
+            .wakeAt = wake,
+            .ageDays = 0,
             .inWatchedFolder = target.isWatchedFolder,
         };
         if (settings.subfoldersByMonth) {
-            resolution.resolved.directory =
-                Text::appendingPathComponent(target.folder, Planner::monthFolderName(file.created));
-            resolution.inWatchedFolder = Text::standardized(resolution.resolved.directory) == targets.standardFolder;
+            monthTexts.folder = Text::appendingPathComponent(target.folder, Planner::monthFolderName(file.created));
+            choice.directory = &monthTexts.folder;
+            choice.inWatchedFolder = Text::standardized(monthTexts.folder) == targets.standardFolder;
         }
-        return resolution;
+        return choice;
     };
 
-    for (qsizetype index = 0; index < settings.rules.size(); ++index) {
+    const qsizetype ruleCount = settings.rules.size();
+    for (qsizetype index = matcher.nextMatch(0, tested); index < ruleCount;
+         index = matcher.nextMatch(index + 1, tested)) {
         const Rule &rule = settings.rules.at(index);
-        if (!rule.enabled || !rule.matches(name, file.screenCapture))
+        if (!rule.enabled)
             continue;
         const int days = rule.minAgeDays;
         if (rule.action == RuleAction::trash && days <= 0)
@@ -203,15 +356,15 @@ std::optional<Resolution> resolveWith(const Planner &planner, const FolderTarget
         }
 
         if (rule.action == RuleAction::trash) {
-            return Resolution{
-                .resolved = {.directory = planner.locations.trashFolder,
-                             .groupDirectory = planner.locations.trashFolder,
-                             .group = planner.locations.trashDisplayName,
-                             .reason = rule.name,
-                             .action = RuleAction::trash,
-                             .category = targets.categories.at(index),
-                             .wakeAt = wake,
-                             .ageDays = days},
+            return Choice{
+                .directory = &planner.locations.trashFolder,
+                .groupDirectory = &planner.locations.trashFolder,
+                .group = &planner.locations.trashDisplayName,
+                .reason = &rule.name,
+                .action = RuleAction::trash,
+                .category = targets.categories.at(index),
+                .wakeAt = wake,
+                .ageDays = days,
                 .inWatchedFolder = false,
             };
         }
@@ -224,74 +377,199 @@ std::optional<Resolution> resolveWith(const Planner &planner, const FolderTarget
     // Nothing takes the file and it has nowhere to go: a waiting rule's date is dropped.
     if (!targets.other)
         return std::nullopt;
-    return into(*targets.other, u"Other"_s, FileCategory::other);
+    return into(*targets.other, otherReason(), FileCategory::other);
 }
 
-Planner::FileDecision decideWith(const Planner &planner, const FolderTargets &targets, const ScannedFile &file,
-                                 const QDateTime &now, bool exempt, QSet<QString> &claimed,
-                                 const QSet<QString> &partialNames)
+// The minimum age test for many files. QDateTime's arithmetic and order are
+// calls into Qt; on valid UTC date-times (what a scan gives) they are plain
+// millisecond arithmetic, done here inline. Other date-times take QDateTime's way.
+class AgeClock
+{
+public:
+    AgeClock(const QDateTime &now, double minAgeSeconds)
+        : m_now(now)
+        , m_minAge(qRound64(minAgeSeconds * 1000.0))
+        , m_nowMSecs(plainMSecs(now))
+    {
+        if (m_minAge < -plainLimit || m_minAge > plainLimit)
+            m_nowMSecs.reset();
+    }
+
+    [[nodiscard]] const QDateTime &now() const { return m_now; }
+
+    // ScannedFile::firstSeen() without a copy.
+    [[nodiscard]] const QDateTime &firstSeen(const ScannedFile &file, std::optional<qint64> &msecs) const
+    {
+        msecs = m_nowMSecs ? plainMSecs(file.modified) : std::nullopt;
+        if (!file.added)
+            return file.modified;
+        const std::optional<qint64> added = m_nowMSecs ? plainMSecs(*file.added) : std::nullopt;
+        if (msecs && added ? *added <= *msecs : !(*file.added > file.modified))
+            return file.modified;
+        msecs = added;
+        return *file.added;
+    }
+
+    // When a file first seen at `firstSeen` (`msecs`, from firstSeen()) is old
+    // enough; none when it already is.
+    [[nodiscard]] std::optional<QDateTime> youngUntil(const QDateTime &firstSeen, std::optional<qint64> msecs) const
+    {
+        if (m_nowMSecs && msecs && *m_nowMSecs >= *msecs + m_minAge)
+            return std::nullopt;
+        const QDateTime due = firstSeen.addMSecs(m_minAge);
+        if (m_now < due)
+            return due;
+        return std::nullopt;
+    }
+
+private:
+    // Far inside QDateTime's range: sums of two stay exact and valid.
+    static constexpr qint64 plainLimit = qint64(1) << 52;
+
+    static std::optional<qint64> plainMSecs(const QDateTime &date)
+    {
+        if (date.timeSpec() != Qt::UTC || !date.isValid())
+            return std::nullopt;
+        const qint64 msecs = date.toMSecsSinceEpoch();
+        if (msecs < -plainLimit || msecs > plainLimit)
+            return std::nullopt;
+        return msecs;
+    }
+
+    QDateTime m_now;
+    qint64 m_minAge = 0;
+    std::optional<qint64> m_nowMSecs; // none: QDateTime decides every file
+};
+
+// One file's decision up to claiming its destination. Only the claim depends on
+// the files before it, so a plan works this out one file ahead and asks for the
+// claim's slot meanwhile. Filled in place: the choice may point into it.
+struct Prepared
+{
+    Planner::FileDecision::Kind kind = Planner::FileDecision::Kind::skip; // move: still to be claimed
+    std::optional<QDateTime> date;                                           // later: when
+    const ScannedFile *file = nullptr;
+    Choice choice;
+    MonthTexts monthTexts;
+    QString destination;
+    std::size_t hash = 0; // PathClaims' hash of the destination; moves that claim only
+};
+
+void prepareWith(const Planner &planner, const RuleMatcher &matcher, const FolderTargets &targets,
+                 const ScannedFile &file, const AgeClock &clock, bool exempt, const QSet<QString> &partialNames,
+                 Prepared &prepared)
+{
+    using Kind = Planner::FileDecision::Kind;
+    prepared.kind = Kind::skip;
+    prepared.file = &file;
+
+    // What the rules test of the name is worked out once for all of them. The name
+    // is the text after the folder when that follows a slash and holds none, as
+    // ScannedFile::name() gives it; any other path is taken apart in full.
+    const QString &url = file.url;
+    QStringView name;
+    std::optional<RuleMatcher::Name> tested;
+    if (targets.nameStart > 0 && targets.nameStart < url.size() && url[targets.nameStart - 1] == u'/') {
+        name = QStringView(url).sliced(targets.nameStart);
+        tested.emplace(matcher, name, file.screenCapture);
+        if (tested->hasSlash())
+            tested.reset();
+    }
+    QString nameStorage;
+    if (!tested) {
+        name = nameOf(file, nameStorage);
+        tested.emplace(matcher, name, file.screenCapture);
+    }
+    if (hasSkippedExtension(tested->lowerExtension()))
+        return;
+    // A key borrowing the name: no copy for the look-up.
+    if (!partialNames.isEmpty() && partialNames.contains(QString::fromRawData(name.data(), name.size())))
+        return;
+    // Office lock files and editor backups.
+    if ((name.size() >= 2 && name[0] == u'~' && name[1] == u'$') || (!name.isEmpty() && name.back() == u'~'))
+        return;
+
+    std::optional<qint64> firstSeenMSecs;
+    const QDateTime &firstSeen = clock.firstSeen(file, firstSeenMSecs);
+    if (!exempt) {
+        if (std::optional<QDateTime> due = clock.youngUntil(firstSeen, firstSeenMSecs)) {
+            prepared.kind = Kind::later;
+            prepared.date = std::move(due);
+            return;
+        }
+    }
+
+    std::optional<Choice> choice =
+        resolveWith(planner, matcher, targets, file, name, *tested, firstSeen, clock.now(), prepared.monthTexts);
+    if (!choice)
+        return;
+    if (choice->action != RuleAction::trash && choice->inWatchedFolder) {
+        if (choice->wakeAt) {
+            prepared.kind = Kind::later;
+            prepared.date = choice->wakeAt;
+        }
+        return;
+    }
+    prepared.kind = Kind::move;
+    prepared.choice = std::move(*choice);
+    prepared.destination = Text::appendingPathComponent(*prepared.choice.directory, name);
+    if (prepared.choice.action != RuleAction::trash)
+        prepared.hash = PathClaims::hashOf(prepared.destination);
+}
+
+// Claims a prepared move's destination and writes the planned move into `move`;
+// false when the file is skipped after all.
+template<typename Claims>
+bool finishMove(Prepared &prepared, Claims &claimed, PlannedMove &move)
+{
+    Choice &choice = prepared.choice;
+    QString destination = std::move(prepared.destination);
+    int ageDays = 0;
+    if (choice.action == RuleAction::trash) {
+        // Same names may meet here: the Trash gives each its own name.
+        ageDays = choice.ageDays;
+    } else if (!claimed.claim(destination, prepared.hash)) {
+        // One hash look-up in the usual case: the name is claimed unless it already was.
+        const std::optional<QString> free =
+            Planner::uniqueURL(destination, [&claimed](const QString &path) { return claimed.contains(path); });
+        if (!free)
+            return false;
+        destination = *free;
+        claimed.claim(destination, PathClaims::hashOf(destination));
+    }
+
+    const ScannedFile &file = *prepared.file;
+    move = PlannedMove{
+        .source = file.url,
+        .destination = std::move(destination),
+        .group = *choice.group,
+        .reason = *choice.reason,
+        .action = choice.action,
+        .groupDirectory = *choice.groupDirectory,
+        .category = choice.category,
+        .sourceIdentity = file.identity,
+        .size = file.size,
+        .ageDays = ageDays,
+    };
+    return true;
+}
+
+template<typename Claims>
+Planner::FileDecision finishWith(Prepared &prepared, Claims &claimed)
 {
     using FileDecision = Planner::FileDecision;
-
-    const QString name = file.name();
-    if (hasSkippedExtension(name))
+    switch (prepared.kind) {
+    case FileDecision::Kind::skip:
         return FileDecision::skip();
-    if (partialNames.contains(name))
-        return FileDecision::skip();
-    // Office lock files and editor backups.
-    if (name.startsWith(u"~$"_s) || name.endsWith(u'~'))
-        return FileDecision::skip();
-
-    const QDateTime firstSeen = file.firstSeen();
-    if (!exempt) {
-        const QDateTime due = firstSeen.addMSecs(qRound64(planner.settings.minAgeSeconds * 1000.0));
-        if (now < due)
-            return FileDecision::later(due);
+    case FileDecision::Kind::later:
+        return FileDecision::later(*prepared.date);
+    case FileDecision::Kind::move:
+        break;
     }
-
-    std::optional<Resolution> resolution = resolveWith(planner, targets, file, name, firstSeen, now);
-    if (!resolution)
+    PlannedMove move;
+    if (!finishMove(prepared, claimed, move))
         return FileDecision::skip();
-    Planner::Resolved &resolved = resolution->resolved;
-
-    QString destination = inFolder(resolved.directory, name);
-    int ageDays = 0;
-    if (resolved.action == RuleAction::trash) {
-        // Same names may meet here: the Trash gives each its own name.
-        ageDays = resolved.ageDays;
-    } else {
-        if (resolution->inWatchedFolder) {
-            if (resolved.wakeAt)
-                return FileDecision::later(*resolved.wakeAt);
-            return FileDecision::skip();
-        }
-        // One hash look-up in the usual case: the name is claimed unless it already was.
-        const qsizetype claimsBefore = claimed.size();
-        claimed.insert(destination);
-        if (claimed.size() == claimsBefore) {
-            const std::optional<QString> free =
-                Planner::uniqueURL(destination, [&claimed](const QString &path) { return claimed.contains(path); });
-            if (!free)
-                return FileDecision::skip();
-            destination = *free;
-            claimed.insert(destination);
-        }
-    }
-
-    return FileDecision::moving(
-        PlannedMove{
-            .source = file.url,
-            .destination = std::move(destination),
-            .group = std::move(resolved.group),
-            .reason = std::move(resolved.reason),
-            .action = resolved.action,
-            .groupDirectory = std::move(resolved.groupDirectory),
-            .category = resolved.category,
-            .sourceIdentity = file.identity,
-            .size = file.size,
-            .ageDays = ageDays,
-        },
-        std::move(resolved.wakeAt));
+    return FileDecision::moving(std::move(move), std::move(prepared.choice.wakeAt));
 }
 
 } // namespace
@@ -314,43 +592,68 @@ PlanResult Planner::plan(const QList<FolderInventory> &inventories, const QDateT
 
     QSet<QString> watchedPaths;
     watchedPaths.reserve(inventories.size());
-    qsizetype fileCount = 0;
+    qsizetype allFiles = 0;
     for (const FolderInventory &inventory : inventories) {
         watchedPaths.insert(Text::standardized(inventory.folder));
-        fileCount += inventory.files.size();
+        allFiles += inventory.files.size();
     }
-    QSet<QString> claimed;
-    claimed.reserve(fileCount);
+    PathClaims claimed(allFiles);
+    result.moves.reserve(allFiles);
+    const RuleMatcher matcher(settings.rules);
+    const AgeClock clock(now, settings.minAgeSeconds);
 
-    const QString partSuffix = u".part"_s;
+    constexpr QLatin1StringView partSuffix = ".part"_L1;
     for (const FolderInventory &inventory : inventories) {
         result.access.insert(inventory.folder, inventory.access);
         const FolderTargets targets = targetsFor(*this, inventory.folder, watchedPaths);
 
         // Firefox keeps an empty file under the final name while "<name>.part" downloads.
         QSet<QString> partialNames;
-        for (const ScannedFile &file : inventory.files) {
-            if (file.url.endsWith(partSuffix))
+        const qsizetype fileCount = inventory.files.size();
+        for (qsizetype i = 0; i < fileCount; ++i) {
+            if (i + prefetchDistance < fileCount)
+                prefetchNameEnd(inventory.files.at(i + prefetchDistance));
+            const ScannedFile &file = inventory.files.at(i);
+            if (endsWith(file.url, partSuffix))
                 partialNames.insert(file.name().chopped(partSuffix.size()));
         }
 
         int count = 0;
-        for (const ScannedFile &file : inventory.files) {
-            FileDecision decision =
-                decideWith(*this, targets, file, now, exemptPaths.contains(file.url), claimed, partialNames);
-            switch (decision.kind) {
+        // finishWith, writing a move straight into the result.
+        const auto finish = [&](Prepared &prepared) {
+            switch (prepared.kind) {
             case FileDecision::Kind::move:
-                result.moves.append(std::move(*decision.move));
-                ++count;
-                keepEarlier(result.nextEligibleDate, decision.date);
+                if (finishMove(prepared, claimed, result.moves.emplaceBack())) {
+                    ++count;
+                    keepEarlier(result.nextEligibleDate, prepared.choice.wakeAt);
+                } else {
+                    result.moves.removeLast();
+                }
                 break;
             case FileDecision::Kind::later:
-                keepEarlier(result.nextEligibleDate, decision.date);
+                keepEarlier(result.nextEligibleDate, prepared.date);
                 break;
             case FileDecision::Kind::skip:
                 break;
             }
+        };
+        // Each file is prepared while the one before it is still to be claimed.
+        std::array<Prepared, 2> inFlight;
+        Prepared *pending = nullptr;
+        for (qsizetype i = 0; i < fileCount; ++i) {
+            if (i + prefetchDistance < fileCount)
+                prefetchName(inventory.files.at(i + prefetchDistance));
+            const ScannedFile &file = inventory.files.at(i);
+            Prepared &current = inFlight[std::size_t(i % 2)];
+            prepareWith(*this, matcher, targets, file, clock, exemptPaths.contains(file.url), partialNames, current);
+            if (current.kind == FileDecision::Kind::move && current.choice.action != RuleAction::trash)
+                claimed.prefetch(current.hash);
+            if (pending)
+                finish(*pending);
+            pending = &current;
         }
+        if (pending)
+            finish(*pending);
         result.countsByFolder.insert(inventory.folder, count);
     }
     return result;
@@ -360,18 +663,28 @@ Planner::FileDecision Planner::decide(const ScannedFile &file, const QString &wa
                                       const QSet<QString> &watchedPaths, const QDateTime &now, bool exempt,
                                       QSet<QString> &claimed, const QSet<QString> &partialNames) const
 {
-    return decideWith(*this, targetsFor(*this, watchedFolder, watchedPaths), file, now, exempt, claimed,
-                      partialNames);
+    // The prepared choice points into the targets: they live until the decision is made.
+    const FolderTargets targets = targetsFor(*this, watchedFolder, watchedPaths);
+    Prepared prepared;
+    prepareWith(*this, RuleMatcher(settings.rules), targets, file, AgeClock(now, settings.minAgeSeconds), exempt,
+                partialNames, prepared);
+    SetClaims claims{.set = claimed};
+    return finishWith(prepared, claims);
 }
 
 std::optional<Planner::Resolved> Planner::resolve(const ScannedFile &file, const QString &watchedFolder,
                                                   const QSet<QString> &watchedPaths, const QDateTime &now) const
 {
-    std::optional<Resolution> resolution =
-        resolveWith(*this, targetsFor(*this, watchedFolder, watchedPaths), file, file.name(), file.firstSeen(), now);
-    if (!resolution)
+    const QString name = file.name();
+    const FolderTargets targets = targetsFor(*this, watchedFolder, watchedPaths);
+    MonthTexts monthTexts;
+    const RuleMatcher matcher(settings.rules);
+    RuleMatcher::Name tested(matcher, name, file.screenCapture);
+    const std::optional<Choice> choice =
+        resolveWith(*this, matcher, targets, file, name, tested, file.firstSeen(), now, monthTexts);
+    if (!choice)
         return std::nullopt;
-    return std::move(resolution->resolved);
+    return choice->resolved();
 }
 
 QString Planner::monthFolderName(const QDateTime &date)

@@ -47,8 +47,13 @@ bool hasCanonicalPrefix(const QString &text, const QString &start)
 {
     if (start.isEmpty())
         return true;
-    const QString t = composed(text);
-    const QString s = composed(start);
+    return hasComposedPrefix(composed(text), composed(start));
+}
+
+bool hasComposedPrefix(const QString &t, const QString &s)
+{
+    if (s.isEmpty())
+        return true;
     if (!t.startsWith(s))
         return false;
     if (t.size() == s.size())
@@ -104,14 +109,53 @@ QString parentPath(const QString &path)
 
 QString appendingPathComponent(const QString &folder, const QString &name)
 {
-    if (folder.endsWith(QLatin1Char('/')))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
+    return appendingPathComponent(folder, QStringView(name));
 }
+
+QString appendingPathComponent(const QString &folder, QStringView name)
+{
+    // One allocation: this runs for every file of every listing and plan.
+    const bool slash = folder.endsWith(QLatin1Char('/'));
+    QString path;
+    path.reserve(folder.size() + (slash ? 0 : 1) + name.size());
+    path.append(folder);
+    if (!slash)
+        path.append(QLatin1Char('/'));
+    path.append(name);
+    return path;
+}
+
+namespace {
+
+// Whether `path` is already standard: absolute, no trailing slash, no empty,
+// "." or ".." component.
+bool isStandard(const QString &path)
+{
+    if (path.size() < 2 || path.front() != u'/' || path.back() == u'/')
+        return false;
+    const auto *const end = reinterpret_cast<const char16_t *>(path.constData()) + path.size();
+    for (const auto *c = reinterpret_cast<const char16_t *>(path.constData()); c != end; ++c) {
+        if (*c != u'/')
+            continue;
+        // A component follows every slash, as the path does not end in one.
+        const char16_t *part = c + 1;
+        if (*part == u'/')
+            return false;
+        if (*part == u'.') {
+            const char16_t *after = part + 1;
+            if (after == end || *after == u'/' || (*after == u'.' && (after + 1 == end || after[1] == u'/')))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 QString standardized(const QString &path)
 {
-    if (path.isEmpty())
+    // Most paths are standard already; this runs twice for every file a tidy moves.
+    if (path.isEmpty() || isStandard(path))
         return path;
     QString clean = QDir::cleanPath(path);
     // cleanPath keeps ".." above the root of an absolute path; the root has no parent.

@@ -19,6 +19,9 @@ namespace Text {
 
 // True when `text` begins with `start` under canonical equivalence, by whole characters.
 [[nodiscard]] bool hasCanonicalPrefix(const QString &text, const QString &start);
+// The same for texts already composed (NFC): no normalising, for callers that
+// compare one text against many starts.
+[[nodiscard]] bool hasComposedPrefix(const QString &composedText, const QString &composedStart);
 
 // The text after the last "." of a name; empty when there is no dot or the only
 // dot starts the name (".profile" has no extension, "notes." has an empty one).
@@ -30,6 +33,7 @@ namespace Text {
 [[nodiscard]] QString lastPathComponent(const QString &path);
 [[nodiscard]] QString parentPath(const QString &path);
 [[nodiscard]] QString appendingPathComponent(const QString &folder, const QString &name);
+[[nodiscard]] QString appendingPathComponent(const QString &folder, QStringView name);
 
 // Dot segments and a trailing slash removed; never resolves links.
 [[nodiscard]] QString standardized(const QString &path);

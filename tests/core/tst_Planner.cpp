@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 using RuleChange = std::function<void(Rule &)>;
 Q_DECLARE_METATYPE(RuleChange)
 Q_DECLARE_METATYPE(RuleAction)
+Q_DECLARE_METATYPE(std::optional<QDateTime>)
 
 namespace {
 
@@ -132,6 +133,11 @@ private slots:
     void monthFolderUsesLocalTime();
     void uniqueURL_data();
     void uniqueURL();
+    void namesFromAnyPath_data();
+    void namesFromAnyPath();
+    void minimumAgeInAnyTimeSpec_data();
+    void minimumAgeInAnyTimeSpec();
+    void planMatchesDecisionsOneByOne();
 };
 
 void tst_Planner::minimumAge_data()
@@ -188,6 +194,11 @@ void tst_Planner::skipped_data()
         << QStringList{u"report.pdf"_s, u"report.pdf.crdownload"_s, u"report.pdf.PART"_s, u"summary.pdf"_s,
                        u"summary.part"_s}
         << QStringList{} << QStringList{u"report.pdf"_s, u"summary.pdf"_s};
+    QTest::addRow("mixed-case partial extensions")
+        << QStringList{u"a.CrDownload"_s, u"b.TMP"_s, u"c.Part"_s} << QStringList{} << QStringList{};
+    QTest::addRow("extensions only like the partial ones")
+        << QStringList{u"a.p\u00E4rt"_s, u"b.tmp2"_s, u"c.part~x"_s, u"part"_s, u".part"_s} << QStringList{}
+        << QStringList{u"a.p\u00E4rt"_s, u"b.tmp2"_s, u"c.part~x"_s, u"part"_s, u".part"_s};
     QTest::addRow("a .part in another folder does not hold the file")
         << QStringList{u"report.pdf"_s} << QStringList{u"report.pdf.part"_s} << QStringList{u"report.pdf"_s};
 }
@@ -598,6 +609,174 @@ void tst_Planner::uniqueURL()
     QFETCH(QString, expected);
     const QSet<QString> claimed(taken.cbegin(), taken.cend());
     QCOMPARE(Planner::uniqueURL(path, [&](const QString &p) { return claimed.contains(p); }), expected);
+}
+
+
+// A plan takes a file's name from the end of its path, whatever the folder it
+// was listed under looks like.
+void tst_Planner::namesFromAnyPath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("destination");
+
+    const QString documents = desktop + u"/Documents/"_s;
+    QTest::addRow("folder, slash, name") << desktop << desktop + u"/report.pdf"_s << documents + u"report.pdf"_s;
+    QTest::addRow("folder given with a slash") << desktop + u'/' << desktop + u"/report.pdf"_s
+                                               << documents + u"report.pdf"_s;
+    QTest::addRow("doubled slash") << desktop << desktop + u"//report.pdf"_s << documents + u"report.pdf"_s;
+    QTest::addRow("path ending in a slash") << desktop << desktop + u"/report.pdf/"_s << documents + u"report.pdf"_s;
+    QTest::addRow("path below a sub-folder") << home << desktop + u"/report.pdf"_s
+                                             << home + u"/Documents/report.pdf"_s;
+    QTest::addRow("path elsewhere") << desktop << u"/srv/inbox/report.pdf"_s << documents + u"report.pdf"_s;
+    QTest::addRow("path shorter than the folder") << desktop << u"/r.pdf"_s << documents + u"r.pdf"_s;
+    QTest::addRow("no slash after the folder") << desktop << desktop + u"report.pdf"_s
+                                               << documents + u"Desktopreport.pdf"_s;
+    QTest::addRow("non-ASCII name") << desktop << desktop + u"/Caf\u00E9 men\u00FC.PDF"_s
+                                    << documents + u"Caf\u00E9 men\u00FC.PDF"_s;
+    QTest::addRow("decomposed name") << desktop << desktop + u"/Cafe\u0301.pdf"_s
+                                     << documents + u"Cafe\u0301.pdf"_s;
+}
+
+void tst_Planner::namesFromAnyPath()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, url);
+    QFETCH(QString, destination);
+
+    ScannedFile scanned = file(desktop, u"x"_s);
+    scanned.url = url;
+    const PlanResult result = defaultPlanner().plan({inventory(folder, {scanned})}, now);
+    QCOMPARE(destinations(result), QStringList{destination});
+    QCOMPARE(result.moves.first().source, url);
+    QCOMPARE(result.moves.first().group, u"Documents"_s);
+}
+
+// The minimum age counts from the later of the modification and added dates,
+// whatever time spec they and the plan's time are given in.
+void tst_Planner::minimumAgeInAnyTimeSpec_data()
+{
+    QTest::addColumn<QDateTime>("at");
+    QTest::addColumn<QDateTime>("modified");
+    QTest::addColumn<std::optional<QDateTime>>("added");
+    QTest::addColumn<bool>("planned");
+
+    const std::optional<QDateTime> none;
+    const auto ago = [](qint64 seconds) { return now.addSecs(-seconds); };
+    const int east = 5 * 3600;
+    QTest::addRow("UTC, 9 s") << now << ago(9) << none << false;
+    QTest::addRow("UTC, 10 s") << now << ago(10) << none << true;
+    QTest::addRow("UTC, 1 ms short") << now << now.addMSecs(-9999) << none << false;
+    QTest::addRow("UTC, 1 ms over") << now << now.addMSecs(-10001) << none << true;
+    QTest::addRow("offset, 1 ms short") << now << now.addMSecs(-9999).toOffsetFromUtc(east) << none << false;
+    QTest::addRow("offset, 9 s") << now << ago(9).toOffsetFromUtc(east) << none << false;
+    QTest::addRow("offset, 10 s") << now << ago(10).toOffsetFromUtc(east) << none << true;
+    QTest::addRow("local time, 9 s") << now << ago(9).toLocalTime() << none << false;
+    QTest::addRow("local time, 10 s") << now << ago(10).toLocalTime() << none << true;
+    QTest::addRow("plan time with an offset, 9 s") << now.toOffsetFromUtc(-east) << ago(9) << none << false;
+    QTest::addRow("plan time in local time, 10 s") << now.toLocalTime() << ago(10) << none << true;
+    QTest::addRow("added later") << now << ago(day) << std::optional(ago(5)) << false;
+    QTest::addRow("added earlier") << now << ago(5) << std::optional(ago(day)) << false;
+    QTest::addRow("both old") << now << ago(day) << std::optional(ago(2 * day)) << true;
+    QTest::addRow("added later, with an offset") << now << ago(day) << std::optional(ago(5).toOffsetFromUtc(east))
+                                                 << false;
+    QTest::addRow("added 10 s ago in local time") << now << ago(day) << std::optional(ago(10).toLocalTime()) << true;
+    QTest::addRow("in the future") << now << now.addSecs(60) << none << false;
+    QTest::addRow("far in the future") << now << QDateTime(QDate(200000, 1, 1), QTime(0, 0), Qt::UTC) << none
+                                       << false;
+    QTest::addRow("far in the past") << now << QDateTime(QDate(-200000, 1, 1), QTime(0, 0), Qt::UTC) << none
+                                     << true;
+}
+
+void tst_Planner::minimumAgeInAnyTimeSpec()
+{
+    QFETCH(QDateTime, at);
+    QFETCH(QDateTime, modified);
+    QFETCH(std::optional<QDateTime>, added);
+    QFETCH(bool, planned);
+
+    ScannedFile report = file(desktop, u"report.pdf"_s);
+    report.modified = modified;
+    report.added = added;
+    const PlanResult result = defaultPlanner().plan({inventory(desktop, {report})}, at);
+
+    QCOMPARE(result.moves.size(), planned ? 1 : 0);
+    QCOMPARE(result.nextEligibleDate,
+             planned ? std::nullopt : std::optional<QDateTime>(report.firstSeen().addSecs(10)));
+    // An undo's file is planned at once.
+    QCOMPARE(defaultPlanner().plan({inventory(desktop, {report})}, at, {report.url}).moves.size(), 1);
+}
+
+// A plan of many files in several folders gives what deciding file after file
+// gives: same moves in the same order, same names taken, same dates.
+void tst_Planner::planMatchesDecisionsOneByOne()
+{
+    QList<Rule> rules = Rule::defaults();
+    rules[7].enabled = true; // old installers go to the Trash
+    // Documents from every folder meet in one place, so that names collide.
+    rules.prepend(rule(u"Collected"_s, {u"pdf"_s, u"txt"_s}, QString(), RuleAction::move, 0, u"~/Collected"_s));
+    const Planner many = planner(rules);
+
+    const QStringList patterns{
+        u"report.pdf"_s,         u"report 2.pdf"_s,        u"notes %1.txt"_s,  u"photo.jpg"_s,
+        u"IMG_%1.PNG"_s,         u"setup.dmg"_s,           u"clip %1.mov"_s,   u"README"_s,
+        u"movie %1.crdownload"_s, u"download.zip"_s,       u"download.zip.part"_s, u"~$Budget %1.xlsx"_s,
+        u"Screenshot 2024-05-01 at 10.00.%1.png"_s, u"Caf\u00E9 %1.PDF"_s, u".hidden"_s, u"data %1.json"_s,
+    };
+    QList<FolderInventory> inventories;
+    QSet<QString> exempt;
+    for (const QString &folder : {desktop, downloads, elsewhere}) {
+        QList<ScannedFile> files;
+        for (int i = 0; i < 64; ++i) {
+            const QString &pattern = patterns.at(i % patterns.size());
+            const bool numbered = pattern.contains(u"%1"_s);
+            if (!numbered && i >= patterns.size())
+                continue; // one file of each name
+            const QString name = numbered ? pattern.arg(i) : pattern;
+            // Some are still young; some of those were put back by an undo; installers are old.
+            const qint64 age = name.endsWith(u".dmg"_s) ? 40 * day : i % 5 == 0 ? 3 : day;
+            ScannedFile scanned = file(folder, name, age);
+            if (i % 10 == 0)
+                exempt.insert(scanned.url);
+            files.append(scanned);
+        }
+        inventories.append(inventory(folder, files));
+    }
+
+    PlanResult expected;
+    QSet<QString> watchedPaths;
+    for (const FolderInventory &inventory : inventories)
+        watchedPaths.insert(Text::standardized(inventory.folder));
+    QSet<QString> claimed;
+    for (const FolderInventory &inventory : inventories) {
+        expected.access.insert(inventory.folder, inventory.access);
+        QSet<QString> partialNames;
+        for (const ScannedFile &scanned : inventory.files) {
+            if (scanned.url.endsWith(u".part"_s))
+                partialNames.insert(scanned.name().chopped(5));
+        }
+        int count = 0;
+        for (const ScannedFile &scanned : inventory.files) {
+            const Planner::FileDecision decision = many.decide(scanned, inventory.folder, watchedPaths, now,
+                                                               exempt.contains(scanned.url), claimed, partialNames);
+            if (decision.kind == Planner::FileDecision::Kind::move) {
+                expected.moves.append(*decision.move);
+                ++count;
+            }
+            if (decision.date && (!expected.nextEligibleDate || *decision.date < *expected.nextEligibleDate))
+                expected.nextEligibleDate = decision.date;
+        }
+        expected.countsByFolder.insert(inventory.folder, count);
+    }
+
+    const PlanResult result = many.plan(inventories, now, exempt);
+    QCOMPARE(destinations(result), destinations(expected));
+    QVERIFY(result == expected);
+    // The collisions and every kind of decision were met.
+    QVERIFY(destinations(result).contains(home + u"/Collected/report 2 2.pdf"_s));
+    QVERIFY(destinations(result).contains(locations().trashFolder + u"/setup.dmg"_s));
+    QVERIFY(!sourceNames(result).contains(u"download.zip"_s));
+    QVERIFY(expected.nextEligibleDate.has_value());
 }
 
 ZIRU_TEST_MAIN(tst_Planner)

@@ -91,6 +91,8 @@ void TestText::hasCanonicalPrefix()
     QFETCH(QString, start);
     QFETCH(bool, expected);
     QCOMPARE(Text::hasCanonicalPrefix(text, start), expected);
+    // The same answer for texts composed beforehand.
+    QCOMPARE(Text::hasComposedPrefix(Text::composed(text), Text::composed(start)), expected);
 }
 
 void TestText::pathExtension_data()
@@ -162,6 +164,15 @@ void TestText::standardized_data()
     QTest::addRow("root") << u"/"_s << u"/"_s;
     QTest::addRow("empty") << QString() << QString();
     QTest::addRow("backslash is a name character") << u"/a\\b"_s << u"/a\\b"_s;
+    // Names that merely begin or end with dots are no "." or ".." component.
+    QTest::addRow("dot names kept") << u"/a/.hidden/..b/c../d."_s << u"/a/.hidden/..b/c../d."_s;
+    QTest::addRow("ends in dot") << u"/a/b/."_s << u"/a/b"_s;
+    QTest::addRow("ends in dot-dot") << u"/a/b/.."_s << u"/a"_s;
+    QTest::addRow("doubled slash inside") << u"/a//b"_s << u"/a/b"_s;
+    QTest::addRow("relative") << u"a/./b"_s << u"a/b"_s;
+    QTest::addRow("relative, already clean") << u"a/b"_s << u"a/b"_s;
+    QTest::addRow("dot-dot at the root") << u"/../.."_s << u"/"_s;
+    QTest::addRow("non-ASCII") << u"/Users/\u00e9/./x"_s << u"/Users/\u00e9/x"_s;
 }
 
 void TestText::standardized()
