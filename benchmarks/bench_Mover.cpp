@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -75,6 +76,8 @@ void BM_Tidy(benchmark::State &state)
         const QList<PlannedMove> moves = fixture->plan(count);
         const QDateTime now = QDateTime::currentDateTimeUtc();
         HistoryStore store(TidyLocations::make(fixture->root.path(), fixture->data), now, &changes);
+        // The history's fsync would otherwise also flush the fixture's own writes.
+        ::sync();
         state.ResumeTiming();
 
         const std::optional<HistoryEntry> entry = Mover::apply(moves, HistoryKind::automatic, trash, now, &changes);
@@ -102,6 +105,7 @@ void BM_BareRename(benchmark::State &state)
         for (int i = 0; i < count; ++i)
             names.emplace_back(QFile::encodeName(fixture->source + QLatin1Char('/') + nameOf(i)),
                                QFile::encodeName(fixture->destination + QLatin1Char('/') + nameOf(i)));
+        ::sync();
         state.ResumeTiming();
 
         int failed = 0;

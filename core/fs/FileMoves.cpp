@@ -234,15 +234,9 @@ FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIn
 
 QByteArray nativePath(const QString &path)
 {
-    const qsizetype size = path.size();
-    const auto *units = reinterpret_cast<const char16_t *>(path.constData());
-    QByteArray bytes(size, Qt::Uninitialized);
-    char *out = bytes.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (units[i] >= 0x80)
-            return QFile::encodeName(path);
-        out[i] = char(units[i]);
-    }
+    QByteArray bytes(path.size(), Qt::Uninitialized);
+    if (!Text::narrowAscii(path, bytes.data()))
+        return QFile::encodeName(path);
     return bytes;
 }
 

@@ -5,40 +5,61 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 namespace {
 
-// NUL never occurs in a path, so the key cannot be ambiguous.
-QString keyOf(const QString &folder, const QString &name)
+// The entry's standard path. A name is one component: one holding a slash, or
+// none at all, would stand for some other entry.
+std::optional<QString> keyOf(const QString &folder, const QString &name)
 {
-    return Text::standardized(folder) + QChar(u'\0') + name;
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return std::nullopt;
+    return Text::appendingPathComponent(Text::standardized(folder), name);
+}
+
+std::int64_t nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
 
-void OwnChangeLog::note(const QString &folder, const QString &name) const
+void OwnChangeLog::insert(QString key) const
 {
-    const QString key = keyOf(folder, name);
+    const std::int64_t now = nowMs();
     QMutexLocker locker(&m_mutex);
     // Expired notes are dropped whenever the table has doubled, so it stays about
     // as small as the changes of one lifetime at constant cost per note.
     if (m_notes.size() >= m_pruneAt) {
-        m_notes.removeIf([](const auto &entry) { return entry.value().hasExpired(); });
+        m_notes.removeIf([now](const auto &entry) { return entry.value() <= now; });
         m_pruneAt = std::max<qsizetype>(64, 2 * m_notes.size());
     }
-    m_notes.insert(key, QDeadlineTimer(m_lifetimeMs));
+    m_notes.insert(std::move(key), now + m_lifetimeMs);
+}
+
+void OwnChangeLog::note(const QString &folder, const QString &name) const
+{
+    if (std::optional<QString> key = keyOf(folder, name))
+        insert(std::move(*key));
 }
 
 void OwnChangeLog::notePath(const QString &path) const
 {
-    const QString standard = Text::standardized(path);
-    note(Text::parentPath(standard), Text::lastPathComponent(standard));
+    // A tidy notes two paths per file; a standard path is its own key and is
+    // shared, not copied.
+    insert(Text::standardized(path));
 }
 
 bool OwnChangeLog::matches(const QString &folder, const QString &name) const
 {
-    const QString key = keyOf(folder, name);
+    const std::optional<QString> key = keyOf(folder, name);
+    if (!key)
+        return false;
+    const std::int64_t now = nowMs();
     QMutexLocker locker(&m_mutex);
-    const auto it = m_notes.constFind(key);
-    return it != m_notes.constEnd() && !it.value().hasExpired();
+    const auto it = m_notes.constFind(*key);
+    return it != m_notes.constEnd() && it.value() > now;
 }

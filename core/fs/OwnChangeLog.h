@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QMutex>
 #include <QString>
 
-// The (folder, name) pairs this process itself just created, moved or removed, so
+#include <cstdint>
+
+// The entries (folder and name) this process itself just created, moved or removed, so
 // the folder watcher can ignore its own changes. Thread-safe; notes expire.
 class OwnChangeLog
 {
@@ -20,8 +21,11 @@ public:
     [[nodiscard]] bool matches(const QString &folder, const QString &name) const;
 
 private:
+    void insert(QString key) const;
+
     int m_lifetimeMs;
     mutable QMutex m_mutex;
-    mutable QHash<QString, QDeadlineTimer> m_notes;
+    // Standard path → when the note expires, in milliseconds of the monotonic clock.
+    mutable QHash<QString, std::int64_t> m_notes;
     mutable qsizetype m_pruneAt = 64;
 };

@@ -80,31 +80,48 @@ std::optional<MoveError> checkSource(const PlannedMove &move)
 class ReadyFolders
 {
 public:
-    [[nodiscard]] bool contains(const QString &destination) const
+    [[nodiscard]] bool contains(const QString &destination)
     {
-        const QString key = keyOf(destination);
-        return !key.isEmpty() && m_keys.contains(key);
+        const QStringView key = keyOf(destination);
+        if (key.isEmpty())
+            return false;
+        // Files of one folder come in a row: the last folder found is compared first,
+        // which costs no copy of the text.
+        if (key == m_last)
+            return true;
+        const auto found = m_keys.constFind(key.toString());
+        if (found == m_keys.constEnd())
+            return false;
+        m_last = *found;
+        return true;
     }
     void insert(const QString &destination)
     {
-        if (const QString key = keyOf(destination); !key.isEmpty())
-            m_keys.insert(key);
+        if (const QStringView key = keyOf(destination); !key.isEmpty())
+            m_last = *m_keys.insert(key.toString());
     }
-    void remove(const QString &destination) { m_keys.remove(keyOf(destination)); }
+    void remove(const QString &destination)
+    {
+        const QString key = keyOf(destination).toString();
+        m_keys.remove(key);
+        if (key == m_last)
+            m_last.clear();
+    }
 
 private:
     // The text before the name, which stands for the same folder whatever plain
     // name follows; empty, and never kept, where it might not (a name such as "..").
-    static QString keyOf(const QString &destination)
+    static QStringView keyOf(const QString &destination)
     {
         const qsizetype slash = destination.lastIndexOf(QLatin1Char('/'));
         const QStringView name = QStringView(destination).sliced(slash + 1);
         if (slash <= 0 || name.isEmpty() || name == u"." || name == u"..")
             return {};
-        return destination.first(slash);
+        return QStringView(destination).first(slash);
     }
 
     QSet<QString> m_keys;
+    QString m_last;
 };
 
 // Where the file now lies, or why it stayed.

@@ -19,6 +19,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace StoreDates {
 
 QString toText(const QDateTime &date)
@@ -112,11 +116,48 @@ char *escapeTo(char *out, char16_t unit)
     return out;
 }
 
+// Copies the leading units that are printable ASCII other than the two specials,
+// eight at a time: most stored text is paths, and a history holds thousands.
+const char16_t *copyPlainRun(char *&out, const char16_t *text, const char16_t *end)
+{
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi16(0x20);
+    const __m128i last = _mm_set1_epi16(0x7f);
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i backslash = _mm_set1_epi16(u'\\');
+    while (end - text >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text));
+        // Signed compares: a unit of 0x8000 or more is negative, so below the space.
+        const __m128i special = _mm_or_si128(
+            _mm_or_si128(_mm_cmplt_epi16(units, space), _mm_cmpgt_epi16(units, last)),
+            _mm_or_si128(_mm_cmpeq_epi16(units, quote), _mm_cmpeq_epi16(units, backslash)));
+        // Eight units leave room for eight bytes, whatever part of them is kept.
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(units, units));
+        const int mask = _mm_movemask_epi8(special);
+        if (mask != 0) {
+            const int plain = __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+            out += plain;
+            text += plain;
+            break;
+        }
+        out += 8;
+        text += 8;
+    }
+#else
+    Q_UNUSED(out);
+    Q_UNUSED(end);
+#endif
+    return text;
+}
+
 // QJsonDocument's escaping: the two JSON specials and control characters escaped,
 // everything else as UTF-8, and a surrogate without its partner as \uXXXX.
 char *writeEscaped(char *out, const char16_t *text, const char16_t *end)
 {
     while (text != end) {
+        text = copyPlainRun(out, text, end);
+        if (text == end)
+            break;
         const char16_t unit = *text++;
         if (unit < 0x80) {
             if (unit >= 0x20 && unit != u'"' && unit != u'\\') {
@@ -181,12 +222,11 @@ void IndentedWriter::key(QLatin1String name)
     char *out = room(name.size() * 6 + 4);
     char *const start = out;
     *out++ = '"';
-    const bool plain = std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c != '"' && c != '\\'; });
-    if (plain) {
-        std::memcpy(out, name.data(), size_t(name.size()));
-        out += name.size();
-    } else {
-        for (const char c : name) {
+    for (const char c : name) {
+        // Signed: a Latin-1 letter past ASCII is below the space and becomes UTF-8.
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            *out++ = c;
+        } else {
             const char16_t unit = static_cast<unsigned char>(c);
             out = writeEscaped(out, &unit, &unit + 1);
         }
@@ -223,6 +263,8 @@ QByteArray IndentedWriter::take()
 {
     m_bytes.truncate(m_used);
     m_used = 0;
+    m_data = nullptr;
+    m_limit = 0;
     m_depth = 0;
     m_empty = true;
     m_afterKey = false;
@@ -275,17 +317,17 @@ void IndentedWriter::startItem()
     m_empty = false;
 }
 
-char *IndentedWriter::room(qsizetype count)
+char *IndentedWriter::makeRoom(qsizetype count)
 {
-    // With a sink, one small buffer is filled and handed over again and again.
-    constexpr qsizetype piece = 64 * 1024;
-    if (m_sink && m_used > 0 && m_used + count > piece) {
+    if (m_sink && m_used > 0 && m_used + count > sinkPiece) {
         m_sink(m_bytes.constData(), m_used);
         m_used = 0;
     }
     if (m_bytes.size() - m_used < count)
-        m_bytes.resize(std::max({m_bytes.size() * 2, m_used + count, m_sink ? piece : qsizetype{4096}}));
-    return m_bytes.data() + m_used;
+        m_bytes.resize(std::max({m_bytes.size() * 2, m_used + count, m_sink ? sinkPiece : qsizetype{4096}}));
+    m_data = m_bytes.data();
+    m_limit = m_sink ? std::min(m_bytes.size(), sinkPiece) : m_bytes.size();
+    return m_data + m_used;
 }
 
 void IndentedWriter::append(const char *bytes, qsizetype count)

@@ -78,11 +78,21 @@ private:
     // Starts an array element or a member: separator, then indentation.
     void startItem();
     // Room for `count` more bytes at the end; the caller commits what it used.
-    char *room(qsizetype count);
+    char *room(qsizetype count)
+    {
+        // Called for every token: the common case stays inline.
+        return m_used + count <= m_limit ? m_data + m_used : makeRoom(count);
+    }
+    char *makeRoom(qsizetype count);
     void append(const char *bytes, qsizetype count);
+
+    // With a sink, one buffer of this size is filled and handed over again and again.
+    static constexpr qsizetype sinkPiece = 64 * 1024;
 
     Sink m_sink;
     QByteArray m_bytes;
+    char *m_data = nullptr; // m_bytes' data, never shared
+    qsizetype m_limit = 0;  // the bytes usable before makeRoom must act
     qsizetype m_used = 0;
     int m_depth = 0;
     bool m_empty = true;     // the open container has no item yet

@@ -2,6 +2,10 @@
 
 #include <QDir>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Text {
 
 int plainCompare(const QString &a, const QString &b)
@@ -129,23 +133,39 @@ namespace {
 
 // Whether `path` is already standard: absolute, no trailing slash, no empty,
 // "." or ".." component.
+// Whether the component after the slash at `slash` is empty, "." or "..".
+bool isDotOrEmptyAfter(const char16_t *slash, const char16_t *end)
+{
+    const char16_t *part = slash + 1;
+    if (part == end || *part == u'/')
+        return true;
+    if (*part != u'.')
+        return false;
+    const char16_t *after = part + 1;
+    return after == end || *after == u'/' || (*after == u'.' && (after + 1 == end || after[1] == u'/'));
+}
+
 bool isStandard(const QString &path)
 {
     if (path.size() < 2 || path.front() != u'/' || path.back() == u'/')
         return false;
-    const auto *const end = reinterpret_cast<const char16_t *>(path.constData()) + path.size();
-    for (const auto *c = reinterpret_cast<const char16_t *>(path.constData()); c != end; ++c) {
-        if (*c != u'/')
-            continue;
-        // A component follows every slash, as the path does not end in one.
-        const char16_t *part = c + 1;
-        if (*part == u'/')
-            return false;
-        if (*part == u'.') {
-            const char16_t *after = part + 1;
-            if (after == end || *after == u'/' || (*after == u'.' && (after + 1 == end || after[1] == u'/')))
+    const auto *c = reinterpret_cast<const char16_t *>(path.constData());
+    const auto *const end = c + path.size();
+#if defined(__SSE2__)
+    // Slashes found eight units at a time; only what follows each is looked at.
+    const __m128i slash = _mm_set1_epi16(u'/');
+    for (; end - c >= 8; c += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
+        for (auto mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, slash))); mask != 0; mask &= mask - 1) {
+            if (isDotOrEmptyAfter(c + __builtin_ctz(mask) / 2, end))
                 return false;
+            mask &= mask - 1; // each unit sets two bits
         }
+    }
+#endif
+    for (; c != end; ++c) {
+        if (*c == u'/' && isDotOrEmptyAfter(c, end))
+            return false;
     }
     return true;
 }
@@ -162,6 +182,31 @@ QString standardized(const QString &path)
     while (clean == QLatin1String("/..") || clean.startsWith(QLatin1String("/../")))
         clean.remove(0, 3);
     return clean.isEmpty() ? QStringLiteral("/") : clean;
+}
+
+bool narrowAscii(QStringView text, char *out)
+{
+    const auto *units = text.utf16();
+    const auto *const end = units + text.size();
+#if defined(__SSE2__)
+    // Eight units at a time: paths are narrowed for every call into the system.
+    // Signed compares: a unit of 0x8000 or more is negative.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i last = _mm_set1_epi16(0x7f);
+    for (; end - units >= 8; units += 8, out += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units));
+        const __m128i wide = _mm_or_si128(_mm_cmplt_epi16(block, zero), _mm_cmpgt_epi16(block, last));
+        if (_mm_movemask_epi8(wide) != 0)
+            return false;
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(block, block));
+    }
+#endif
+    for (; units != end; ++units, ++out) {
+        if (*units >= 0x80)
+            return false;
+        *out = char(*units);
+    }
+    return true;
 }
 
 } // namespace Text

@@ -38,4 +38,8 @@ namespace Text {
 // Dot segments and a trailing slash removed; never resolves links.
 [[nodiscard]] QString standardized(const QString &path);
 
+// Writes `text` to `out` (room for text.size() bytes) as ASCII; false, with `out`
+// partly written, where a unit is not ASCII.
+[[nodiscard]] bool narrowAscii(QStringView text, char *out);
+
 } // namespace Text

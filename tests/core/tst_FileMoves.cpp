@@ -131,6 +131,14 @@ void TestFileMoves::nativePathIsTheEncodedName_data()
     QTest::addRow("accented") << QString::fromUtf8("/home/ana/Caf\xC3\xA9.pdf");
     QTest::addRow("beyond the BMP") << QString::fromUtf8("/home/ana/\xF0\x9F\x93\x84");
     QTest::addRow("undecodable bytes read back") << QFile::decodeName("/home/ana/bad\xff\xfe.txt");
+    // Narrowed eight units at a time: a wide unit anywhere in a block, or in the tail.
+    for (const char16_t wide : {char16_t(0x80), char16_t(0xe9), char16_t(0x9999)}) {
+        for (const int place : {0, 7, 8, 15, 16, 30}) {
+            QString path = u"/home/ana/Downloads/scan 10.pdf"_s;
+            path.insert(place, QChar(wide));
+            QTest::addRow("U+%04X at %d", unsigned(wide), place) << path;
+        }
+    }
 }
 
 void TestFileMoves::nativePathIsTheEncodedName()
@@ -458,8 +466,10 @@ void TestFileMoves::changeLogNotesExpire()
     const OwnChangeLog changes(100);
     changes.note(u"/home/ada/Desktop/"_s, u"a.pdf"_s);
     changes.notePath(u"/home/ada/Downloads/./b.pdf"_s);
+    changes.notePath(u"/c.pdf"_s);
     QVERIFY(changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s));
     QVERIFY(changes.matches(u"/home/ada/Downloads"_s, u"b.pdf"_s));
+    QVERIFY(changes.matches(u"/"_s, u"c.pdf"_s));
     // Not consumed by a match; other names and folders do not match.
     QVERIFY(changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s));
     QVERIFY(!changes.matches(u"/home/ada/Desktop"_s, u"b.pdf"_s));

@@ -22,6 +22,7 @@ private slots:
     void appendingPathComponent();
     void standardized_data();
     void standardized();
+    void standardizedAgreesWithCleanPathAtEveryPlace();
 };
 
 void TestText::plainCompare_data()
@@ -180,6 +181,24 @@ void TestText::standardized()
     QFETCH(QString, path);
     QFETCH(QString, expected);
     QCOMPARE(Text::standardized(path), expected);
+}
+
+// The check for an already standard path reads the path in blocks: a doubled slash
+// or a dot component is found wherever it falls.
+void TestText::standardizedAgreesWithCleanPathAtEveryPlace()
+{
+    const QString base = u"/0123456/89abcde/ghijklm/opq"_s;
+    for (qsizetype place = 1; place <= base.size(); ++place) {
+        for (const QString &inserted : {u"/"_s, u"/."_s, u"/.."_s, u"/./"_s, u"/../"_s}) {
+            const QString path = QString(base).insert(place, inserted);
+            const QString clean = QDir::cleanPath(path);
+            // Above the root cleanPath keeps "..", which has its own rows above.
+            if (clean.startsWith(u"/../"_s))
+                continue;
+            QVERIFY2(Text::standardized(path) == clean, qPrintable(path));
+        }
+    }
+    QCOMPARE(Text::standardized(base), base);
 }
 
 ZIRU_TEST_MAIN(TestText)
