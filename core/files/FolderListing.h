@@ -71,8 +71,10 @@ public:
     // What is kept of `folder`, taken out so that two listings never share it.
     [[nodiscard]] Folder take(const QString &folder);
     void keep(const QString &folder, Folder memory);
-    // Whether a marker read now of a file changed at `changed` may be kept.
-    [[nodiscard]] bool settled(const statx_timestamp &changed) const;
+    // Seconds since the epoch, read once per listing.
+    [[nodiscard]] std::int64_t now() const;
+    // Whether a marker read at `now` of a file changed at `changed` may be kept.
+    [[nodiscard]] static bool settled(const statx_timestamp &changed, std::int64_t now);
     void forget();
 
 private:

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -33,8 +34,8 @@ FolderAccess accessFromErrno(int code, const QString &folder)
 // The folder's memory while one listing uses and renews it.
 struct Recall
 {
-    const FolderListing::Memory &memory;
     FolderListing::Memory::Folder folder;
+    std::int64_t now = 0; // when the listing began; a file changed since is not settled
 };
 
 bool operator==(const statx_timestamp &a, const statx_timestamp &b)
@@ -56,13 +57,14 @@ std::optional<bool> marker(int directory, const char *entryName, const ScannedFi
         return known->marker;
     }
     const std::optional<bool> read = ScreenCaptures::isMarkedAt(directory, entryName, file.url);
-    if (recall.memory.settled(status.stx_ctime))
+    if (FolderListing::Memory::settled(status.stx_ctime, recall.now))
         markers.insert(id, {.changed = status.stx_ctime, .marker = read, .listing = recall.folder.listing});
     return read;
 }
 
 // One directory entry as a loose file, or none when it is not one or cannot be read.
-std::optional<Listed> scannedFile(int directory, const char *entryName, const QString &folder, Recall &recall)
+// `folderPrefix` is the folder with its slash, made once per listing.
+std::optional<Listed> scannedFile(int directory, const char *entryName, const QString &folderPrefix, Recall &recall)
 {
     // A name that is not valid UTF-8 would come back from QString as another
     // path; such a file is left alone rather than risk acting on the wrong one.
@@ -79,7 +81,7 @@ std::optional<Listed> scannedFile(int directory, const char *entryName, const QS
         return std::nullopt;
 
     ScannedFile file;
-    file.url = Text::appendingPathComponent(folder, name);
+    file.url = folderPrefix + name;
     file.size = (status.stx_mask & STATX_SIZE) ? static_cast<std::int64_t>(status.stx_size) : 0;
     std::optional<QDateTime> modified;
     if (status.stx_mask & STATX_MTIME)
@@ -143,11 +145,25 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
 
     std::vector<std::size_t> order(listed.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    if (allRanked) {
-        // The same names as last time: their last order is the order, no collation needed.
-        std::sort(order.begin(), order.end(),
-                  [&](std::size_t a, std::size_t b) { return *entries[a]->rank < *entries[b]->rank; });
-    } else {
+    // The same names as last time: their last order is the order, no collation
+    // needed. Ranks are distinct places in the last listing, so each file goes
+    // straight to its place and the places of names gone since are skipped.
+    bool placed = allRanked;
+    if (placed) {
+        constexpr std::size_t vacant = std::numeric_limits<std::size_t>::max();
+        std::size_t places = 0;
+        for (const auto *entry : entries)
+            places = std::max(places, *entry->rank + 1);
+        std::vector<std::size_t> byRank(places, vacant);
+        for (std::size_t index = 0; index < entries.size() && placed; ++index) {
+            std::size_t &slot = byRank[*entries[index]->rank];
+            placed = slot == vacant;
+            slot = index;
+        }
+        if (placed)
+            std::copy_if(byRank.begin(), byRank.end(), order.begin(), [](std::size_t index) { return index != vacant; });
+    }
+    if (!placed) {
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t a, std::size_t b) { return entries[a]->key.compare(entries[b]->key) < 0; });
     }
@@ -190,16 +206,17 @@ void Memory::keep(const QString &folder, Folder memory)
     m_folders.insert_or_assign(folder, std::move(memory));
 }
 
-bool Memory::settled(const statx_timestamp &changed) const
+std::int64_t Memory::now() const
 {
-    std::int64_t now = 0;
-    if (m_clock) {
-        now = m_clock();
-    } else {
-        timespec time{};
-        ::clock_gettime(CLOCK_REALTIME, &time);
-        now = time.tv_sec;
-    }
+    if (m_clock)
+        return m_clock();
+    timespec time{};
+    ::clock_gettime(CLOCK_REALTIME, &time);
+    return time.tv_sec;
+}
+
+bool Memory::settled(const statx_timestamp &changed, std::int64_t now)
+{
     return changed.tv_sec + settleSeconds <= now;
 }
 
@@ -224,8 +241,9 @@ FolderInventory inventory(const QString &folder, OpenDirectory openDirectory, Me
         return result;
     }
     const int fd = ::dirfd(directory);
-    Recall recall{.memory = memory, .folder = memory.take(folder)};
+    Recall recall{.folder = memory.take(folder), .now = memory.now()};
     const std::uint64_t listing = ++recall.folder.listing;
+    const QString folderPrefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     // A deque: growing it never moves the files already listed.
     std::deque<Listed> listed;
     for (;;) {
@@ -246,7 +264,7 @@ FolderInventory inventory(const QString &folder, OpenDirectory openDirectory, Me
         // The entry type spares a statx for what surely is no regular file.
         if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)
             continue;
-        if (auto file = scannedFile(fd, entry->d_name, folder, recall))
+        if (auto file = scannedFile(fd, entry->d_name, folderPrefix, recall))
             listed.push_back(std::move(*file));
     }
     ::closedir(directory);
