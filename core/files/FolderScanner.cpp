@@ -22,8 +22,15 @@ namespace {
 
 struct Listed
 {
-    QString name;
     ScannedFile file;
+    qsizetype nameStart = 0; // where the name begins in the file's path
+
+    // The name as a string that borrows the path's text: valid while the file is
+    // here, never to be kept.
+    [[nodiscard]] QString borrowedName() const
+    {
+        return QString::fromRawData(file.url.constData() + nameStart, file.url.size() - nameStart);
+    }
 };
 
 FolderAccess accessFromErrno(int code, const QString &folder)
@@ -70,9 +77,12 @@ std::optional<Listed> scannedFile(int directory, const char *entryName, const QS
     // path; such a file is left alone rather than risk acting on the wrong one.
     const QByteArrayView rawName(entryName);
     const bool ascii = std::all_of(rawName.begin(), rawName.end(), [](char c) { return (c & 0x80) == 0; });
-    const QString name = ascii ? QString::fromLatin1(rawName) : QFile::decodeName(entryName);
-    if (!ascii && QFile::encodeName(name) != rawName)
-        return std::nullopt;
+    QString decoded;
+    if (!ascii) {
+        decoded = QFile::decodeName(entryName);
+        if (QFile::encodeName(decoded) != rawName)
+            return std::nullopt;
+    }
 
     struct statx status {};
     if (::statx(directory, entryName, AT_SYMLINK_NOFOLLOW, FolderListing::statxMask, &status) != 0)
@@ -80,8 +90,15 @@ std::optional<Listed> scannedFile(int directory, const char *entryName, const QS
     if (!(status.stx_mask & STATX_TYPE) || !S_ISREG(status.stx_mode))
         return std::nullopt;
 
-    ScannedFile file;
-    file.url = folderPrefix + name;
+    // The path is the one text made per file; the name is read from its end.
+    Listed listed{.file = {}, .nameStart = folderPrefix.size()};
+    ScannedFile &file = listed.file;
+    file.url.reserve(folderPrefix.size() + (ascii ? rawName.size() : decoded.size()));
+    file.url.append(folderPrefix);
+    if (ascii)
+        file.url.append(QLatin1StringView(rawName.data(), rawName.size()));
+    else
+        file.url.append(decoded);
     file.size = (status.stx_mask & STATX_SIZE) ? static_cast<std::int64_t>(status.stx_size) : 0;
     std::optional<QDateTime> modified;
     if (status.stx_mask & STATX_MTIME)
@@ -98,9 +115,10 @@ std::optional<Listed> scannedFile(int directory, const char *entryName, const QS
 
     // Only an extension that can carry a capture costs the attribute read; for the
     // others detection gives none whatever the marker or the name.
+    const QString name = listed.borrowedName();
     if (ScreenCaptures::hasCaptureExtension(name))
         file.screenCapture = ScreenCaptures::detect(name, marker(directory, entryName, file, status, recall));
-    return Listed{.name = name, .file = std::move(file)};
+    return listed;
 }
 
 QLocale collationLocale()
@@ -132,10 +150,13 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
     entries.reserve(listed.size());
     bool allRanked = true;
     for (const Listed &item : listed) {
-        auto found = known.find(item.name);
+        const QString name = item.borrowedName();
+        auto found = known.find(name);
         if (found == known.end()) {
-            FolderListing::Memory::SortKey key{.key = collator.sortKey(item.name), .listing = listing, .rank = {}};
-            found = known.emplace(item.name, std::move(key)).first;
+            // The memory outlives this listing's paths: it keeps a copy of the name.
+            const QString kept(name.constData(), name.size());
+            FolderListing::Memory::SortKey key{.key = collator.sortKey(kept), .listing = listing, .rank = {}};
+            found = known.emplace(kept, std::move(key)).first;
         }
         found->second.listing = listing;
         allRanked = allRanked && found->second.rank.has_value();
