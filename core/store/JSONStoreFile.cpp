@@ -125,23 +125,35 @@ const char16_t *copyPlainRun(char *&out, const char16_t *text, const char16_t *e
     const __m128i last = _mm_set1_epi16(0x7f);
     const __m128i quote = _mm_set1_epi16(u'"');
     const __m128i backslash = _mm_set1_epi16(u'\\');
-    while (end - text >= 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text));
-        // Signed compares: a unit of 0x8000 or more is negative, so below the space.
+    // Signed compares: a unit of 0x8000 or more is negative, so below the space.
+    const auto specialIn = [&](const char16_t *at, __m128i &units) {
+        units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
         const __m128i special = _mm_or_si128(
             _mm_or_si128(_mm_cmplt_epi16(units, space), _mm_cmpgt_epi16(units, last)),
             _mm_or_si128(_mm_cmpeq_epi16(units, quote), _mm_cmpeq_epi16(units, backslash)));
+        return _mm_movemask_epi8(special);
+    };
+    const char16_t *const start = text;
+    __m128i units;
+    while (end - text >= 8) {
+        const int mask = specialIn(text, units);
         // Eight units leave room for eight bytes, whatever part of them is kept.
         _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(units, units));
-        const int mask = _mm_movemask_epi8(special);
         if (mask != 0) {
             const int plain = __builtin_ctz(static_cast<unsigned>(mask)) / 2;
             out += plain;
-            text += plain;
-            break;
+            return text + plain;
         }
         out += 8;
         text += 8;
+    }
+    // The last few units as one block that ends at the end and overlaps units this
+    // call has just copied, one byte each, so their bytes are written again unchanged.
+    const std::ptrdiff_t rest = end - text;
+    if (rest > 0 && text - start >= 8 - rest && specialIn(end - 8, units) == 0) {
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out - (8 - rest)), _mm_packus_epi16(units, units));
+        out += rest;
+        return end;
     }
 #else
     Q_UNUSED(out);

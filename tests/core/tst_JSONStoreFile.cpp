@@ -279,11 +279,14 @@ private slots:
         QTest::addRow("pair reversed") << units({0xdcc4, 0xd83d});
         QTest::addRow("two highs, then a low") << units({0xd83d, 0xd83d, 0xdcc4});
         QTest::addRow("long text") << QString(5000, QChar(0xe9)) + QStringLiteral("\"");
-        // Plain runs are copied in blocks: a unit that is not plain, at each place of
-        // a block and at its edges, ends the block exactly there.
+        QTest::addRow("eight plain units") << QStringLiteral("12345678");
+        QTest::addRow("nine plain units") << QStringLiteral("123456789");
+        // Plain runs are copied in blocks, the last one overlapping the one before:
+        // a unit that is not plain, at each place of a block, at its edges and in the
+        // overlap, ends the block exactly there.
         for (const char16_t special : {char16_t(u'"'), char16_t(u'\\'), char16_t(0x1f), char16_t(0x7f), char16_t(0xe9),
                                        char16_t(0x8000), char16_t(0xd83d)}) {
-            for (const int place : {0, 1, 7, 8, 9, 15, 16, 17}) {
+            for (const int place : {0, 1, 7, 8, 9, 15, 16, 17, 20, 24, 26, 27}) {
                 QString text = QStringLiteral("/home/ana/Desktop/notes.txt");
                 text.insert(place, QChar(special));
                 QTest::addRow("U+%04X at %d", unsigned(special), place) << text;
