@@ -20,11 +20,6 @@ namespace FileMoves {
 
 namespace {
 
-QByteArray encoded(const QString &path)
-{
-    return nativePath(path);
-}
-
 int renameNoReplaceRaw(const QByteArray &from, const QByteArray &to)
 {
 #if defined(RENAME_NOREPLACE)
@@ -161,7 +156,7 @@ QString temporaryName()
 FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIndex, const OwnChangeLog *changes,
                              const std::function<bool(const QString &)> &isTaken)
 {
-    Fd in(::open(encoded(from).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    Fd in(::open(nativePath(from).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (in.get() < 0)
         return FsError::fromErrno(errno == ELOOP ? EXDEV : errno, from);
     struct stat source {};
@@ -175,7 +170,7 @@ FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIn
     Fd out;
     for (int tries = 0; tries < 100 && out.get() < 0; ++tries) {
         temporary = Text::appendingPathComponent(folder, temporaryName());
-        out.reset(::open(encoded(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        out.reset(::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (out.get() < 0 && errno != EEXIST)
             return FsError::fromErrno(errno, folder);
     }
@@ -185,7 +180,7 @@ FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIn
 
     const auto fail = [&](int code, const QString &path) -> FsResult<QString> {
         out.close();
-        ::unlink(encoded(temporary).constData());
+        ::unlink(nativePath(temporary).constData());
         noteIn(changes, temporary);
         return FsError::fromErrno(code, path);
     };
@@ -208,7 +203,7 @@ FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIn
         const QString target = candidateAt(to, index);
         if (isTaken(target))
             continue;
-        if (renameNoReplaceRaw(encoded(temporary), encoded(target)) != 0) {
+        if (renameNoReplaceRaw(nativePath(temporary), nativePath(target)) != 0) {
             if (errno == EEXIST)
                 continue;
             return fail(errno, target);
@@ -216,12 +211,12 @@ FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIn
         noteIn(changes, temporary);
         noteIn(changes, target);
         // The new name must be on disk before the only other copy goes.
-        if (Fd dir(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir.get() >= 0)
+        if (Fd dir(::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir.get() >= 0)
             ::fsync(dir.get());
-        if (::unlink(encoded(from).constData()) != 0) {
+        if (::unlink(nativePath(from).constData()) != 0) {
             // The source cannot go: take the copy back so the file exists once.
             const int code = errno;
-            ::unlink(encoded(target).constData());
+            ::unlink(nativePath(target).constData());
             return FsError::fromErrno(code, from);
         }
         noteIn(changes, from);
@@ -243,7 +238,7 @@ QByteArray nativePath(const QString &path)
 bool exists(const QString &path)
 {
     struct stat st {};
-    return ::lstat(encoded(path).constData(), &st) == 0;
+    return ::lstat(nativePath(path).constData(), &st) == 0;
 }
 
 QString collisionCandidate(const QString &path, int n)
@@ -276,12 +271,12 @@ FsResult<QString> moveToFreeName(const QString &from, const QString &to, const O
 {
     if (renamed)
         *renamed = false;
-    const QByteArray source = encoded(from);
+    const QByteArray source = nativePath(from);
     for (int index = 1; index <= lastCandidate; ++index) {
         const QString target = candidateAt(to, index);
         if (isTaken(target))
             continue;
-        if (renameNoReplaceRaw(source, encoded(target)) == 0) {
+        if (renameNoReplaceRaw(source, nativePath(target)) == 0) {
             noteIn(changes, from);
             noteIn(changes, target);
             if (renamed)
@@ -301,7 +296,7 @@ FsResult<QString> moveToFreeName(const QString &from, const QString &to, const O
 
 FsStatus renameNoReplace(const QString &from, const QString &to, const OwnChangeLog *changes)
 {
-    if (renameNoReplaceRaw(encoded(from), encoded(to)) != 0)
+    if (renameNoReplaceRaw(nativePath(from), nativePath(to)) != 0)
         return FsError::fromErrno(errno, errno == EEXIST ? to : from);
     noteIn(changes, from);
     noteIn(changes, to);
@@ -319,7 +314,7 @@ FsStatus makePath(const QString &folder, const OwnChangeLog *changes, unsigned m
         const qsizetype slash = standard.indexOf(QLatin1Char('/'), next);
         const QString part = slash < 0 ? standard : standard.left(slash);
         if (!part.isEmpty() && part != QLatin1String("/")) {
-            const QByteArray bytes = encoded(part);
+            const QByteArray bytes = nativePath(part);
             if (::mkdir(bytes.constData(), static_cast<mode_t>(mode)) == 0) {
                 noteIn(changes, part);
             } else {

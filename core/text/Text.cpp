@@ -131,8 +131,6 @@ QString appendingPathComponent(const QString &folder, QStringView name)
 
 namespace {
 
-// Whether `path` is already standard: absolute, no trailing slash, no empty,
-// "." or ".." component.
 // Whether the component after the slash at `slash` is empty, "." or "..".
 bool isDotOrEmptyAfter(const char16_t *slash, const char16_t *end)
 {
@@ -145,6 +143,8 @@ bool isDotOrEmptyAfter(const char16_t *slash, const char16_t *end)
     return after == end || *after == u'/' || (*after == u'.' && (after + 1 == end || after[1] == u'/'));
 }
 
+// Whether `path` is already standard: absolute, no trailing slash, no empty,
+// "." or ".." component.
 bool isStandard(const QString &path)
 {
     if (path.size() < 2 || path.front() != u'/' || path.back() == u'/')
@@ -156,10 +156,11 @@ bool isStandard(const QString &path)
     const __m128i slash = _mm_set1_epi16(u'/');
     for (; end - c >= 8; c += 8) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
-        for (auto mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, slash))); mask != 0; mask &= mask - 1) {
+        // Each unit sets two bits of the mask; the low one of each pair is kept.
+        for (auto mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, slash))) & 0x5555u; mask != 0;
+             mask &= mask - 1) {
             if (isDotOrEmptyAfter(c + __builtin_ctz(mask) / 2, end))
                 return false;
-            mask &= mask - 1; // each unit sets two bits
         }
     }
 #endif
