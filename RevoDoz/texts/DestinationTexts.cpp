@@ -6,6 +6,8 @@
 
 namespace ViewTexts {
 
+using Detail::pluralCount;
+
 namespace {
 
 QString byMonth()
@@ -27,7 +29,7 @@ QString displayText(const GroupDestination &destination)
             return trash();
         //: Destination of a group that goes to the Trash once files are old enough. Plural by the number of days.
         return QCoreApplication::translate("ViewTexts", "Trash · older than %Ln days", nullptr,
-                                           Detail::pluralCount(*destination.olderThanDays));
+                                           pluralCount(*destination.olderThanDays));
     }
     // Folder names are shown as they are, not translated.
     static const QString separator = QStringLiteral(" \u203A ");
@@ -44,7 +46,7 @@ QString spokenText(const GroupDestination &destination)
             return trash();
         //: Spoken destination of a group that goes to the Trash once files are old enough. Plural by the number of days.
         return QCoreApplication::translate("ViewTexts", "Trash, when older than %Ln days", nullptr,
-                                           Detail::pluralCount(*destination.olderThanDays));
+                                           pluralCount(*destination.olderThanDays));
     }
     QStringList parts = destination.path;
     if (destination.byMonth)

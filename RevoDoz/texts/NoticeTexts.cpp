@@ -9,6 +9,8 @@
 
 namespace ViewTexts {
 
+using Detail::pluralCount;
+
 QString blockedFoldersText(const QStringList &folders)
 {
     QStringList names;
@@ -71,11 +73,14 @@ QString sentence(const FailureReason &reason)
 
 QString message(const FailureSummary &summary)
 {
-    const QString first = summary.fileName
-        ? QCoreApplication::translate("ViewTexts", "Couldn’t move “%1”.").arg(*summary.fileName)
+    // Two sentences are translated apart and joined with one space.
+    QString first;
+    if (summary.fileName) {
+        first = QCoreApplication::translate("ViewTexts", "Couldn’t move “%1”.").arg(*summary.fileName);
+    } else {
         //: Failure notice. Plural by the number of files.
-        : QCoreApplication::translate("ViewTexts", "Couldn’t move %Ln files.", nullptr,
-                                      Detail::pluralCount(summary.count));
+        first = QCoreApplication::translate("ViewTexts", "Couldn’t move %Ln files.", nullptr, pluralCount(summary.count));
+    }
     return first + QLatin1Char(' ') + sentence(summary.reason);
 }
 
