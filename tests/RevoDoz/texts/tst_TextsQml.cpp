@@ -36,6 +36,8 @@ public:
     {
         return {.count = 1, .reason = FailureReason::of(FailureReason::Kind::sourceGone), .fileName = fileName};
     }
+    Q_INVOKABLE FailureReason busy() const { return FailureReason::of(FailureReason::Kind::fileBusy); }
+    Q_INVOKABLE GroupDestination trashAfter(int days) const { return GroupDestination::trash(days); }
     Q_INVOKABLE AutoTidyPause migrationIncomplete() const { return AutoTidyPause::migrationIncomplete(); }
     Q_INVOKABLE RuleSuggestion suggestion(const QString &extension, const QString &word, int count) const
     {
