@@ -8,7 +8,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qcoro-qt6-dev libicu-dev libbenchmark-dev libgl-dev
-  dbus dbus-x11 xvfb xauth attr
+  dbus dbus-x11 xvfb xauth attr desktop-file-utils libglib2.0-bin
 )
 
 missing=()
