@@ -9,7 +9,7 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtqml qml6-module-qttest
   qcoro-qt6-dev libicu-dev libbenchmark-dev libgl-dev
-  dbus dbus-x11 xvfb xauth attr
+  dbus dbus-x11 xvfb xauth attr desktop-file-utils libglib2.0-bin
 )
 
 missing=()

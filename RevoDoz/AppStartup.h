@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ApplicationService.h"
+#include "LiveServices.h"
+
+#include <QDBusConnection>
+#include <QObject>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+class AppModel;
+class QQmlApplicationEngine;
+
+// The running application: the live services, the one application model for the life
+// of the process, the QML engine, and the answers to the desktop's activation.
+class AppStartup : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `background`: started at login, so the launch opens no window.
+    AppStartup(QDBusConnection bus, ApplicationService &instance, bool background, QObject *parent = nullptr);
+    ~AppStartup() override;
+
+    [[nodiscard]] AppModel &model() const { return *m_model; }
+
+    // Starts the model, opens the first-run window unless started at login, then hands
+    // the notification actions that waited to the model.
+    QCoro::Task<> launch();
+
+private:
+    void showHistory();
+    void activate();
+
+    const bool m_background;
+    LiveServices m_live;
+    std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
