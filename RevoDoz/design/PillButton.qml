@@ -60,6 +60,8 @@ Button {
     font.pixelSize: root.size === PillButton.Large ? 15 : 13
     font.weight: Font.Medium
     implicitHeight: root.size === PillButton.Large ? 36 : 28
+    // Lets a row aligned on baselines line the title up with other text.
+    baselineOffset: root.contentItem.y + label.y + label.baselineOffset
     implicitWidth: Math.max(44, implicitContentWidth + leftPadding + rightPadding)
     opacity: root.enabled ? 1 : 0.4
     scale: root.down && !Motion.reduce ? Motion.pressScale : 1
@@ -76,6 +78,7 @@ Button {
             color: root.ink
         }
         PlainText {
+            id: label
             anchors.verticalCenter: parent.verticalCenter
             visible: root.text.length > 0
             text: root.text
@@ -111,5 +114,5 @@ Button {
     Accessible.role: Accessible.Button
     Accessible.name: root.text
     Accessible.description: root.hint
-    Accessible.onPressAction: root.clicked()
+    Accessible.onPressAction: if (root.enabled) root.clicked()
 }
