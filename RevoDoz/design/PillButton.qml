@@ -61,7 +61,8 @@ Button {
     font.weight: Font.Medium
     implicitHeight: root.size === PillButton.Large ? 36 : 28
     // Lets a row aligned on baselines line the title up with other text.
-    baselineOffset: root.contentItem.y + label.y + label.baselineOffset
+    // (The title is the row's second child; an id inside contentItem would undo its deferral.)
+    baselineOffset: root.contentItem.y + root.contentItem.children[1].y + root.contentItem.children[1].baselineOffset
     implicitWidth: Math.max(44, implicitContentWidth + leftPadding + rightPadding)
     opacity: root.enabled ? 1 : 0.4
     scale: root.down && !Motion.reduce ? Motion.pressScale : 1
@@ -78,7 +79,6 @@ Button {
             color: root.ink
         }
         PlainText {
-            id: label
             anchors.verticalCenter: parent.verticalCenter
             visible: root.text.length > 0
             text: root.text
