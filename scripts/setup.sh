@@ -8,6 +8,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtqml qml6-module-qttest
+  qt6-svg-dev
   qcoro-qt6-dev libicu-dev libbenchmark-dev libgl-dev
   dbus dbus-x11 xvfb xauth attr
 )
