@@ -1,5 +1,9 @@
 #include "PopupPlacement.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 
 namespace {
@@ -45,4 +49,20 @@ std::optional<QPoint> placePopup(const PopupPlacementInput &input)
 
     return QPoint(clampSpan(x, width, screen.left(), screen.right()),
                   clampSpan(y, height, screen.top(), screen.bottom()));
+}
+
+PopupPlacementInput popupPlacementInput(QSize popupSize, const QRect &trayGeometry)
+{
+    const QPoint cursor = QCursor::pos();
+    const bool hasTrayGeometry = trayGeometry.isValid() && !trayGeometry.isEmpty();
+    QScreen *screen = QGuiApplication::screenAt(hasTrayGeometry ? trayGeometry.center() : cursor);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return {
+        .popupSize = popupSize,
+        .trayGeometry = trayGeometry,
+        .cursor = cursor,
+        .available = screen ? screen->availableGeometry() : QRect(),
+        .compositorPlaces = QGuiApplication::platformName().startsWith(QLatin1String("wayland")),
+    };
 }

@@ -26,6 +26,10 @@ struct PopupPlacementInput
 // Space between the anchor and the popup, in device-independent pixels.
 inline constexpr int popupAnchorGap = 6;
 
+// The input for a popup of `popupSize` at the tray icon's geometry, from the cursor, the
+// screen under the anchor and the platform of this process.
+[[nodiscard]] PopupPlacementInput popupPlacementInput(QSize popupSize, const QRect &trayGeometry);
+
 // The popup's top-left corner, always inside `available` when the popup fits; its top-left
 // corner at `available`'s when it does not. Nothing when the compositor places it.
 [[nodiscard]] std::optional<QPoint> placePopup(const PopupPlacementInput &input);

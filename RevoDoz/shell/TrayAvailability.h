@@ -32,6 +32,9 @@ public:
     // false on the offscreen platform).
     using PlatformProbe = std::function<bool()>;
 
+    // How long to wait for a tray when started at login (--background).
+    static constexpr int loginGraceMs = 5000;
+
     static inline const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
     static inline const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
 

@@ -15,6 +15,7 @@ class QSystemTrayIcon;
 // The tray icon and its menu. The shell feeds it the waiting count, the mode and whether the
 // icon is wanted; it reports clicks and menu choices as signals. The icon exists only while a
 // tray is available (see TrayAvailability), so Qt never settles on "no tray" too early.
+// Needs a QApplication: the menu is a widget.
 class TrayController : public QObject
 {
     Q_OBJECT
