@@ -89,7 +89,7 @@ void tst_TrayAvailability::waitsForATrayDuringTheGrace()
 
 void tst_TrayAvailability::decidesAbsentWhenTheGraceEnds()
 {
-    const auto tray = make(400);
+    const auto tray = make(1500);
     QTest::qWait(100);
     QCOMPARE(tray->state(), State::Deciding);
     QTRY_COMPARE(tray->state(), State::Absent);
