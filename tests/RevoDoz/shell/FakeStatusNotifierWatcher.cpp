@@ -41,7 +41,7 @@ void FakeStatusNotifierWatcherObject::setHostRegistered()
 
 void FakeStatusNotifierWatcherObject::RegisterStatusNotifierItem(const QString &serviceOrPath)
 {
-    // The specification allows a bus name (object at /StatusNotifierItem) or an object path
+    // The StatusNotifierItem protocol allows a bus name (object at /StatusNotifierItem) or a path
     // on the caller's own connection.
     const QString item = serviceOrPath.startsWith(QLatin1Char('/'))
         ? message().service() + QLatin1Char(' ') + serviceOrPath

@@ -115,11 +115,11 @@ void tst_TrayIconRegistration::registersWithATrayThatAppearsLater()
 
     // The panel comes up: the icon registers as a StatusNotifierItem, which it could not if
     // Qt had settled on "no tray" at start.
-    FakeStatusNotifierWatcher watcher;
-    QVERIFY(watcher.ownsName());
+    auto watcher = std::make_unique<FakeStatusNotifierWatcher>();
+    QVERIFY(watcher->ownsName());
     QTRY_VERIFY(controller.shown());
-    QTRY_COMPARE(watcher.registeredItems().size(), 1);
-    const QStringList item = watcher.registeredItems().constFirst().split(QLatin1Char(' '));
+    QTRY_COMPARE(watcher->registeredItems().size(), 1);
+    const QStringList item = watcher->registeredItems().constFirst().split(QLatin1Char(' '));
     QCOMPARE(item.size(), 2);
     m_itemService = item.at(0);
     m_itemPath = item.at(1);
@@ -142,6 +142,14 @@ void tst_TrayIconRegistration::registersWithATrayThatAppearsLater()
     activate << 10 << 10;
     QDBusConnection::sessionBus().asyncCall(activate);
     QTRY_COMPARE(clicked.count(), 1);
+
+    // The panel restarts: its new watcher learns of the icon again.
+    watcher.reset();
+    QTRY_VERIFY(!controller.shown());
+    watcher = std::make_unique<FakeStatusNotifierWatcher>();
+    QVERIFY(watcher->ownsName());
+    QTRY_VERIFY(controller.shown());
+    QTRY_COMPARE(watcher->registeredItems().size(), 1);
 }
 
 QTEST_MAIN(tst_TrayIconRegistration)
