@@ -31,28 +31,6 @@ AppEnvironment AppEnvironment::standard(AppServices services)
     };
 }
 
-QString toString(AppPhase phase)
-{
-    switch (phase) {
-    case AppPhase::idle:
-        return QStringLiteral("idle");
-    case AppPhase::starting:
-        return QStringLiteral("starting");
-    case AppPhase::started:
-        return QStringLiteral("started");
-    }
-    return {};
-}
-
-std::optional<AppPhase> appPhaseFromString(const QString &text)
-{
-    for (const auto phase : {AppPhase::idle, AppPhase::starting, AppPhase::started}) {
-        if (toString(phase) == text)
-            return phase;
-    }
-    return std::nullopt;
-}
-
 AppModel::AppModel(AppEnvironment environment, QObject *parent)
     : QObject(parent)
     , m_ownChanges(std::make_shared<OwnChangeLog>())
@@ -117,43 +95,17 @@ AppModel::~AppModel() = default;
 
 void AppModel::installCallbacks()
 {
-    const QPointer<AppModel> self(this);
-    m_preferences->setOnChange([self](Preference preference) {
-        if (self)
-            self->preferenceChanged(preference);
-    });
-    m_rules->setOnChange([self] {
-        if (self)
-            self->rulesChanged();
-    });
-    m_history->setOnEntriesChange([self] {
-        if (self)
-            self->historyChanged();
-    });
-    m_rules->setOnFallbackEnded([self] {
-        if (self)
-            self->rulesFallbackEnded();
-    });
-    m_review->setOnTidied([self](const TidyResult &result, HistoryKind kind) {
-        if (self)
-            self->tidied(result, kind);
-    });
-    m_review->setOnPlanReceived([self] {
-        if (self)
-            self->planReceived();
-    });
-    m_onboarding->setOnFoldersProbed([self] {
-        if (self)
-            self->foldersProbed();
-    });
-    m_onboarding->setOnReviewHandOff([self] {
-        if (self)
-            self->reviewHandedOff();
-    });
-    m_presence->setOnChange([self](const QString &identifier, bool visible) {
-        if (self)
-            self->windowPresenceChanged(identifier, visible);
-    });
+    // Direct connections: each handler runs inside the sender's change, as before, and
+    // none runs once the application model is gone.
+    connect(m_preferences.get(), &Preferences::preferenceChanged, this, &AppModel::preferenceChanged);
+    connect(m_rules.get(), &RuleBook::edited, this, &AppModel::rulesChanged);
+    connect(m_history.get(), &HistoryModel::entriesReplaced, this, &AppModel::historyChanged);
+    connect(m_rules.get(), &RuleBook::fallbackEnded, this, &AppModel::rulesFallbackEnded);
+    connect(m_review.get(), &ReviewModel::tidied, this, &AppModel::tidied);
+    connect(m_review.get(), &ReviewModel::planReceived, this, &AppModel::planReceived);
+    connect(m_onboarding.get(), &OnboardingModel::foldersProbed, this, &AppModel::foldersProbed);
+    connect(m_onboarding.get(), &OnboardingModel::reviewHandedOff, this, &AppModel::reviewHandedOff);
+    connect(m_presence.get(), &WindowPresence::visibilityChanged, this, &AppModel::windowPresenceChanged);
 }
 
 BusyTest AppModel::busyTest()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumText.h"
 #include "AppServices.h"
 #include "AutomaticModeSwitch.h"
 #include "DataHealth.h"
@@ -31,12 +32,22 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace AppModelEnums {
+Q_NAMESPACE
+
+enum class AppPhase { idle, starting, started };
+Q_ENUM_NS(AppPhase)
+
+} // namespace AppModelEnums
 
 // Everything the application model reads from the machine, so that tests can point
 // it at temporary folders and fake services.
@@ -63,10 +74,7 @@ struct AppEnvironment
 };
 
 // How far the launch has got; never goes back.
-enum class AppPhase { idle, starting, started };
-
-[[nodiscard]] QString toString(AppPhase phase);
-[[nodiscard]] std::optional<AppPhase> appPhaseFromString(const QString &text);
+using AppModelEnums::AppPhase;
 
 // The composition root: creates and owns the engine, the stores and every model,
 // wires their change callbacks to its handlers (each holding the application model
@@ -75,6 +83,8 @@ enum class AppPhase { idle, starting, started };
 class AppModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the program creates the application model")
     Q_PROPERTY(Preferences *preferences READ preferences CONSTANT)
     Q_PROPERTY(RuleBook *rules READ rules CONSTANT)
     Q_PROPERTY(ReviewModel *review READ review CONSTANT)
@@ -91,6 +101,7 @@ class AppModel : public QObject
     Q_PROPERTY(UndoSuggestionModel *undoSuggestion READ undoSuggestion CONSTANT)
     Q_PROPERTY(PlanSuggestionModel *planSuggestions READ planSuggestions CONSTANT)
     Q_PROPERTY(UpdatesModel *updates READ updates CONSTANT)
+    Q_PROPERTY(AppModelEnums::AppPhase phase READ phase NOTIFY phaseChanged)
 
 public:
     using Phase = AppPhase;
@@ -169,6 +180,9 @@ public:
     void reviewHandedOff();
     void windowPresenceChanged(const QString &identifier, bool visible);
     void windowAppeared(const QString &identifier);
+
+Q_SIGNALS:
+    void phaseChanged();
 
 private:
     void installCallbacks();

@@ -48,10 +48,9 @@ QCoro::Task<> AppModel::start()
     if (m_phase != Phase::idle)
         co_return;
     m_phase = Phase::starting;
+    Q_EMIT phaseChanged();
     const QPointer<AppModel> self(this);
 
-    // Every awaited task is named: g++ 12 destroys a task that is a temporary of the
-    // co_await expression twice.
     QCoro::Task<MigrationReport> migration = m_migrator->run(systemNow());
     const MigrationReport report = co_await migration;
     if (!self)
@@ -89,6 +88,7 @@ QCoro::Task<> AppModel::start()
     if (const std::optional<LaunchProblem> problem = launchProblem(report, loaded.issue))
         m_health->setLaunchProblem(problem);
     m_phase = Phase::started;
+    Q_EMIT phaseChanged();
     rescan(std::chrono::milliseconds(0));
 }
 

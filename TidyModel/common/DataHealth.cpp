@@ -32,26 +32,6 @@ size_t qHash(const LaunchProblem &problem, size_t seed)
     return qHashMulti(seed, int(problem.kind), problem.count, problem.issue);
 }
 
-QString toString(RulesSaveIssue issue)
-{
-    switch (issue) {
-    case RulesSaveIssue::readOnly:
-        return u"readOnly"_s;
-    case RulesSaveIssue::failed:
-        return u"failed"_s;
-    }
-    Q_UNREACHABLE();
-}
-
-std::optional<RulesSaveIssue> rulesSaveIssueFromString(const QString &text)
-{
-    for (RulesSaveIssue issue : {RulesSaveIssue::readOnly, RulesSaveIssue::failed}) {
-        if (toString(issue) == text)
-            return issue;
-    }
-    return std::nullopt;
-}
-
 size_t qHash(const DataNotice &notice, size_t seed)
 {
     return qHashMulti(seed, int(notice.kind), notice.launchProblem, int(notice.rulesSaveIssue));

@@ -1,17 +1,37 @@
 #pragma once
 
+#include "EnumText.h"
 #include "store/JSONStoreFile.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
+
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace DataHealthEnums {
+Q_NAMESPACE
+
+enum class LaunchProblemKind { migrationIncomplete, legacyDataLeftUntouched, rules, history };
+Q_ENUM_NS(LaunchProblemKind)
+
+enum class RulesSaveIssue { readOnly, failed };
+Q_ENUM_NS(RulesSaveIssue)
+
+enum class NoticeKind { launch, rulesNotSaved, historyNotSaved };
+Q_ENUM_NS(NoticeKind)
+
+enum class PauseKind { historyReadOnly, migrationIncomplete, rulesFallback };
+Q_ENUM_NS(PauseKind)
+
+} // namespace DataHealthEnums
 
 // What the launch found wrong with the stored data.
 struct LaunchProblem
 {
-    enum class Kind { migrationIncomplete, legacyDataLeftUntouched, rules, history };
+    using Kind = DataHealthEnums::LaunchProblemKind;
 
     Kind kind = Kind::migrationIncomplete;
     qint64 count = 0;           // legacyDataLeftUntouched: items left where they were
@@ -38,15 +58,12 @@ struct LaunchProblem
 [[nodiscard]] size_t qHash(const LaunchProblem &problem, size_t seed = 0);
 
 // Why the last save of the rules failed: the store is read-only, or anything else.
-enum class RulesSaveIssue { readOnly, failed };
-
-[[nodiscard]] QString toString(RulesSaveIssue issue);
-[[nodiscard]] std::optional<RulesSaveIssue> rulesSaveIssueFromString(const QString &text);
+using DataHealthEnums::RulesSaveIssue;
 
 // One notice of the main window's notice bar; the value is its own identity.
 struct DataNotice
 {
-    enum class Kind { launch, rulesNotSaved, historyNotSaved };
+    using Kind = DataHealthEnums::NoticeKind;
 
     Kind kind = Kind::historyNotSaved;
     LaunchProblem launchProblem = {};                // launch
@@ -70,7 +87,7 @@ struct DataNotice
 // Why automatic tidying is paused.
 struct AutoTidyPause
 {
-    enum class Kind { historyReadOnly, migrationIncomplete, rulesFallback };
+    using Kind = DataHealthEnums::PauseKind;
 
     Kind kind = Kind::migrationIncomplete;
     StoreLoadIssue issue = {}; // historyReadOnly: how the history loaded
@@ -89,6 +106,8 @@ struct AutoTidyPause
 class DataHealth : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(std::optional<LaunchProblem> launchProblem READ launchProblem NOTIFY launchProblemChanged)
     Q_PROPERTY(std::optional<RulesSaveIssue> rulesSaveIssue READ rulesSaveIssue NOTIFY rulesSaveIssueChanged)
     Q_PROPERTY(bool historyNotSaved READ historyNotSaved NOTIFY historyNotSavedChanged)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSet>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 
 // One line of the History list: a tidy, the day section it belongs to, and its
 // file list while the row is open.
@@ -26,6 +27,8 @@ struct HistoryListItem
 class HistoryListModel : public KeyedListModel<HistoryListItem, QUuid>
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
 
 public:
     enum Role {

@@ -131,8 +131,7 @@ void HistoryModel::replaceEntries(const QList<HistoryEntry> &entries)
 
     rebuild();
     refreshUndoTarget();
-    if (m_onEntriesChange)
-        m_onEntriesChange();
+    Q_EMIT entriesReplaced();
 }
 
 void HistoryModel::setUndoTarget(const std::optional<UndoTarget> &target)

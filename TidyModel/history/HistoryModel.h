@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTimeZone>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
 
@@ -29,6 +30,8 @@ class DataHealth;
 class HistoryModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(QList<HistoryEntry> entries READ entries NOTIFY entriesChanged)
     Q_PROPERTY(QList<HistoryDay> days READ days NOTIFY daysChanged)
     Q_PROPERTY(HistoryFacts facts READ facts NOTIFY factsChanged)
@@ -55,9 +58,6 @@ public:
     [[nodiscard]] std::optional<UndoTarget> undoTarget() const { return m_undoTarget; }
     // Every row of `days`, for the screen's list.
     [[nodiscard]] HistoryListModel *rows() { return &m_rows; }
-
-    // Called after the entries were replaced by different ones.
-    void setOnEntriesChange(std::function<void()> callback) { m_onEntriesChange = std::move(callback); }
 
     void setSearchText(const QString &text);
     // Opens a row's file list, or closes it when open. An unknown id opens nothing.
@@ -90,6 +90,8 @@ public:
     [[nodiscard]] std::optional<HistoryEntry> lastTidy() const;
 
 Q_SIGNALS:
+    // After the entries were replaced by different ones.
+    void entriesReplaced();
     void entriesChanged();
     void daysChanged();
     void factsChanged();
@@ -112,7 +114,6 @@ private:
     const TidyLocations m_locations;
     const QTimeZone m_timeZone;
     const Clock m_now;
-    std::function<void()> m_onEntriesChange;
 
     QList<HistoryEntry> m_entries;
     QList<HistoryDay> m_days;

@@ -72,19 +72,6 @@ UndoOffer UndoOffer::from(const UndoAvailability &availability)
     return none();
 }
 
-QString toString(UndoOffer::Kind kind)
-{
-    switch (kind) {
-    case UndoOffer::Kind::all:
-        return QStringLiteral("all");
-    case UndoOffer::Kind::some:
-        return QStringLiteral("some");
-    case UndoOffer::Kind::none:
-        break;
-    }
-    return QStringLiteral("none");
-}
-
 namespace HistoryRows {
 
 QString searchQuery(const QString &searchText)

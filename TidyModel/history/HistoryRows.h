@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumText.h"
 #include "engine/EngineTypes.h"
 #include "files/FileCategory.h"
 #include "fs/TidyLocations.h"
@@ -9,16 +10,26 @@
 #include <QHash>
 #include <QList>
 #include <QMetaType>
+#include <QObject>
 #include <QString>
 #include <QTimeZone>
 #include <QUuid>
 
 #include <optional>
 
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace HistoryRowEnums {
+Q_NAMESPACE
+
+enum class UndoOfferKind { all, some, none };
+Q_ENUM_NS(UndoOfferKind)
+
+} // namespace HistoryRowEnums
+
 // What a History row offers to undo; the same cases and counts as UndoAvailability.
 struct UndoOffer
 {
-    enum class Kind { all, some, none };
+    using Kind = HistoryRowEnums::UndoOfferKind;
 
     Kind kind = Kind::none;
     int count = 0; // all, some: files that can go back
@@ -31,8 +42,6 @@ struct UndoOffer
 
     friend bool operator==(const UndoOffer &, const UndoOffer &) = default;
 };
-
-[[nodiscard]] QString toString(UndoOffer::Kind kind);
 
 // Where some of a tidy's files went; identified by `name`.
 struct HistoryDestination

@@ -282,11 +282,9 @@ QCoro::Task<> OnboardingModel::continueFromFolders()
 
     advance(OnboardingProgress::Stage::preview);
     setAwaitingPlan(true);
-    if (m_onFoldersProbed) {
-        m_onFoldersProbed();
-        if (!self)
-            co_return;
-    }
+    Q_EMIT foldersProbed();
+    if (!self)
+        co_return;
     setStep(OnboardingStep::preview);
     refreshSuggestions();
 }

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
 
@@ -38,6 +39,8 @@ class WindowPresence;
 class OnboardingModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(OnboardingStep step READ step NOTIFY stepChanged)
     Q_PROPERTY(QList<OnboardingFolder> folders READ folders NOTIFY foldersChanged)
     Q_PROPERTY(bool isProbing READ isProbing NOTIFY isProbingChanged)
@@ -88,11 +91,6 @@ public:
     [[nodiscard]] bool isAwaitingPlan() const { return m_isAwaitingPlan; }
     // The standardised default watched folders, Desktop then Downloads.
     [[nodiscard]] const QStringList &candidates() const { return m_candidates; }
-
-    // Called when the folders step is done; the application then rescans the new folders.
-    void setOnFoldersProbed(std::function<void()> callback) { m_onFoldersProbed = std::move(callback); }
-    // Called first thing when onboarding hands the waiting files over to Review.
-    void setOnReviewHandOff(std::function<void()> callback) { m_onReviewHandOff = std::move(callback); }
 
     // Rebuilds the model from the stored progress and watched folders; nothing before
     // the preferences are loaded.
@@ -155,6 +153,10 @@ public:
     Q_INVOKABLE bool handOffToReview();
 
 Q_SIGNALS:
+    // The folders step is done; the application then rescans the new folders.
+    void foldersProbed();
+    // First thing when onboarding hands the waiting files over to Review.
+    void reviewHandedOff();
     void stepChanged();
     void foldersChanged();
     void isProbingChanged();
@@ -210,8 +212,6 @@ private:
     AddedRuleIDs m_addedRules;
     bool m_isAwaitingPlan = false;
 
-    std::function<void()> m_onFoldersProbed;
-    std::function<void()> m_onReviewHandOff;
     // The folder problems were shown once since the last toggle or refresh.
     bool m_showedProblems = false;
     // An undo of this model waits: a second press would find the entry already put

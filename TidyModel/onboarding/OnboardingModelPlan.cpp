@@ -267,8 +267,7 @@ bool OnboardingModel::handOffToReview()
 {
     if (m_review.isMoving() || m_review.confirmation())
         return false;
-    if (m_onReviewHandOff)
-        m_onReviewHandOff();
+    Q_EMIT reviewHandedOff();
     carrySuggestions();
     m_review.setShowsMenuBarTip(true);
     complete();

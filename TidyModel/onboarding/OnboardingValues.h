@@ -1,23 +1,38 @@
 #pragma once
 
+#include "EnumText.h"
 #include "files/FolderScanner.h"
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QUuid>
 
 #include <array>
 #include <optional>
 
-// The first-run window's steps, in the order its step dots show them.
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace OnboardingEnums {
+Q_NAMESPACE
+
 enum class OnboardingStep { welcome = 0, folders = 1, preview = 2, success = 3 };
+Q_ENUM_NS(OnboardingStep)
+
+enum class CheckKind { notChecked, checking, result };
+Q_ENUM_NS(CheckKind)
+
+enum class UndoKind { available, undone, unavailable };
+Q_ENUM_NS(UndoKind)
+
+} // namespace OnboardingEnums
+
+// The first-run window's steps, in the order its step dots show them.
+using OnboardingEnums::OnboardingStep;
 
 inline constexpr std::array allOnboardingSteps{OnboardingStep::welcome, OnboardingStep::folders,
                                                OnboardingStep::preview, OnboardingStep::success};
 
-[[nodiscard]] QString toString(OnboardingStep step);
-[[nodiscard]] std::optional<OnboardingStep> onboardingStepFromString(const QString &text);
 // 0 to 3 only.
 [[nodiscard]] std::optional<OnboardingStep> onboardingStepFromRawValue(int rawValue);
 
@@ -27,7 +42,7 @@ struct OnboardingFolder
     // The state of the folder's access check.
     struct Check
     {
-        enum class Kind { notChecked, checking, result };
+        using Kind = OnboardingEnums::CheckKind;
 
         Kind kind = Kind::notChecked;
         FolderAccess access = {}; // result only; ok otherwise, so that equal cases compare equal
@@ -54,13 +69,10 @@ struct OnboardingFolder
     friend bool operator==(const OnboardingFolder &, const OnboardingFolder &) = default;
 };
 
-[[nodiscard]] QString toString(OnboardingFolder::Check::Kind kind);
-[[nodiscard]] std::optional<OnboardingFolder::Check::Kind> onboardingCheckKindFromString(const QString &text);
-
 // What the success step offers for the first tidy.
 struct OnboardingUndo
 {
-    enum class Kind { available, undone, unavailable };
+    using Kind = OnboardingEnums::UndoKind;
 
     Kind kind = Kind::available;
     int restored = 0; // undone only: the files put back
@@ -71,9 +83,6 @@ struct OnboardingUndo
 
     friend bool operator==(const OnboardingUndo &, const OnboardingUndo &) = default;
 };
-
-[[nodiscard]] QString toString(OnboardingUndo::Kind kind);
-[[nodiscard]] std::optional<OnboardingUndo::Kind> onboardingUndoKindFromString(const QString &text);
 
 // The first tidy made in onboarding: its history entry and the files it moved or trashed.
 struct OnboardingTidy

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
 
@@ -27,6 +28,8 @@ class WindowPresence;
 class PopoverModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(PopoverState state READ state NOTIFY stateChanged)
     Q_PROPERTY(std::optional<PopoverState::LastTidy> lastTidy READ lastTidy NOTIFY lastTidyChanged)
     Q_PROPERTY(std::optional<PopoverUndone> undone READ undone NOTIFY undoneChanged)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumText.h"
 #include "MoveGroup.h"
 #include "ReviewValues.h"
 #include "SidebarFooterModel.h"
@@ -12,11 +13,27 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 
 #include <optional>
+
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace PopoverEnums {
+Q_NAMESPACE
+
+enum class HeadlineKind { count, allTidy, looking, paused, setup };
+Q_ENUM_NS(HeadlineKind)
+
+enum class PrimaryKind { tidy, resumeWatching, finishSetup };
+Q_ENUM_NS(PrimaryKind)
+
+enum class StripKind { undone, failed, keptInReview, lastTidy };
+Q_ENUM_NS(StripKind)
+
+} // namespace PopoverEnums
 
 // The strip's notice after an Undo from the popover. A fresh id per notice, so that
 // only this notice's display timer removes it.
@@ -46,7 +63,7 @@ struct PopoverState
     // The big line.
     struct Headline
     {
-        enum class Kind { count, allTidy, looking, paused, setup };
+        using Kind = PopoverEnums::HeadlineKind;
 
         Kind kind = Kind::looking;
         int count = 0; // count only: the waiting files
@@ -79,7 +96,7 @@ struct PopoverState
     // The main button.
     struct Primary
     {
-        enum class Kind { tidy, resumeWatching, finishSetup };
+        using Kind = PopoverEnums::PrimaryKind;
 
         Kind kind = Kind::tidy;
         int count = 0;    // tidy only: the selected files, possibly none
@@ -111,7 +128,7 @@ struct PopoverState
     // The line under the buttons.
     struct Strip
     {
-        enum class Kind { undone, failed, keptInReview, lastTidy };
+        using Kind = PopoverEnums::StripKind;
 
         Kind kind = Kind::lastTidy;
         int count = 0;        // failed, keptInReview; undone: files put back
@@ -176,10 +193,3 @@ struct PopoverState
 
     friend bool operator==(const PopoverState &, const PopoverState &) = default;
 };
-
-[[nodiscard]] QString toString(PopoverState::Headline::Kind kind);
-[[nodiscard]] std::optional<PopoverState::Headline::Kind> popoverHeadlineKindFromString(const QString &text);
-[[nodiscard]] QString toString(PopoverState::Primary::Kind kind);
-[[nodiscard]] std::optional<PopoverState::Primary::Kind> popoverPrimaryKindFromString(const QString &text);
-[[nodiscard]] QString toString(PopoverState::Strip::Kind kind);
-[[nodiscard]] std::optional<PopoverState::Strip::Kind> popoverStripKindFromString(const QString &text);

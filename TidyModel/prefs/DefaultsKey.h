@@ -1,11 +1,17 @@
 #pragma once
 
+#include "EnumText.h"
+
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <optional>
 
-// The keys of the user-defaults domain; each key's text is its case name.
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace DefaultsKeyEnums {
+Q_NAMESPACE
+
 enum class DefaultsKey {
     dataSchemaVersion,
     watchedFolders,
@@ -28,8 +34,11 @@ enum class DefaultsKey {
     carriedSuggestions,
     installHintShown,
 };
+Q_ENUM_NS(DefaultsKey)
 
-[[nodiscard]] QString toString(DefaultsKey key);
-// Exactly the case names; none for any other text.
-[[nodiscard]] std::optional<DefaultsKey> defaultsKeyFromString(const QString &text);
+} // namespace DefaultsKeyEnums
+
+// The keys of the user-defaults domain; each key's text is its case name.
+using DefaultsKeyEnums::DefaultsKey;
+
 [[nodiscard]] const QList<DefaultsKey> &allDefaultsKeys();

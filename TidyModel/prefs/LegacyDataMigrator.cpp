@@ -6,21 +6,6 @@
 
 #include <qcoro/qcorofuture.h>
 
-QString toString(MigrationReport::Outcome::Kind kind)
-{
-    switch (kind) {
-    case MigrationReport::Outcome::Kind::incomplete:
-        return QStringLiteral("incomplete");
-    case MigrationReport::Outcome::Kind::alreadyDone:
-        return QStringLiteral("alreadyDone");
-    case MigrationReport::Outcome::Kind::nothingToMigrate:
-        return QStringLiteral("nothingToMigrate");
-    case MigrationReport::Outcome::Kind::migrated:
-        return QStringLiteral("migrated");
-    }
-    return {};
-}
-
 LegacyDataMigrator::LegacyDataMigrator(PreferencesStore preferences, const QString &legacyFolder,
                                        const TidyLocations &locations)
     : preferences(std::move(preferences))
@@ -39,8 +24,8 @@ QCoro::Task<MigrationReport> LegacyDataMigrator::runCopy(LegacyDataMigrator self
     if (self.preferences.dataSchemaVersion() >= schemaVersion)
         co_return MigrationReport{.outcome = MigrationReport::Outcome::alreadyDone()};
 
-    // The futures are named: g++ 12 destroys a capturing lambda twice when it is a
-    // temporary of the co_await expression itself.
+    // The futures are named: a capturing lambda may not be a temporary of the co_await
+    // operand with g++ 12 (see SerialExecutor.cpp).
     const LegacyFiles files = self.files;
     QFuture<LegacyFiles::Written> phase = QtConcurrent::run([files, now] { return files.carryOver(now); });
     const LegacyFiles::Written written = co_await phase;

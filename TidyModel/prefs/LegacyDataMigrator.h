@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumText.h"
 #include "LegacyFiles.h"
 #include "PreferencesStore.h"
 
@@ -9,6 +10,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -17,12 +19,21 @@
 #include <functional>
 #include <optional>
 
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace LegacyMigrationEnums {
+Q_NAMESPACE
+
+enum class OutcomeKind { incomplete, alreadyDone, nothingToMigrate, migrated };
+Q_ENUM_NS(OutcomeKind)
+
+} // namespace LegacyMigrationEnums
+
 // How the one-time import of the prototype's data ended.
 struct MigrationReport
 {
     struct Outcome
     {
-        enum class Kind { incomplete, alreadyDone, nothingToMigrate, migrated };
+        using Kind = LegacyMigrationEnums::OutcomeKind;
 
         Kind kind = Kind::alreadyDone;
         std::optional<MigrationError> error = {}; // incomplete: why
@@ -49,8 +60,6 @@ struct MigrationReport
 
     friend bool operator==(const MigrationReport &, const MigrationReport &) = default;
 };
-
-[[nodiscard]] QString toString(MigrationReport::Outcome::Kind kind);
 
 // Carries the prototype's settings, rules, history and undo log over into the current
 // stores once, at the first launch of this version, then keeps the legacy files under

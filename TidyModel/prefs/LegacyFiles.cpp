@@ -53,17 +53,6 @@ std::optional<MigrationError> writeAndVerify(const LegacyFiles &files, const JSO
 
 } // namespace
 
-QString toString(MigrationError::Kind kind)
-{
-    switch (kind) {
-    case MigrationError::Kind::couldNotWrite:
-        return QStringLiteral("couldNotWrite");
-    case MigrationError::Kind::verificationFailed:
-        return QStringLiteral("verificationFailed");
-    }
-    return {};
-}
-
 QString LegacyFiles::standardLegacyFolder()
 {
     const QString dataHome = TidyLocations::standardDataHome();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumText.h"
 #include "fs/FsError.h"
 #include "fs/TidyLocations.h"
 #include "history/HistoryEntry.h"
@@ -9,19 +10,29 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace LegacyFileEnums {
+Q_NAMESPACE
+
+enum class MigrationErrorKind {
+    couldNotWrite,      // writing a current store file failed
+    verificationFailed, // a written store file did not read back the same
+};
+Q_ENUM_NS(MigrationErrorKind)
+
+} // namespace LegacyFileEnums
+
 // Why carrying the older data over stopped.
 struct MigrationError
 {
-    enum class Kind {
-        couldNotWrite,      // writing a current store file failed
-        verificationFailed, // a written store file did not read back the same
-    };
+    using Kind = LegacyFileEnums::MigrationErrorKind;
 
     Kind kind = Kind::couldNotWrite;
     QString fileName = {};    // empty when the failing step was not the write itself
@@ -38,8 +49,6 @@ struct MigrationError
 
     friend bool operator==(const MigrationError &, const MigrationError &) = default;
 };
-
-[[nodiscard]] QString toString(MigrationError::Kind kind);
 
 // Where the prototype's files and the current stores lie, and the file work of the
 // one-time import. Runs off the main thread; nothing else writes the stores meanwhile.

@@ -2,30 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-QString toString(OnboardingProgress::Stage stage)
-{
-    switch (stage) {
-    case OnboardingProgress::Stage::notStarted:
-        return u"notStarted"_s;
-    case OnboardingProgress::Stage::folders:
-        return u"folders"_s;
-    case OnboardingProgress::Stage::preview:
-        return u"preview"_s;
-    case OnboardingProgress::Stage::completed:
-        return u"completed"_s;
-    }
-    Q_UNREACHABLE();
-}
-
-std::optional<OnboardingProgress::Stage> onboardingStageFromString(const QString &text)
-{
-    for (OnboardingProgress::Stage stage : allOnboardingStages()) {
-        if (toString(stage) == text)
-            return stage;
-    }
-    return std::nullopt;
-}
-
 bool OnboardingProgress::isSuggestionsPromptDue(const QDateTime &now, const QTimeZone &zone) const
 {
     if (!isCompleted() || suggestionsShown)

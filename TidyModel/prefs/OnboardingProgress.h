@@ -1,16 +1,36 @@
 #pragma once
 
+#include "EnumText.h"
+
 #include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QTimeZone>
+#include <QVariant>
 
 #include <optional>
+
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace OnboardingProgressEnums {
+Q_NAMESPACE
+
+enum class OnboardingStage { notStarted, folders, preview, completed };
+Q_ENUM_NS(OnboardingStage)
+
+} // namespace OnboardingProgressEnums
 
 // How far the user has come through onboarding, and what followed it.
 struct OnboardingProgress
 {
-    enum class Stage { notStarted, folders, preview, completed };
+    Q_GADGET
+    Q_PROPERTY(OnboardingProgressEnums::OnboardingStage stage MEMBER stage)
+    Q_PROPERTY(qint64 manualTidies MEMBER manualTidies)
+    Q_PROPERTY(QVariant completedAt READ completedAtValue)
+    Q_PROPERTY(bool suggestionsShown MEMBER suggestionsShown)
+
+public:
+    using Stage = OnboardingProgressEnums::OnboardingStage;
 
     Stage stage = Stage::notStarted;
     // Move tidies counted after onboarding was completed.
@@ -18,6 +38,9 @@ struct OnboardingProgress
     std::optional<QDateTime> completedAt = {};
     // The optional-settings window has been shown.
     bool suggestionsShown = false;
+
+    // For QML: undefined when not completed.
+    [[nodiscard]] QVariant completedAtValue() const { return completedAt ? QVariant(*completedAt) : QVariant(); }
 
     // Nothing is scanned or watched before the folders step is done.
     [[nodiscard]] bool allowsScanning() const { return stage == Stage::preview || stage == Stage::completed; }
@@ -29,7 +52,4 @@ struct OnboardingProgress
     friend bool operator==(const OnboardingProgress &, const OnboardingProgress &) = default;
 };
 
-[[nodiscard]] QString toString(OnboardingProgress::Stage stage);
-// Exactly the four case names; none for any other text.
-[[nodiscard]] std::optional<OnboardingProgress::Stage> onboardingStageFromString(const QString &text);
 [[nodiscard]] const QList<OnboardingProgress::Stage> &allOnboardingStages();

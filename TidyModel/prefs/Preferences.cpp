@@ -258,8 +258,7 @@ void Preferences::didChange(Preference kind, bool changed)
 
 void Preferences::report(Preference kind)
 {
-    if (m_onChange)
-        m_onChange(kind);
+    Q_EMIT preferenceChanged(kind);
 }
 
 void Preferences::setAutomaticCutoff(const std::optional<QDateTime> &cutoff)

@@ -13,11 +13,16 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
 
-// The kinds of change Preferences reports, each named after its property.
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace PreferenceEnums {
+Q_NAMESPACE
+
 enum class Preference {
     watchedFolders,
     mode,
@@ -33,6 +38,12 @@ enum class Preference {
     suggestionSnoozes,
     carriedSuggestions,
 };
+Q_ENUM_NS(Preference)
+
+} // namespace PreferenceEnums
+
+// The kinds of change Preferences reports, each named after its property.
+using PreferenceEnums::Preference;
 
 [[nodiscard]] const QList<Preference> &allPreferences();
 
@@ -46,13 +57,16 @@ enum class Preference {
 class Preferences : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(QStringList watchedFolders READ watchedFolders WRITE setWatchedFolders NOTIFY watchedFoldersChanged)
     Q_PROPERTY(OrganizeMode mode READ mode WRITE setMode NOTIFY modeChanged)
     Q_PROPERTY(bool autoTidy READ autoTidy WRITE setAutoTidy NOTIFY autoTidyChanged)
     Q_PROPERTY(bool watching READ watching WRITE setWatching NOTIFY watchingChanged)
     Q_PROPERTY(int autoTidyWaitMinutes READ autoTidyWaitMinutes WRITE setAutoTidyWaitMinutes
                    NOTIFY autoTidyWaitMinutesChanged)
-    Q_PROPERTY(std::optional<QDateTime> automaticCutoff READ automaticCutoff NOTIFY automaticCutoffChanged)
+    // QML form of the optional cutoff: undefined when absent (see README.md).
+    Q_PROPERTY(QVariant automaticCutoff READ automaticCutoffValue NOTIFY automaticCutoffChanged)
     Q_PROPERTY(bool installHintShown READ installHintShown NOTIFY installHintShownChanged)
     Q_PROPERTY(QString unmatchedFolder READ unmatchedFolder WRITE setUnmatchedFolder NOTIFY unmatchedFolderChanged)
     Q_PROPERTY(bool groupByMonth READ groupByMonth WRITE setGroupByMonth NOTIFY groupByMonthChanged)
@@ -60,12 +74,7 @@ class Preferences : public QObject
     Q_PROPERTY(bool notifyAfterAutoTidy READ notifyAfterAutoTidy WRITE setNotifyAfterAutoTidy
                    NOTIFY notifyAfterAutoTidyChanged)
     Q_PROPERTY(OnboardingProgress onboarding READ onboarding WRITE setOnboarding NOTIFY onboardingChanged)
-    Q_PROPERTY(SuggestionDismissals suggestionDismissals READ suggestionDismissals WRITE setSuggestionDismissals
-                   NOTIFY suggestionDismissalsChanged)
-    Q_PROPERTY(SuggestionDismissals suggestionSnoozes READ suggestionSnoozes WRITE setSuggestionSnoozes
-                   NOTIFY suggestionSnoozesChanged)
-    Q_PROPERTY(QList<CarriedSuggestion> carriedSuggestions READ carriedSuggestions WRITE setCarriedSuggestions
-                   NOTIFY carriedSuggestionsChanged)
+    // The suggestion memories are no property: no view reads them, models do in C++.
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY isLoadedChanged)
 
 public:
@@ -77,6 +86,10 @@ public:
     [[nodiscard]] bool watching() const { return m_watching; }
     [[nodiscard]] int autoTidyWaitMinutes() const { return m_autoTidyWaitMinutes; }
     [[nodiscard]] std::optional<QDateTime> automaticCutoff() const { return m_automaticCutoff; }
+    [[nodiscard]] QVariant automaticCutoffValue() const
+    {
+        return m_automaticCutoff ? QVariant(*m_automaticCutoff) : QVariant();
+    }
     [[nodiscard]] bool installHintShown() const { return m_installHintShown; }
     [[nodiscard]] QString unmatchedFolder() const { return m_unmatchedFolder; }
     [[nodiscard]] bool groupByMonth() const { return m_groupByMonth; }
@@ -107,9 +120,6 @@ public:
     // Kept whole in memory; only the first three are stored.
     void setCarriedSuggestions(const QList<CarriedSuggestion> &suggestions);
 
-    // Called after each reported change has been written.
-    void setOnChange(std::function<void(Preference)> onChange) { m_onChange = std::move(onChange); }
-
     // Reads every stored value and assigns it, writing and reporting nothing.
     void load();
 
@@ -130,6 +140,8 @@ public:
     [[nodiscard]] static QString standardizedFolder(const QString &path);
 
 Q_SIGNALS:
+    // After each reported change has been written.
+    void preferenceChanged(Preference preference);
     void watchedFoldersChanged();
     void modeChanged();
     void autoTidyChanged();
@@ -178,7 +190,6 @@ private:
     QList<CarriedSuggestion> m_carriedSuggestions;
     bool m_isLoaded = false;
 
-    std::function<void(Preference)> m_onChange;
     PreferencesStore m_store;
     // The settings as last written or loaded: each change writes only what differs.
     TidySettings m_written;

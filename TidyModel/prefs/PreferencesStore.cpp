@@ -346,7 +346,7 @@ OnboardingProgress PreferencesStore::loadOnboarding() const
     const auto stage = textValue(DefaultsKey::onboardingStage);
     const auto completedAt = doubleValue(DefaultsKey::onboardingCompletedAt);
     return {
-        .stage = (stage ? onboardingStageFromString(*stage) : std::nullopt).value_or(OnboardingProgress::Stage::notStarted),
+        .stage = (stage ? enumFromString<OnboardingProgress::Stage>(*stage) : std::nullopt).value_or(OnboardingProgress::Stage::notStarted),
         .manualTidies = std::max<qint64>(integerValue(DefaultsKey::manualTidyCount).value_or(0), 0),
         .completedAt = completedAt ? ReferenceDate::date(*completedAt) : std::nullopt,
         .suggestionsShown = boolValue(DefaultsKey::suggestionsShown).value_or(false),

@@ -7,48 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-QString toString(BacklogAnswer answer)
-{
-    switch (answer) {
-    case BacklogAnswer::tidyNow:
-        return u"tidyNow"_s;
-    case BacklogAnswer::onlyNewFiles:
-        return u"onlyNewFiles"_s;
-    }
-    Q_UNREACHABLE();
-    return {};
-}
-
-std::optional<BacklogAnswer> backlogAnswerFromString(const QString &text)
-{
-    for (const BacklogAnswer answer : {BacklogAnswer::tidyNow, BacklogAnswer::onlyNewFiles}) {
-        if (toString(answer) == text)
-            return answer;
-    }
-    return std::nullopt;
-}
-
-QString toString(AutomaticOrigin origin)
-{
-    switch (origin) {
-    case AutomaticOrigin::settings:
-        return u"settings"_s;
-    case AutomaticOrigin::popover:
-        return u"popover"_s;
-    }
-    Q_UNREACHABLE();
-    return {};
-}
-
-std::optional<AutomaticOrigin> automaticOriginFromString(const QString &text)
-{
-    for (const AutomaticOrigin origin : {AutomaticOrigin::settings, AutomaticOrigin::popover}) {
-        if (toString(origin) == text)
-            return origin;
-    }
-    return std::nullopt;
-}
-
 AutomaticModeSwitch::AutomaticModeSwitch(Preferences &preferences, DueDates automaticDue,
                                          std::function<bool()> isSetupWindowVisible, std::function<QDateTime()> now,
                                          QObject *parent)

@@ -1,30 +1,39 @@
 #pragma once
 
+#include "EnumText.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
 
-class Preferences;
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace AutomaticModeEnums {
+Q_NAMESPACE
 
-// What to do with the files already waiting when Automatic is turned on.
 enum class BacklogAnswer {
     tidyNow,      // tidy them at once
     onlyNewFiles, // set the automatic cutoff to now, so that they stay in Review
 };
+Q_ENUM_NS(BacklogAnswer)
 
-[[nodiscard]] QString toString(BacklogAnswer answer);
-[[nodiscard]] std::optional<BacklogAnswer> backlogAnswerFromString(const QString &text);
+enum class AutomaticOrigin { settings, popover };
+Q_ENUM_NS(AutomaticOrigin)
+
+} // namespace AutomaticModeEnums
+
+class Preferences;
+
+// What to do with the files already waiting when Automatic is turned on.
+using AutomaticModeEnums::BacklogAnswer;
 
 // Where the control that asked for Automatic shows its question.
-enum class AutomaticOrigin { settings, popover };
-
-[[nodiscard]] QString toString(AutomaticOrigin origin);
-[[nodiscard]] std::optional<AutomaticOrigin> automaticOriginFromString(const QString &text);
+using AutomaticModeEnums::AutomaticOrigin;
 
 // The pending question about files already waiting; a fresh id for every question.
 struct BacklogQuestion
@@ -41,6 +50,8 @@ struct BacklogQuestion
 class AutomaticModeSwitch : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(std::optional<BacklogQuestion> question READ question NOTIFY questionChanged)
 
 public:

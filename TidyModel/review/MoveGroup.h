@@ -6,15 +6,25 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace MoveGroupEnums {
+Q_NAMESPACE
+
+enum class DestinationKind { folder, trash };
+Q_ENUM_NS(DestinationKind)
+
+} // namespace MoveGroupEnums
+
 // Where the files of one group go.
 struct GroupDestination
 {
-    enum class Kind { folder, trash };
+    using Kind = MoveGroupEnums::DestinationKind;
 
     Kind kind = Kind::folder;
     // folder: the folder cut into display components, the home folder left out.

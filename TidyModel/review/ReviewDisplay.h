@@ -1,25 +1,54 @@
 #pragma once
 
+#include "EnumText.h"
 #include "DataHealth.h"
 #include "ReviewValues.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace ReviewDisplayEnums {
+Q_NAMESPACE
+
+enum class PhaseKind {
+    blocked,     // every watched folder is unreadable and nothing waits; `folders` sorted
+    noMatches,   // files wait, the filter text (`text`, trimmed) matches none
+    folderClear, // files wait, none in the filtered `folder`
+    loading,
+    allTidy,
+    files,
+};
+Q_ENUM_NS(PhaseKind)
+
+enum class HeadlineKind { files, filesInFolder, looking, allTidy };
+Q_ENUM_NS(HeadlineKind)
+
+enum class SubheadKind {
+    goingInto,      // `folders` visible folder groups, `toTrash` whether a visible group goes to the Trash
+    bigBatch,       // the same, for a batch of at least the big-batch threshold
+    heldBack,       // Automatic is on: these files are held back from it
+    autoTidyPaused, // Automatic is on but paused: every planned file is listed
+    none,
+};
+Q_ENUM_NS(SubheadKind)
+
+enum class MenuBarTip { filesWaiting, allClear };
+Q_ENUM_NS(MenuBarTip)
+
+enum class NoticeKind { blockedFolders, autoTidyPaused, failed };
+Q_ENUM_NS(NoticeKind)
+
+} // namespace ReviewDisplayEnums
+
 // Which Review screen is shown.
 struct ReviewPhase
 {
-    enum class Kind {
-        blocked,     // every watched folder is unreadable and nothing waits; `folders` sorted
-        noMatches,   // files wait, the filter text (`text`, trimmed) matches none
-        folderClear, // files wait, none in the filtered `folder`
-        loading,
-        allTidy,
-        files,
-    };
+    using Kind = ReviewDisplayEnums::PhaseKind;
 
     Kind kind = Kind::loading;
     QStringList folders = {};
@@ -39,12 +68,9 @@ struct ReviewPhase
     friend bool operator==(const ReviewPhase &, const ReviewPhase &) = default;
 };
 
-[[nodiscard]] QString toString(ReviewPhase::Kind kind);
-[[nodiscard]] std::optional<ReviewPhase::Kind> reviewPhaseKindFromString(const QString &text);
-
 struct ReviewHeadline
 {
-    enum class Kind { files, filesInFolder, looking, allTidy };
+    using Kind = ReviewDisplayEnums::HeadlineKind;
 
     Kind kind = Kind::looking;
     int count = 0;       // files, filesInFolder: the visible files
@@ -61,18 +87,9 @@ struct ReviewHeadline
     friend bool operator==(const ReviewHeadline &, const ReviewHeadline &) = default;
 };
 
-[[nodiscard]] QString toString(ReviewHeadline::Kind kind);
-[[nodiscard]] std::optional<ReviewHeadline::Kind> reviewHeadlineKindFromString(const QString &text);
-
 struct ReviewSubhead
 {
-    enum class Kind {
-        goingInto,      // `folders` visible folder groups, `toTrash` whether a visible group goes to the Trash
-        bigBatch,       // the same, for a batch of at least the big-batch threshold
-        heldBack,       // Automatic is on: these files are held back from it
-        autoTidyPaused, // Automatic is on but paused: every planned file is listed
-        none,
-    };
+    using Kind = ReviewDisplayEnums::SubheadKind;
 
     Kind kind = Kind::none;
     int folders = 0;
@@ -93,19 +110,13 @@ struct ReviewSubhead
     friend bool operator==(const ReviewSubhead &, const ReviewSubhead &) = default;
 };
 
-[[nodiscard]] QString toString(ReviewSubhead::Kind kind);
-[[nodiscard]] std::optional<ReviewSubhead::Kind> reviewSubheadKindFromString(const QString &text);
-
 // The first-run line about the menu bar.
-enum class MenuBarTip { filesWaiting, allClear };
-
-[[nodiscard]] QString toString(MenuBarTip tip);
-[[nodiscard]] std::optional<MenuBarTip> menuBarTipFromString(const QString &text);
+using ReviewDisplayEnums::MenuBarTip;
 
 // One notice above the Review list; a list holds each kind at most once.
 struct ReviewNotice
 {
-    enum class Kind { blockedFolders, autoTidyPaused, failed };
+    using Kind = ReviewDisplayEnums::NoticeKind;
 
     Kind kind = Kind::failed;
     QStringList folders = {};    // blockedFolders, sorted
@@ -130,9 +141,6 @@ struct ReviewNotice
 
     friend bool operator==(const ReviewNotice &, const ReviewNotice &) = default;
 };
-
-[[nodiscard]] QString toString(ReviewNotice::Kind kind);
-[[nodiscard]] std::optional<ReviewNotice::Kind> reviewNoticeKindFromString(const QString &text);
 
 // What the Review screen's display values are computed from: a snapshot of the
 // Review model's state, so that the rules also apply without a model.

@@ -35,26 +35,6 @@ bool nameMatches(const PlannedMove &move, const QString &composedFilter)
 
 } // namespace
 
-QString toString(ReviewActivity activity)
-{
-    switch (activity) {
-    case ReviewActivity::idle:
-        return QStringLiteral("idle");
-    case ReviewActivity::moving:
-        return QStringLiteral("moving");
-    }
-    return {};
-}
-
-std::optional<ReviewActivity> reviewActivityFromString(const QString &text)
-{
-    for (const auto activity : {ReviewActivity::idle, ReviewActivity::moving}) {
-        if (toString(activity) == text)
-            return activity;
-    }
-    return std::nullopt;
-}
-
 ReviewModel::ReviewModel(TidyPerforming &engine, TidyLocations locations, QObject *parent)
     : QObject(parent), m_engine(engine), m_locations(std::move(locations)), m_rowModel(new ReviewRowModel(this))
 {
@@ -238,8 +218,7 @@ void ReviewModel::receive(const ScanOutcome &outcome, bool isCurrent)
             const Batch batch(*this);
             setFailure(FailureSummary::of(outcome.autoTidy->entry));
         }
-        if (m_onTidied)
-            m_onTidied(*outcome.autoTidy, HistoryKind::automatic);
+        Q_EMIT tidied(*outcome.autoTidy, HistoryKind::automatic);
         if (!self)
             return;
     }
@@ -272,8 +251,8 @@ void ReviewModel::receive(const ScanOutcome &outcome, bool isCurrent)
             assign(m_hasSettled, settled, &ReviewModel::hasSettledChanged);
         }
     }
-    if (self && m_onPlanReceived)
-        m_onPlanReceived();
+    if (self)
+        Q_EMIT planReceived();
 }
 
 void ReviewModel::applyPending(const QList<PlannedMove> &moves)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumText.h"
 #include "DataHealth.h"
 #include "MoveGroup.h"
 #include "ReviewDisplay.h"
@@ -20,6 +21,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
 
@@ -28,15 +30,21 @@
 #include <memory>
 #include <optional>
 
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace ReviewModelEnums {
+Q_NAMESPACE
+
+enum class ReviewActivity { idle, moving };
+Q_ENUM_NS(ReviewActivity)
+
+} // namespace ReviewModelEnums
+
 class FolderWatcher;
 class OwnChangeLog;
 class ScanScheduler;
 
 // Whether a tidy started by the Review model is running.
-enum class ReviewActivity { idle, moving };
-
-[[nodiscard]] QString toString(ReviewActivity activity);
-[[nodiscard]] std::optional<ReviewActivity> reviewActivityFromString(const QString &text);
+using ReviewModelEnums::ReviewActivity;
 
 // Source path to the date its automatic wait ends.
 using AutomaticDueDates = QHash<QString, QDateTime>;
@@ -55,6 +63,8 @@ using PathSet = QSet<QString>;
 class ReviewModel final : public QObject, public ScanControlling
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(QList<PlannedMove> pending READ pending NOTIFY pendingChanged)
     Q_PROPERTY(std::optional<AutomaticDueDates> automaticDue READ automaticDue NOTIFY automaticDueChanged)
     Q_PROPERTY(FolderAccessMap unreadableFolders READ unreadableFolders NOTIFY unreadableFoldersChanged)
@@ -91,8 +101,6 @@ class ReviewModel final : public QObject, public ScanControlling
     Q_PROPERTY(QList<ReviewNotice> notices READ notices NOTIFY displayChanged)
 
 public:
-    using TidiedCallback = std::function<void(const TidyResult &result, HistoryKind kind)>;
-
     static constexpr int bigBatchThreshold = ReviewDisplayState::bigBatchThreshold;
     // An empty first scan counts as settled unless a wake comes sooner than this.
     static constexpr std::chrono::milliseconds settleWindow{11'000};
@@ -150,10 +158,6 @@ public:
     // Plain settings of the application model; setting them has no other effect.
     [[nodiscard]] const std::optional<AutoTidyPause> &pauseReason() const { return m_pauseReason; }
     void setPauseReason(const std::optional<AutoTidyPause> &reason) { m_pauseReason = reason; }
-    // Told of every tidy's result: Move's and the automatic tidy of any scan, also a stale one.
-    void setOnTidied(TidiedCallback callback) { m_onTidied = std::move(callback); }
-    // Told after each current outcome has been taken in.
-    void setOnPlanReceived(std::function<void()> callback) { m_onPlanReceived = std::move(callback); }
     [[nodiscard]] bool trashAcknowledged() const { return m_trashAcknowledged; }
 
     // Scanning. The scheduler is created on first use and lives as long as the model.
@@ -215,6 +219,10 @@ public:
     Q_INVOKABLE void dismissFailure();
 
 Q_SIGNALS:
+    // Every tidy's result: Move's and the automatic tidy of any scan, also a stale one.
+    void tidied(const TidyResult &result, HistoryKind kind);
+    // After each current outcome has been taken in.
+    void planReceived();
     void pendingChanged();
     void automaticDueChanged();
     void unreadableFoldersChanged();
@@ -317,8 +325,6 @@ private:
     FolderCountMap m_folderCounts;
 
     std::optional<AutoTidyPause> m_pauseReason;
-    TidiedCallback m_onTidied;
-    std::function<void()> m_onPlanReceived;
     bool m_trashAcknowledged = false;
     bool m_confirmationAnnounces = true;
     HistoryKind m_confirmationKind = HistoryKind::reviewed;

@@ -123,8 +123,8 @@ QCoro::Task<> ReviewModel::tidy(QList<PlannedMove> moves, bool announce, History
             qCDebug(lcModels) << "The tidy of" << moves.size() << "files gave no result";
         }
     }
-    if (result && m_onTidied) {
-        m_onTidied(*result, kind);
+    if (result) {
+        Q_EMIT tidied(*result, kind);
         if (!self)
             co_return;
     }

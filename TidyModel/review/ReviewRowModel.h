@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // The Review list as the screen draws it. Each new list is applied as a diff keyed
 // by row id, so that rows that stay keep their place in the view (selection, focus,
@@ -12,6 +13,8 @@
 class ReviewRowModel : public KeyedListModel<ReviewRow, QString>
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
 
 public:
     enum Role {

@@ -2,57 +2,11 @@
 
 #include <algorithm>
 
-QString toString(SelectionState state)
-{
-    switch (state) {
-    case SelectionState::all:
-        return QStringLiteral("all");
-    case SelectionState::nothing:
-        return QStringLiteral("nothing");
-    case SelectionState::mixed:
-        return QStringLiteral("mixed");
-    }
-    return {};
-}
-
-std::optional<SelectionState> selectionStateFromString(const QString &text)
-{
-    for (const auto state : {SelectionState::all, SelectionState::nothing, SelectionState::mixed}) {
-        if (toString(state) == text)
-            return state;
-    }
-    return std::nullopt;
-}
-
 SelectionState GroupHeader::selectionState() const
 {
     if (selectedCount == 0)
         return SelectionState::nothing;
     return selectedCount == fileCount ? SelectionState::all : SelectionState::mixed;
-}
-
-QString toString(ReviewRow::Content::Kind kind)
-{
-    using Kind = ReviewRow::Content::Kind;
-    switch (kind) {
-    case Kind::header:
-        return QStringLiteral("header");
-    case Kind::file:
-        return QStringLiteral("file");
-    case Kind::more:
-        return QStringLiteral("more");
-    }
-    return {};
-}
-
-std::optional<ReviewRow::Content::Kind> reviewRowKindFromString(const QString &text)
-{
-    using Kind = ReviewRow::Content::Kind;
-    for (const auto kind : {Kind::header, Kind::file, Kind::more}) {
-        if (toString(kind) == text)
-            return kind;
-    }
-    return std::nullopt;
 }
 
 QList<ReviewRow> ReviewRows::build(const QList<MoveGroup> &groups, const QHash<QString, QString> &sourceTags,

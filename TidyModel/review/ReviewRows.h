@@ -1,19 +1,30 @@
 #pragma once
 
+#include "EnumText.h"
 #include "MoveGroup.h"
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QSet>
 #include <QString>
 
 #include <optional>
 
-// A group header's checkbox.
-enum class SelectionState { all, nothing, mixed };
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace ReviewRowEnums {
+Q_NAMESPACE
 
-[[nodiscard]] QString toString(SelectionState state);
-[[nodiscard]] std::optional<SelectionState> selectionStateFromString(const QString &text);
+enum class SelectionState { all, nothing, mixed };
+Q_ENUM_NS(SelectionState)
+
+enum class RowContentKind { header, file, more };
+Q_ENUM_NS(RowContentKind)
+
+} // namespace ReviewRowEnums
+
+// A group header's checkbox.
+using ReviewRowEnums::SelectionState;
 
 // The header row of one destination group. Counts cover every file of the group,
 // shown or not.
@@ -48,7 +59,7 @@ struct ReviewRow
 {
     struct Content
     {
-        enum class Kind { header, file, more };
+        using Kind = ReviewRowEnums::RowContentKind;
 
         Kind kind = Kind::header;
         GroupHeader header = {}; // header
@@ -67,9 +78,6 @@ struct ReviewRow
 
     friend bool operator==(const ReviewRow &, const ReviewRow &) = default;
 };
-
-[[nodiscard]] QString toString(ReviewRow::Content::Kind kind);
-[[nodiscard]] std::optional<ReviewRow::Content::Kind> reviewRowKindFromString(const QString &text);
 
 namespace ReviewRows {
 

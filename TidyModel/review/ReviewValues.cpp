@@ -12,26 +12,6 @@ int MoveConfirmation::trashCount() const
                              [](const PlannedMove &move) { return move.action == RuleAction::trash; }));
 }
 
-QString toString(MoveConfirmation::Kind kind)
-{
-    switch (kind) {
-    case MoveConfirmation::Kind::trashInSelection:
-        return QStringLiteral("trashInSelection");
-    case MoveConfirmation::Kind::trashGroup:
-        return QStringLiteral("trashGroup");
-    }
-    return {};
-}
-
-std::optional<MoveConfirmation::Kind> moveConfirmationKindFromString(const QString &text)
-{
-    for (const auto kind : {MoveConfirmation::Kind::trashInSelection, MoveConfirmation::Kind::trashGroup}) {
-        if (toString(kind) == text)
-            return kind;
-    }
-    return std::nullopt;
-}
-
 std::optional<FailureSummary> FailureSummary::of(const HistoryEntry &entry)
 {
     // Reasons in order of their first failure; a tidy fails with a handful at most.

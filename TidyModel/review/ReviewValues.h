@@ -1,22 +1,33 @@
 #pragma once
 
+#include "EnumText.h"
 #include "history/FailureReason.h"
 #include "history/HistoryEntry.h"
 #include "plan/PlannedMove.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QUuid>
 
 #include <optional>
 
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace ReviewValueEnums {
+Q_NAMESPACE
+
+enum class ConfirmationKind {
+    trashInSelection, // the selection holds Trash moves not yet confirmed; `moves` is the whole selection
+    trashGroup,       // one group is to go to the Trash; `moves` are its selected moves as planned
+};
+Q_ENUM_NS(ConfirmationKind)
+
+} // namespace ReviewValueEnums
+
 // The Trash question that waits for the user's answer before a Move goes on.
 struct MoveConfirmation
 {
-    enum class Kind {
-        trashInSelection, // the selection holds Trash moves not yet confirmed; `moves` is the whole selection
-        trashGroup,       // one group is to go to the Trash; `moves` are its selected moves as planned
-    };
+    using Kind = ReviewValueEnums::ConfirmationKind;
 
     Kind kind = Kind::trashInSelection;
     QString groupID = {};   // trashGroup only
@@ -38,9 +49,6 @@ struct MoveConfirmation
 
     friend bool operator==(const MoveConfirmation &, const MoveConfirmation &) = default;
 };
-
-[[nodiscard]] QString toString(MoveConfirmation::Kind kind);
-[[nodiscard]] std::optional<MoveConfirmation::Kind> moveConfirmationKindFromString(const QString &text);
 
 // The toast after a Move from the Review screen. `id` is the tidy's history entry,
 // so that its Undo names the entry and only this toast's timer removes it.

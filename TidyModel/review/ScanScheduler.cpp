@@ -85,7 +85,6 @@ QCoro::Task<> ScanScheduler::consumeTicks(TickStream ticks, quint64 loop)
 {
     const QPointer<ScanScheduler> self(this);
     for (;;) {
-        // Named: g++ 12 miscompiles a task awaited as a temporary in a loop condition.
         QCoro::Task<bool> next = ticks.next();
         if (!co_await next)
             co_return;

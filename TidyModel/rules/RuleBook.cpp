@@ -265,8 +265,7 @@ void RuleBook::replaceRules(QList<Rule> rules)
     if (!m_isLoaded || m_isApplying)
         return;
     scheduleSave();
-    if (m_onChange)
-        m_onChange();
+    Q_EMIT edited();
 }
 
 void RuleBook::setIsFallback(bool isFallback)
@@ -300,8 +299,7 @@ void RuleBook::saveSucceeded()
         m_health->clearRulesSaveIssue();
     if (m_isFallback) {
         setIsFallback(false);
-        if (m_onFallbackEnded)
-            m_onFallbackEnded();
+        Q_EMIT fallbackEnded();
     }
 }
 

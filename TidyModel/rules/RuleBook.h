@@ -13,6 +13,7 @@
 #include <QPromise>
 #include <QSet>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
 
@@ -40,14 +41,14 @@ struct RuleSnapshot
 class RuleBook : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(QList<Rule> rules READ rules WRITE setRules NOTIFY rulesChanged)
     Q_PROPERTY(CoveringRuleIDs coveringRuleIDs READ coveringRuleIDs NOTIFY coveringRuleIDsChanged)
     Q_PROPERTY(bool isFallback READ isFallback NOTIFY isFallbackChanged)
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY isLoadedChanged)
 
 public:
-    using Callback = std::function<void()>;
-
     RuleBook(std::shared_ptr<RuleSaving> store, TidyLocations locations, DataHealth *health,
              QObject *parent = nullptr);
 
@@ -56,11 +57,6 @@ public:
     [[nodiscard]] bool isFallback() const { return m_isFallback; }
     [[nodiscard]] bool isLoaded() const { return m_isLoaded; }
     [[nodiscard]] const TidyLocations &locations() const { return m_locations; }
-
-    // Called after each change of the list once loaded.
-    void setOnChange(Callback callback) { m_onChange = std::move(callback); }
-    // Called when the fallback rules were saved as the user's own.
-    void setOnFallbackEnded(Callback callback) { m_onFallbackEnded = std::move(callback); }
 
     // Puts the loaded rules in place without saving them. Once, at launch.
     void apply(const RuleStore::Loaded &loaded);
@@ -96,6 +92,10 @@ public:
     [[nodiscard]] static QString copyName(const QString &name, const QSet<QString> &names);
 
 Q_SIGNALS:
+    // After each change of the list once loaded.
+    void edited();
+    // The fallback rules were saved as the user's own.
+    void fallbackEnded();
     void rulesChanged();
     void coveringRuleIDsChanged();
     void isFallbackChanged();
@@ -122,8 +122,6 @@ private:
     bool m_isFallback = false;
     bool m_isLoaded = false;
     bool m_isApplying = false;
-    Callback m_onChange;
-    Callback m_onFallbackEnded;
     // Finishes when the most recently scheduled save has.
     std::optional<QFuture<void>> m_saveTask;
 };

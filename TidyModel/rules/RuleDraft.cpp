@@ -298,34 +298,6 @@ QStringList RuleDraft::tokens(const QString &text, TokenKind kind)
     return starts;
 }
 
-QString toString(RuleDraft::Issue issue)
-{
-    switch (issue) {
-    case RuleDraft::Issue::nameMissing:
-        return QStringLiteral("nameMissing");
-    case RuleDraft::Issue::nothingToMatch:
-        return QStringLiteral("nothingToMatch");
-    case RuleDraft::Issue::ageOutOfRange:
-        return QStringLiteral("ageOutOfRange");
-    case RuleDraft::Issue::trashNeedsAge:
-        return QStringLiteral("trashNeedsAge");
-    case RuleDraft::Issue::folderInvalid:
-        return QStringLiteral("folderInvalid");
-    }
-    return {};
-}
-
-std::optional<RuleDraft::Issue> ruleDraftIssueFromString(const QString &text)
-{
-    for (const RuleDraft::Issue issue :
-         {RuleDraft::Issue::nameMissing, RuleDraft::Issue::nothingToMatch, RuleDraft::Issue::ageOutOfRange,
-          RuleDraft::Issue::trashNeedsAge, RuleDraft::Issue::folderInvalid}) {
-        if (toString(issue) == text)
-            return issue;
-    }
-    return std::nullopt;
-}
-
 namespace RuleSelection {
 
 std::optional<QUuid> step(const std::optional<QUuid> &selection, const QList<QUuid> &ids, qsizetype offset)

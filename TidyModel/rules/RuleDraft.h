@@ -1,13 +1,27 @@
 #pragma once
 
+#include "EnumText.h"
 #include "rules/Rule.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 
 #include <optional>
+
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace RuleDraftEnums {
+Q_NAMESPACE
+
+enum class DraftIssue { nameMissing, nothingToMatch, ageOutOfRange, trashNeedsAge, folderInvalid };
+Q_ENUM_NS(DraftIssue)
+
+enum class TokenKind { fileType, namePrefix };
+Q_ENUM_NS(TokenKind)
+
+} // namespace RuleDraftEnums
 
 struct RuleSuggestion;
 struct TidyLocations;
@@ -21,8 +35,8 @@ struct RuleDraft
     static constexpr qint64 defaultAgeDays = 14;
 
     // What stops a draft from being saved, in the order they are reported.
-    enum class Issue { nameMissing, nothingToMatch, ageOutOfRange, trashNeedsAge, folderInvalid };
-    enum class TokenKind { fileType, namePrefix };
+    using Issue = RuleDraftEnums::DraftIssue;
+    using TokenKind = RuleDraftEnums::TokenKind;
 
     QUuid id = QUuid::createUuid();
     QString name{};
@@ -91,9 +105,6 @@ struct RuleDraft
 
     friend bool operator==(const RuleDraft &, const RuleDraft &) = default;
 };
-
-[[nodiscard]] QString toString(RuleDraft::Issue issue);
-[[nodiscard]] std::optional<RuleDraft::Issue> ruleDraftIssueFromString(const QString &text);
 
 // Moving and repairing the selection in the Rules list.
 namespace RuleSelection {

@@ -39,28 +39,6 @@ icu::UnicodeString withoutNonspacingMarks(const icu::UnicodeString &text)
 
 } // namespace
 
-QString toString(RuleTarget::Kind kind)
-{
-    switch (kind) {
-    case RuleTarget::Kind::trash:
-        return QStringLiteral("trash");
-    case RuleTarget::Kind::folder:
-        return QStringLiteral("folder");
-    case RuleTarget::Kind::path:
-        return QStringLiteral("path");
-    }
-    return {};
-}
-
-std::optional<RuleTarget::Kind> ruleTargetKindFromString(const QString &text)
-{
-    for (const auto kind : {RuleTarget::Kind::trash, RuleTarget::Kind::folder, RuleTarget::Kind::path}) {
-        if (toString(kind) == text)
-            return kind;
-    }
-    return std::nullopt;
-}
-
 RuleTarget RuleTarget::of(const Rule &rule, const TidyLocations &locations)
 {
     if (rule.action == RuleAction::trash)

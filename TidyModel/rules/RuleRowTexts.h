@@ -1,21 +1,32 @@
 #pragma once
 
+#include "EnumText.h"
 #include "fs/TidyLocations.h"
 #include "rules/Rule.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace RuleRowEnums {
+Q_NAMESPACE
+
+enum class TargetKind {
+    trash,  // `afterDays`: the rule's minimum age as stored, possibly 0
+    folder, // `name`: a sub-folder of the watched folder the file lies in
+    path,   // `displayPath`: an absolute folder, the home folder written as "~"
+};
+Q_ENUM_NS(TargetKind)
+
+} // namespace RuleRowEnums
+
 // Where a rule sends its files, as a row of the Rules screen names it.
 struct RuleTarget
 {
-    enum class Kind {
-        trash,  // `afterDays`: the rule's minimum age as stored, possibly 0
-        folder, // `name`: a sub-folder of the watched folder the file lies in
-        path,   // `displayPath`: an absolute folder, the home folder written as "~"
-    };
+    using Kind = RuleRowEnums::TargetKind;
 
     Kind kind = Kind::folder;
     int afterDays = 0;
@@ -41,9 +52,6 @@ struct RuleTarget
 
     friend bool operator==(const RuleTarget &, const RuleTarget &) = default;
 };
-
-[[nodiscard]] QString toString(RuleTarget::Kind kind);
-[[nodiscard]] std::optional<RuleTarget::Kind> ruleTargetKindFromString(const QString &text);
 
 // What a rule matches, for its row's one-line summary and the screen reader.
 struct RuleMatchSummary

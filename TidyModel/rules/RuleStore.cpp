@@ -127,17 +127,6 @@ bool RuleStore::readOnly() const
     return m_issue && m_issue->blocksWriting();
 }
 
-QString toString(RuleStore::Issue::Kind kind)
-{
-    switch (kind) {
-    case RuleStore::Issue::Kind::file:
-        return QStringLiteral("file");
-    case RuleStore::Issue::Kind::migrationIncomplete:
-        return QStringLiteral("migrationIncomplete");
-    }
-    return {};
-}
-
 size_t qHash(const RuleStore::Issue &issue, size_t seed)
 {
     return qHashMulti(seed, int(issue.kind), int(issue.file.kind), issue.file.keptCopy, issue.file.version);

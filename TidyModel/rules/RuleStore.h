@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumText.h"
 #include "engine/SerialExecutor.h"
 #include "fs/FsError.h"
 #include "rules/Rule.h"
@@ -9,12 +10,22 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
 #include <optional>
 #include <variant>
+
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace RuleStoreEnums {
+Q_NAMESPACE
+
+enum class IssueKind { file, migrationIncomplete };
+Q_ENUM_NS(IssueKind)
+
+} // namespace RuleStoreEnums
 
 // The rules file in the data folder and its format.
 namespace RulesFile {
@@ -70,7 +81,7 @@ public:
     // How the stored rules were obtained, when not cleanly.
     struct Issue
     {
-        enum class Kind { file, migrationIncomplete };
+        using Kind = RuleStoreEnums::IssueKind;
 
         Kind kind = Kind::file;
         StoreLoadIssue file{}; // file: how the rules file loaded
@@ -126,5 +137,4 @@ private:
     SerialExecutor m_executor;
 };
 
-[[nodiscard]] QString toString(RuleStore::Issue::Kind kind);
 [[nodiscard]] size_t qHash(const RuleStore::Issue &issue, size_t seed = 0);

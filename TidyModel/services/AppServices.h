@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumText.h"
 #include "InstallLocation.h"
 
 #include "history/HistoryEntry.h"
@@ -7,6 +8,7 @@
 #include "rules/TidySettings.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -15,23 +17,29 @@
 #include <memory>
 #include <optional>
 
-// The platform as the models reach it. The shell builds the live services once; the
-// tests pass fakes. Every operation is called on the main thread.
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace ServiceEnums {
+Q_NAMESPACE
 
 enum class LoginItemStatus {
     disabled,
     enabled,
     requiresApproval, // registered, waiting for the user's approval in the system settings
 };
+Q_ENUM_NS(LoginItemStatus)
 
-[[nodiscard]] QString toString(LoginItemStatus status);
-[[nodiscard]] std::optional<LoginItemStatus> loginItemStatusFromString(const QString &text);
+enum class NotificationAuthorization { notDetermined, allowed, denied };
+Q_ENUM_NS(NotificationAuthorization)
+
+} // namespace ServiceEnums
+
+// The platform as the models reach it. The shell builds the live services once; the
+// tests pass fakes. Every operation is called on the main thread.
+
+using ServiceEnums::LoginItemStatus;
 
 // Any authorised state of the platform is allowed; any unknown one is denied.
-enum class NotificationAuthorization { notDetermined, allowed, denied };
-
-[[nodiscard]] QString toString(NotificationAuthorization authorization);
-[[nodiscard]] std::optional<NotificationAuthorization> notificationAuthorizationFromString(const QString &text);
+using ServiceEnums::NotificationAuthorization;
 
 // Posts the tidy and undo notifications; failures stay inside.
 class TidyNotifying

@@ -8,28 +8,6 @@
 
 #include <sys/statvfs.h>
 
-QString toString(InstallLocation location)
-{
-    switch (location) {
-    case InstallLocation::applications:
-        return QStringLiteral("applications");
-    case InstallLocation::elsewhere:
-        return QStringLiteral("elsewhere");
-    case InstallLocation::temporary:
-        return QStringLiteral("temporary");
-    }
-    return {};
-}
-
-std::optional<InstallLocation> installLocationFromString(const QString &text)
-{
-    for (InstallLocation location : allInstallLocations()) {
-        if (toString(location) == text)
-            return location;
-    }
-    return std::nullopt;
-}
-
 const QList<InstallLocation> &allInstallLocations()
 {
     static const QList<InstallLocation> locations{InstallLocation::applications, InstallLocation::elsewhere,

@@ -1,20 +1,30 @@
 #pragma once
 
+#include "EnumText.h"
+
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// Where the running program lies, classified once at launch.
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace InstallLocationEnums {
+Q_NAMESPACE
+
 enum class InstallLocation {
     applications, // inside one of the installed-programs folders given
     elsewhere,    // any other writable place, such as a build folder
     temporary,    // a read-only volume (an AppImage mount) or a translocated copy
 };
+Q_ENUM_NS(InstallLocation)
 
-[[nodiscard]] QString toString(InstallLocation location);
-[[nodiscard]] std::optional<InstallLocation> installLocationFromString(const QString &text);
+} // namespace InstallLocationEnums
+
+// Where the running program lies, classified once at launch.
+using InstallLocationEnums::InstallLocation;
+
 [[nodiscard]] const QList<InstallLocation> &allInstallLocations();
 
 namespace InstallLocationPolicy {

@@ -306,23 +306,3 @@ void PlanSuggestionModel::setAdded(const std::optional<AddedSuggestion> &added)
     m_added = added;
     Q_EMIT addedChanged();
 }
-
-QString toString(PlanSuggestionCard::Kind kind)
-{
-    switch (kind) {
-    case PlanSuggestionCard::Kind::offer:
-        return QStringLiteral("offer");
-    case PlanSuggestionCard::Kind::added:
-        return QStringLiteral("added");
-    }
-    Q_UNREACHABLE();
-}
-
-std::optional<PlanSuggestionCard::Kind> planSuggestionCardKindFromString(const QString &text)
-{
-    for (const auto kind : {PlanSuggestionCard::Kind::offer, PlanSuggestionCard::Kind::added}) {
-        if (toString(kind) == text)
-            return kind;
-    }
-    return std::nullopt;
-}

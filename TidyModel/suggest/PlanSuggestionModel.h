@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumText.h"
 #include "rules/Rule.h"
 #include "suggest/RuleSuggestion.h"
 
@@ -9,9 +10,19 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
+
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace PlanSuggestionEnums {
+Q_NAMESPACE
+
+enum class CardKind { offer, added };
+Q_ENUM_NS(CardKind)
+
+} // namespace PlanSuggestionEnums
 
 class Navigation;
 class Preferences;
@@ -55,7 +66,7 @@ struct AddedSuggestion
 // What the suggested-rule card above the Review list shows.
 struct PlanSuggestionCard
 {
-    enum class Kind { offer, added };
+    using Kind = PlanSuggestionEnums::CardKind;
 
     Kind kind = Kind::offer;
     PlanSuggestionItem item{}; // offer
@@ -76,9 +87,6 @@ struct PlanSuggestionCard
     friend bool operator==(const PlanSuggestionCard &, const PlanSuggestionCard &) = default;
 };
 
-[[nodiscard]] QString toString(PlanSuggestionCard::Kind kind);
-[[nodiscard]] std::optional<PlanSuggestionCard::Kind> planSuggestionCardKindFromString(const QString &text);
-
 // Rules to propose from the files waiting in Review, plus those onboarding left for
 // later: at most four, fresh ones first. Carries out add (with a short Added state in
 // which the add can be taken back), customise, snooze and dismiss. The list is
@@ -87,6 +95,8 @@ struct PlanSuggestionCard
 class PlanSuggestionModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(QList<PlanSuggestionItem> items READ items NOTIFY itemsChanged)
     Q_PROPERTY(std::optional<AddedSuggestion> added READ added NOTIFY addedChanged)
     // Derived from `items` and `added`.

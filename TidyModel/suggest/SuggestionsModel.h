@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
 
@@ -22,6 +23,8 @@ class WindowPresence;
 class SuggestionsModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(bool tidyAutomatically READ tidyAutomatically WRITE setTidyAutomatically NOTIFY
                    tidyAutomaticallyChanged)
     Q_PROPERTY(BacklogAnswer backlogAnswer READ backlogAnswer WRITE setBacklogAnswer NOTIFY backlogAnswerChanged)

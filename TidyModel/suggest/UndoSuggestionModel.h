@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -21,6 +22,8 @@ class WindowPresence;
 class UndoSuggestionModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(std::optional<RuleSuggestion> suggestion READ suggestion NOTIFY suggestionChanged)
 
 public:

@@ -7,6 +7,11 @@ Navigation::Navigation(QObject *parent)
 {
 }
 
+QVariant Navigation::screenValue() const
+{
+    return m_screen ? QVariant(static_cast<int>(*m_screen)) : QVariant();
+}
+
 void Navigation::setScreen(const std::optional<Screen> &screen)
 {
     if (m_screen == screen)
@@ -46,6 +51,11 @@ void Navigation::setRuleEditorRequest(const std::optional<RuleDraft> &draft)
         return;
     m_ruleEditorRequest = draft;
     Q_EMIT ruleEditorRequestChanged();
+}
+
+QVariant Navigation::ruleEditorRequestValue() const
+{
+    return m_ruleEditorRequest ? QVariant::fromValue(*m_ruleEditorRequest) : QVariant();
 }
 
 void Navigation::openRuleEditor(const RuleDraft &draft)

@@ -3,12 +3,23 @@
 #include "RuleDraft.h"
 
 #include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <array>
 #include <optional>
 
-// The main window's screens, in sidebar order.
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace NavigationEnums {
+Q_NAMESPACE
+
 enum class Screen { review, rules, history, settings };
+Q_ENUM_NS(Screen)
+
+} // namespace NavigationEnums
+
+// The main window's screens, in sidebar order.
+using NavigationEnums::Screen;
 
 inline constexpr std::array allScreens{Screen::review, Screen::rules, Screen::history, Screen::settings};
 
@@ -18,28 +29,33 @@ inline constexpr std::array allScreens{Screen::review, Screen::rules, Screen::hi
 class Navigation : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(std::optional<Screen> screen READ screen WRITE setScreen NOTIFY screenChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
+    // QML forms of the optional values: undefined when absent (see README.md).
+    Q_PROPERTY(QVariant screen READ screenValue NOTIFY screenChanged)
     Q_PROPERTY(bool suggestionsRequested READ suggestionsRequested WRITE setSuggestionsRequested NOTIFY
                    suggestionsRequestedChanged)
-    Q_PROPERTY(std::optional<RuleDraft> ruleEditorRequest READ ruleEditorRequest WRITE setRuleEditorRequest NOTIFY
-                   ruleEditorRequestChanged)
+    Q_PROPERTY(QVariant ruleEditorRequest READ ruleEditorRequestValue NOTIFY ruleEditorRequestChanged)
 
 public:
     explicit Navigation(QObject *parent = nullptr);
 
     // None: nothing selected.
     [[nodiscard]] std::optional<Screen> screen() const { return m_screen; }
+    // The screen's case number.
+    [[nodiscard]] QVariant screenValue() const;
     void setScreen(const std::optional<Screen> &screen);
-    void show(Screen screen);
+    Q_INVOKABLE void show(Screen screen);
 
     // The optional-settings window should be opened.
     [[nodiscard]] bool suggestionsRequested() const { return m_suggestionsRequested; }
     void setSuggestionsRequested(bool requested);
-    void requestSuggestions();
-    bool takeSuggestionsRequest();
+    Q_INVOKABLE void requestSuggestions();
+    Q_INVOKABLE bool takeSuggestionsRequest();
 
     // The draft the rule editor should open with.
     [[nodiscard]] const std::optional<RuleDraft> &ruleEditorRequest() const { return m_ruleEditorRequest; }
+    [[nodiscard]] QVariant ruleEditorRequestValue() const;
     void setRuleEditorRequest(const std::optional<RuleDraft> &draft);
     void openRuleEditor(const RuleDraft &draft);
     std::optional<RuleDraft> takeRuleEditorRequest();

@@ -10,52 +10,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-QString toString(NotifyRowState state)
-{
-    switch (state) {
-    case NotifyRowState::available:
-        return QStringLiteral("available");
-    case NotifyRowState::denied:
-        return QStringLiteral("denied");
-    }
-    Q_UNREACHABLE();
-}
-
-std::optional<NotifyRowState> notifyRowStateFromString(const QString &text)
-{
-    for (const auto state : {NotifyRowState::available, NotifyRowState::denied}) {
-        if (toString(state) == text)
-            return state;
-    }
-    return std::nullopt;
-}
-
-QString toString(WatchedFolderRow::Access::Kind kind)
-{
-    using Kind = WatchedFolderRow::Access::Kind;
-    switch (kind) {
-    case Kind::readable:
-        return QStringLiteral("readable");
-    case Kind::unreadable:
-        return QStringLiteral("unreadable");
-    case Kind::blocked:
-        return QStringLiteral("blocked");
-    case Kind::missing:
-        return QStringLiteral("missing");
-    }
-    Q_UNREACHABLE();
-}
-
-std::optional<WatchedFolderRow::Access::Kind> folderAccessKindFromString(const QString &text)
-{
-    using Kind = WatchedFolderRow::Access::Kind;
-    for (const auto kind : {Kind::readable, Kind::unreadable, Kind::blocked, Kind::missing}) {
-        if (toString(kind) == text)
-            return kind;
-    }
-    return std::nullopt;
-}
-
 SettingsModel::SettingsModel(Preferences &preferences, ReviewModel &review,
                              std::shared_ptr<LoginItemService> loginItems, InstallLocation installLocation,
                              std::shared_ptr<NotificationPermission> permission,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumText.h"
 #include "AppServices.h"
 
 #include "fs/TidyLocations.h"
@@ -8,32 +9,42 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
 
 #include <memory>
 #include <optional>
 
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace SettingsEnums {
+Q_NAMESPACE
+
+enum class NotifyRowState { available, denied };
+Q_ENUM_NS(NotifyRowState)
+
+enum class FolderAccessKind {
+    readable,   // `looseFiles` of its files wait in Review
+    unreadable, // `message` says why
+    blocked,    // no permission
+    missing,    // no such folder
+};
+Q_ENUM_NS(FolderAccessKind)
+
+} // namespace SettingsEnums
+
 class Preferences;
 class ReviewModel;
 
 // The two states of the notify row: denied points the user to the system settings.
-enum class NotifyRowState { available, denied };
-
-[[nodiscard]] QString toString(NotifyRowState state);
-[[nodiscard]] std::optional<NotifyRowState> notifyRowStateFromString(const QString &text);
+using SettingsEnums::NotifyRowState;
 
 // One watched folder as the Settings screen lists it.
 struct WatchedFolderRow
 {
     struct Access
     {
-        enum class Kind {
-            readable,   // `looseFiles` of its files wait in Review
-            unreadable, // `message` says why
-            blocked,    // no permission
-            missing,    // no such folder
-        };
+        using Kind = SettingsEnums::FolderAccessKind;
 
         Kind kind = Kind::readable;
         int looseFiles = 0;
@@ -58,9 +69,6 @@ struct WatchedFolderRow
     friend bool operator==(const WatchedFolderRow &, const WatchedFolderRow &) = default;
 };
 
-[[nodiscard]] QString toString(WatchedFolderRow::Access::Kind kind);
-[[nodiscard]] std::optional<WatchedFolderRow::Access::Kind> folderAccessKindFromString(const QString &text);
-
 // The Settings rows that touch the system or the watched folders: Open at login with
 // its install-location question, the notify switch with the permission behind it,
 // the watched folders with their access, the folder for unmatched files and the links
@@ -68,6 +76,8 @@ struct WatchedFolderRow
 class SettingsModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(LoginItemStatus loginItem READ loginItem NOTIFY loginItemChanged)
     Q_PROPERTY(NotificationAuthorization notifications READ notifications NOTIFY notificationsChanged)
     Q_PROPERTY(bool loginItemFailed READ loginItemFailed NOTIFY loginItemFailedChanged)

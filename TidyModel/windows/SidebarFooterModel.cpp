@@ -37,52 +37,6 @@ SidebarFooterState SidebarFooterState::of(bool watching, bool autoTidy, bool sca
             .watchedFolderNames = names};
 }
 
-QString toString(SidebarFooterState::Status::Kind kind)
-{
-    using Kind = SidebarFooterState::Status::Kind;
-    switch (kind) {
-    case Kind::blocked:
-        return QStringLiteral("blocked");
-    case Kind::watching:
-        return QStringLiteral("watching");
-    case Kind::checking:
-        return QStringLiteral("checking");
-    case Kind::paused:
-        return QStringLiteral("paused");
-    }
-    Q_UNREACHABLE();
-}
-
-std::optional<SidebarFooterState::Status::Kind> footerStatusKindFromString(const QString &text)
-{
-    using Kind = SidebarFooterState::Status::Kind;
-    for (const auto kind : {Kind::blocked, Kind::watching, Kind::checking, Kind::paused}) {
-        if (toString(kind) == text)
-            return kind;
-    }
-    return std::nullopt;
-}
-
-QString toString(SidebarFooterState::Mode mode)
-{
-    switch (mode) {
-    case SidebarFooterState::Mode::askFirst:
-        return QStringLiteral("askFirst");
-    case SidebarFooterState::Mode::automatic:
-        return QStringLiteral("automatic");
-    }
-    Q_UNREACHABLE();
-}
-
-std::optional<SidebarFooterState::Mode> footerModeFromString(const QString &text)
-{
-    for (const auto mode : {SidebarFooterState::Mode::askFirst, SidebarFooterState::Mode::automatic}) {
-        if (toString(mode) == text)
-            return mode;
-    }
-    return std::nullopt;
-}
-
 SidebarFooterModel::SidebarFooterModel(Preferences &preferences, ReviewModel &review,
                                        std::shared_ptr<SystemSettingsOpening> settings, QObject *parent)
     : QObject(parent)

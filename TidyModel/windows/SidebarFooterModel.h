@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumText.h"
 #include "AppServices.h"
 
 #include "files/FolderScanner.h"
@@ -8,9 +9,27 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
+
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace SidebarFooterEnums {
+Q_NAMESPACE
+
+enum class StatusKind {
+    blocked,  // the system denies access to `folders`
+    watching, // watching, no scan running
+    checking, // watching, a scan running
+    paused,   // watching is off
+};
+Q_ENUM_NS(StatusKind)
+
+enum class FooterMode { askFirst, automatic };
+Q_ENUM_NS(FooterMode)
+
+} // namespace SidebarFooterEnums
 
 class Preferences;
 class ReviewModel;
@@ -22,12 +41,7 @@ struct SidebarFooterState
     // Also the popover's status.
     struct Status
     {
-        enum class Kind {
-            blocked,  // the system denies access to `folders`
-            watching, // watching, no scan running
-            checking, // watching, a scan running
-            paused,   // watching is off
-        };
+        using Kind = SidebarFooterEnums::StatusKind;
 
         Kind kind = Kind::watching;
         QStringList folders = {}; // blocked only: folder names in plain text order
@@ -52,7 +66,7 @@ struct SidebarFooterState
         friend bool operator==(const Status &, const Status &) = default;
     };
 
-    enum class Mode { askFirst, automatic };
+    using Mode = SidebarFooterEnums::FooterMode;
 
     Status status = {};
     Mode mode = Mode::askFirst;
@@ -65,17 +79,14 @@ struct SidebarFooterState
     friend bool operator==(const SidebarFooterState &, const SidebarFooterState &) = default;
 };
 
-[[nodiscard]] QString toString(SidebarFooterState::Status::Kind kind);
-[[nodiscard]] std::optional<SidebarFooterState::Status::Kind> footerStatusKindFromString(const QString &text);
-[[nodiscard]] QString toString(SidebarFooterState::Mode mode);
-[[nodiscard]] std::optional<SidebarFooterState::Mode> footerModeFromString(const QString &text);
-
 // The model behind the sidebar's status footer. It keeps nothing of its own: `state`
 // is derived on every read, and `stateChanged` follows a change of what it reads.
 // Main thread only.
 class SidebarFooterModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(SidebarFooterState state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY isLoadedChanged)
 

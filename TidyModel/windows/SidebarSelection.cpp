@@ -24,26 +24,6 @@ void SidebarSelection::apply(Navigation &navigation, ReviewModel &review) const
     }
 }
 
-QString toString(SidebarSelection::Kind kind)
-{
-    switch (kind) {
-    case SidebarSelection::Kind::screen:
-        return QStringLiteral("screen");
-    case SidebarSelection::Kind::folder:
-        return QStringLiteral("folder");
-    }
-    Q_UNREACHABLE();
-}
-
-std::optional<SidebarSelection::Kind> sidebarSelectionKindFromString(const QString &text)
-{
-    for (const auto kind : {SidebarSelection::Kind::screen, SidebarSelection::Kind::folder}) {
-        if (toString(kind) == text)
-            return kind;
-    }
-    return std::nullopt;
-}
-
 size_t qHash(const SidebarSelection &selection, size_t seed) noexcept
 {
     return qHashMulti(seed, int(selection.kind), int(selection.screen), selection.folder);

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "EnumText.h"
 #include "Navigation.h"
 
 #include <QHashFunctions>
+#include <QObject>
 #include <QString>
 
 #include <optional>
+
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace SidebarSelectionEnums {
+Q_NAMESPACE
+
+enum class SelectionKind { screen, folder };
+Q_ENUM_NS(SelectionKind)
+
+} // namespace SidebarSelectionEnums
 
 class ReviewModel;
 
@@ -14,7 +25,7 @@ class ReviewModel;
 // choosing a folder shows Review.
 struct SidebarSelection
 {
-    enum class Kind { screen, folder };
+    using Kind = SidebarSelectionEnums::SelectionKind;
 
     Kind kind = Kind::screen;
     Screen screen = Screen::review; // screen only
@@ -36,8 +47,5 @@ struct SidebarSelection
 
     friend bool operator==(const SidebarSelection &, const SidebarSelection &) = default;
 };
-
-[[nodiscard]] QString toString(SidebarSelection::Kind kind);
-[[nodiscard]] std::optional<SidebarSelection::Kind> sidebarSelectionKindFromString(const QString &text);
 
 [[nodiscard]] size_t qHash(const SidebarSelection &selection, size_t seed = 0) noexcept;

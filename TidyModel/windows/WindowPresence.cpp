@@ -78,8 +78,7 @@ bool WindowPresence::setVisible(const QString &identifier, bool visible)
     else if (m_visibleWindows.isEmpty() && m_opening.isEmpty())
         m_policy->setRegular(false);
 
-    if (m_onChange)
-        m_onChange(identifier, visible);
+    Q_EMIT visibilityChanged(identifier, visible);
     return wasOpening;
 }
 

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,8 @@ inline const QString update = QStringLiteral("update");
 class WindowPresence : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(QStringList visibleWindows READ visibleWindows NOTIFY visibleWindowsChanged)
 
 public:
@@ -38,12 +41,6 @@ public:
     [[nodiscard]] bool isOpening(const QString &identifier) const { return m_opening.contains(identifier); }
     [[nodiscard]] bool hasSheet(const QString &identifier) const { return m_windowsWithSheet.contains(identifier); }
 
-    // Told of every real change of a window's visibility, after the policy was set.
-    void setOnChange(std::function<void(const QString &identifier, bool visible)> onChange)
-    {
-        m_onChange = std::move(onChange);
-    }
-
     // Asks the shell, through `openRequested`, to open or raise the window.
     Q_INVOKABLE void open(const QString &identifier);
     // True only when the window was being awaited; the shell then raises it if the
@@ -54,6 +51,8 @@ public:
     void presentUpdate();
 
 Q_SIGNALS:
+    // Every real change of a window's visibility, after the policy was set.
+    void visibilityChanged(const QString &identifier, bool visible);
     void visibleWindowsChanged();
     // The shell opens the window, or brings it forward when it is already open.
     void openRequested(const QString &identifier);
@@ -62,7 +61,6 @@ private:
     void open(const QString &identifier, const std::function<void()> &action);
 
     QSet<QString> m_visibleWindows;
-    std::function<void(const QString &, bool)> m_onChange;
     QSet<QString> m_windowsWithSheet;
     std::shared_ptr<ActivationPolicyControlling> m_policy;
     QSet<QString> m_opening;

@@ -76,7 +76,7 @@ private Q_SLOTS:
         const HistoryEntry monday = tidyOf(inBerlin(2026, 3, 30, 0, 10), {"c.pdf"}, "Documents");
         const HistoryEntry sundayEarly = tidyOf(inBerlin(2026, 3, 29, 0, 30), {"d.png"});
         int callbacks = 0;
-        fixture.model.setOnEntriesChange([&callbacks] { ++callbacks; });
+        QObject::connect(&fixture.model, &HistoryModel::entriesReplaced, [&callbacks] { ++callbacks; });
         QSignalSpy days(&fixture.model, &HistoryModel::daysChanged);
         QSignalSpy facts(&fixture.model, &HistoryModel::factsChanged);
 
@@ -101,7 +101,7 @@ private Q_SLOTS:
         const QList<HistoryEntry> entries{tidyOf(fixture.now, {"a.png"})};
         fixture.model.replaceEntries(entries);
         int callbacks = 0;
-        fixture.model.setOnEntriesChange([&callbacks] { ++callbacks; });
+        QObject::connect(&fixture.model, &HistoryModel::entriesReplaced, [&callbacks] { ++callbacks; });
         QSignalSpy changed(&fixture.model, &HistoryModel::entriesChanged);
         QSignalSpy facts(&fixture.model, &HistoryModel::factsChanged);
         // A rebuild would read the clock and move the week.

@@ -103,7 +103,7 @@ private Q_SLOTS:
         fixture.start({older, tidy});
         QCOMPARE(fixture.model.facts().weekCount, 3);
         int callbacks = 0;
-        fixture.model.setOnEntriesChange([&] {
+        QObject::connect(&fixture.model, &HistoryModel::entriesReplaced, [&] {
             ++callbacks;
             fixture.log.append(QStringLiteral("entries"));
         });

@@ -64,7 +64,7 @@ struct Fixture
     explicit Fixture(const Setup &setup = {})
     {
         preferences = std::make_unique<Preferences>(preferencesStore(dir));
-        preferences->setOnChange([this](Preference kind) { reported.append(kind); });
+        QObject::connect(&*preferences, &Preferences::preferenceChanged, [this](Preference kind) { reported.append(kind); });
         if (setup.loaded)
             preferences->load();
         OnboardingProgress progress;

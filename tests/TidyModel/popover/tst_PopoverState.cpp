@@ -329,14 +329,14 @@ private slots:
     {
         using HK = Headline::Kind;
         for (const HK kind : {HK::count, HK::allTidy, HK::looking, HK::paused, HK::setup})
-            QCOMPARE(popoverHeadlineKindFromString(toString(kind)), std::optional(kind));
+            QCOMPARE(enumFromString<PopoverState::Headline::Kind>(toString(kind)), std::optional(kind));
         using PK = Primary::Kind;
         for (const PK kind : {PK::tidy, PK::resumeWatching, PK::finishSetup})
-            QCOMPARE(popoverPrimaryKindFromString(toString(kind)), std::optional(kind));
+            QCOMPARE(enumFromString<PopoverState::Primary::Kind>(toString(kind)), std::optional(kind));
         using SK = Strip::Kind;
         for (const SK kind : {SK::undone, SK::failed, SK::keptInReview, SK::lastTidy})
-            QCOMPARE(popoverStripKindFromString(toString(kind)), std::optional(kind));
-        QCOMPARE(popoverStripKindFromString(u"Undone"_s), std::nullopt);
+            QCOMPARE(enumFromString<PopoverState::Strip::Kind>(toString(kind)), std::optional(kind));
+        QCOMPARE(enumFromString<PopoverState::Strip::Kind>(u"Undone"_s), std::nullopt);
     }
 };
 

@@ -50,7 +50,7 @@ class tst_Preferences : public QObject
         const auto store = PreferencesStore::make(std::make_shared<UserDefaults>(filePath()),
                                                   TidyLocations::make(home(), m_dir->filePath(u"data"_s)));
         auto preferences = std::make_unique<Preferences>(store);
-        preferences->setOnChange([this](Preference kind) { m_reported.append(kind); });
+        QObject::connect(&*preferences, &Preferences::preferenceChanged, [this](Preference kind) { m_reported.append(kind); });
         return preferences;
     }
 

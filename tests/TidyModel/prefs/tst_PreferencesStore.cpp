@@ -312,7 +312,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, expected);
 
-        const auto stage = onboardingStageFromString(text);
+        const auto stage = enumFromString<OnboardingProgress::Stage>(text);
         QCOMPARE(stage ? int(*stage) : -1, expected);
         if (stage)
             QCOMPARE(toString(*stage), text);
@@ -487,11 +487,11 @@ private Q_SLOTS:
     {
         QCOMPARE(allDefaultsKeys().size(), 20);
         for (DefaultsKey key : allDefaultsKeys())
-            QCOMPARE(defaultsKeyFromString(toString(key)), std::optional(key));
+            QCOMPARE(enumFromString<DefaultsKey>(toString(key)), std::optional(key));
         QVERIFY(allDefaultsKeys().first() == DefaultsKey::dataSchemaVersion);
         QVERIFY(allDefaultsKeys().last() == DefaultsKey::installHintShown);
-        QCOMPARE(defaultsKeyFromString(u"Watching"_s), std::nullopt);
-        QCOMPARE(defaultsKeyFromString(u"minAgeSeconds"_s), std::nullopt);
+        QCOMPARE(enumFromString<DefaultsKey>(u"Watching"_s), std::nullopt);
+        QCOMPARE(enumFromString<DefaultsKey>(u"minAgeSeconds"_s), std::nullopt);
     }
 
     void damagedFileReadsAsEmpty()

@@ -214,12 +214,12 @@ private Q_SLOTS:
     {
         for (const auto kind : {ReviewPhase::Kind::blocked, ReviewPhase::Kind::noMatches, ReviewPhase::Kind::folderClear,
                                 ReviewPhase::Kind::loading, ReviewPhase::Kind::allTidy, ReviewPhase::Kind::files})
-            QVERIFY(reviewPhaseKindFromString(toString(kind)) == kind);
+            QVERIFY(enumFromString<ReviewPhase::Kind>(toString(kind)) == kind);
         for (const auto kind : {ReviewSubhead::Kind::goingInto, ReviewSubhead::Kind::bigBatch,
                                 ReviewSubhead::Kind::heldBack, ReviewSubhead::Kind::autoTidyPaused,
                                 ReviewSubhead::Kind::none})
-            QVERIFY(reviewSubheadKindFromString(toString(kind)) == kind);
-        QVERIFY(!reviewHeadlineKindFromString(u"Looking"_qs));
+            QVERIFY(enumFromString<ReviewSubhead::Kind>(toString(kind)) == kind);
+        QVERIFY(!enumFromString<ReviewHeadline::Kind>(u"Looking"_qs));
     }
 };
 

@@ -54,7 +54,7 @@ private Q_SLOTS:
         ReviewModel model(engine, locations);
         QAbstractItemModelTester tester(model.rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QList<std::pair<TidyResult, HistoryKind>> tidied;
-        model.setOnTidied([&tidied](const TidyResult &result, HistoryKind kind) { tidied.append({result, kind}); });
+        QObject::connect(&model, &ReviewModel::tidied, [&tidied](const TidyResult &result, HistoryKind kind) { tidied.append({result, kind}); });
         ScanRequest request{.settings = TidySettings::factory(locations)};
         request.settings.watchedFolders = {downloads};
         model.setScanRequest(request);

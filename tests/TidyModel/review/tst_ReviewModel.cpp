@@ -20,8 +20,8 @@ struct Fixture : TestedReviewModel
     explicit Fixture(const ScanRequest &request = {})
     {
         model.setScanRequest(request);
-        model.setOnTidied([this](const TidyResult &result, HistoryKind kind) { tidied.append({result, kind}); });
-        model.setOnPlanReceived([this] { ++plansReceived; });
+        QObject::connect(&model, &ReviewModel::tidied, [this](const TidyResult &result, HistoryKind kind) { tidied.append({result, kind}); });
+        QObject::connect(&model, &ReviewModel::planReceived, [this] { ++plansReceived; });
     }
 };
 

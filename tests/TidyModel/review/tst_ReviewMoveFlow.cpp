@@ -25,7 +25,7 @@ struct Fixture : TestedReviewModel
         engine.answerTidy = [this](const FakeEngine::TidyArguments &arguments) {
             return std::optional(result(arguments.moves, failures, arguments.kind));
         };
-        model.setOnTidied([this](const TidyResult &result, HistoryKind kind) { tidied.append({result, kind}); });
+        QObject::connect(&model, &ReviewModel::tidied, [this](const TidyResult &result, HistoryKind kind) { tidied.append({result, kind}); });
         model.setScanRequest(ScanRequest{});
         ScanOutcome scanned = outcome(withTrash ? docs + QList{old} : docs);
         for (const PlannedMove &move : scanned.pending)

@@ -275,10 +275,10 @@ private Q_SLOTS:
     void kindTexts()
     {
         for (const auto kind : {RowKind::header, RowKind::file, RowKind::more})
-            QVERIFY(reviewRowKindFromString(toString(kind)) == kind);
+            QVERIFY(enumFromString<ReviewRow::Content::Kind>(toString(kind)) == kind);
         for (const auto state : {SelectionState::all, SelectionState::nothing, SelectionState::mixed})
-            QVERIFY(selectionStateFromString(toString(state)) == state);
-        QCOMPARE(selectionStateFromString(u"All"_qs), std::nullopt);
+            QVERIFY(enumFromString<SelectionState>(toString(state)) == state);
+        QCOMPARE(enumFromString<SelectionState>(u"All"_qs), std::nullopt);
     }
 };
 

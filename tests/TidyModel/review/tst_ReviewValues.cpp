@@ -76,8 +76,8 @@ private Q_SLOTS:
     void kindTexts()
     {
         for (const auto kind : {MoveConfirmation::Kind::trashInSelection, MoveConfirmation::Kind::trashGroup})
-            QCOMPARE(moveConfirmationKindFromString(toString(kind)), std::optional(kind));
-        QCOMPARE(moveConfirmationKindFromString(u"TrashGroup"_qs), std::nullopt);
+            QCOMPARE(enumFromString<MoveConfirmation::Kind>(toString(kind)), std::optional(kind));
+        QCOMPARE(enumFromString<MoveConfirmation::Kind>(u"TrashGroup"_qs), std::nullopt);
     }
 };
 

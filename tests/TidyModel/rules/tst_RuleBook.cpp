@@ -68,7 +68,7 @@ struct Fixture
     RuleBook book{saver, TidyLocations::make(QStringLiteral("/home/me"), folder.path()), &health};
     int changes = 0;
 
-    Fixture() { book.setOnChange([this] { ++changes; }); }
+    Fixture() { QObject::connect(&book, &RuleBook::edited, [this] { ++changes; }); }
     // The folder goes away with the fixture: no save may still be writing into it.
     ~Fixture() { QCoro::waitFor(book.waitForSaves()); }
 
@@ -495,7 +495,7 @@ private slots:
         Fixture fixture;
         QVERIFY(put(fixture.store->file().url, "not JSON"));
         int ended = 0;
-        fixture.book.setOnFallbackEnded([&ended] { ++ended; });
+        QObject::connect(&fixture.book, &RuleBook::fallbackEnded, [&ended] { ++ended; });
         fixture.launch();
         QVERIFY(fixture.book.isFallback());
         QCOMPARE(fixture.book.rules(), Rule::defaults());

@@ -128,11 +128,11 @@ private Q_SLOTS:
     void enumTextsRoundTrip()
     {
         for (auto status : {LoginItemStatus::disabled, LoginItemStatus::enabled, LoginItemStatus::requiresApproval})
-            QCOMPARE(loginItemStatusFromString(toString(status)), std::optional(status));
+            QCOMPARE(enumFromString<LoginItemStatus>(toString(status)), std::optional(status));
         for (auto authorization : {NotificationAuthorization::notDetermined, NotificationAuthorization::allowed,
                                    NotificationAuthorization::denied})
-            QCOMPARE(notificationAuthorizationFromString(toString(authorization)), std::optional(authorization));
-        QCOMPARE(loginItemStatusFromString(u"Enabled"_s), std::nullopt);
+            QCOMPARE(enumFromString<NotificationAuthorization>(toString(authorization)), std::optional(authorization));
+        QCOMPARE(enumFromString<LoginItemStatus>(u"Enabled"_s), std::nullopt);
     }
 };
 

@@ -164,8 +164,8 @@ private Q_SLOTS:
     void textsRoundTrip()
     {
         for (InstallLocation location : allInstallLocations())
-            QCOMPARE(installLocationFromString(toString(location)), std::optional(location));
-        QCOMPARE(installLocationFromString(u"Applications"_s), std::nullopt);
+            QCOMPARE(enumFromString<InstallLocation>(toString(location)), std::optional(location));
+        QCOMPARE(enumFromString<InstallLocation>(u"Applications"_s), std::nullopt);
     }
 };
 

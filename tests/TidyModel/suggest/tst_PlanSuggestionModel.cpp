@@ -1,18 +1,10 @@
 #include "TestEnvironment.h"
 
-#include "DataHealth.h"
-#include "FakeActivationPolicy.h"
-#include "FakeScanControl.h"
 #include "HistoryFixtures.h"
-#include "HistoryModel.h"
-#include "Navigation.h"
-#include "NoRuleSaving.h"
 #include "PlanSuggestionModel.h"
-#include "Preferences.h"
 #include "ReviewFixtures.h"
-#include "RuleBook.h"
 #include "UndoSuggestionModel.h"
-#include "WindowPresence.h"
+#include "WiredModels.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -121,17 +113,7 @@ class tst_PlanSuggestionModel : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QDateTime m_now;
-    std::unique_ptr<FakeEngine> m_engine;
-    FakeScanControl m_scans;
-    DataHealth m_health;
-    std::unique_ptr<Preferences> m_preferences;
-    std::unique_ptr<RuleBook> m_rules;
-    std::unique_ptr<HistoryModel> m_history;
-    std::unique_ptr<ReviewModel> m_review;
-    std::unique_ptr<Navigation> m_navigation;
-    std::unique_ptr<WindowPresence> m_presence;
+    std::unique_ptr<WiredModels> m_models;
     std::unique_ptr<UndoSuggestionModel> m_undo;
     std::unique_ptr<PlanSuggestionModel> m_model;
     std::optional<QCoro::Task<>> m_move;
@@ -140,39 +122,28 @@ class tst_PlanSuggestionModel : public QObject
     // `rules` loaded and onboarding completed unless `gate` says otherwise.
     void make(const QList<Rule> &rules = {}, Gate gate = Gate::ready)
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_now = start;
-        const TidyLocations places = locations();
-        m_engine = std::make_unique<FakeEngine>();
-        m_preferences = std::make_unique<Preferences>(preferencesStore(*m_dir));
-        if (gate != Gate::preferencesNotLoaded)
-            m_preferences->load();
-        m_preferences->setOnboarding({.stage = gate == Gate::onboardingNotCompleted
-                                                   ? OnboardingProgress::Stage::preview
-                                                   : OnboardingProgress::Stage::completed});
+        m_models = std::make_unique<WiredModels>(
+            start, WiredModels::Setup{.preferencesLoaded = gate != Gate::preferencesNotLoaded,
+                                      .onboarding = gate == Gate::onboardingNotCompleted
+                                          ? OnboardingProgress::Stage::preview
+                                          : OnboardingProgress::Stage::completed,
+                                      .rules = gate == Gate::rulesNotLoaded ? std::nullopt : std::optional(rules)});
         if (gate == Gate::monthFolders)
-            m_preferences->setMode(OrganizeMode::byDate);
-        m_rules = std::make_unique<RuleBook>(std::make_shared<NoRuleSaving>(), places, &m_health);
-        if (gate != Gate::rulesNotLoaded)
-            m_rules->apply(RuleStore::Loaded{.rules = rules});
-        m_history = std::make_unique<HistoryModel>(*m_engine, m_scans, m_health, places, QTimeZone::utc(),
-                                                   [this] { return m_now; });
-        m_review = std::make_unique<ReviewModel>(*m_engine, places);
-        m_navigation = std::make_unique<Navigation>();
-        m_presence = std::make_unique<WindowPresence>(std::make_shared<FakeActivationPolicy>());
-        m_undo = std::make_unique<UndoSuggestionModel>(*m_history, *m_rules, *m_preferences, *m_navigation,
-                                                       *m_presence, [this] { return m_now; });
-        m_model = std::make_unique<PlanSuggestionModel>(*m_review, *m_rules, *m_preferences, *m_navigation,
-                                                        *m_presence, *m_undo, [this] { return m_now; });
+            m_models->preferences->setMode(OrganizeMode::byDate);
+        m_undo = std::make_unique<UndoSuggestionModel>(*m_models->history, *m_models->rules, *m_models->preferences,
+                                                       m_models->navigation, m_models->presence, m_models->clock());
+        m_model = std::make_unique<PlanSuggestionModel>(*m_models->review, *m_models->rules, *m_models->preferences,
+                                                        m_models->navigation, m_models->presence, *m_undo,
+                                                        m_models->clock());
 
         const auto refreshBoth = [this] {
             m_undo->refresh();
             m_model->refresh();
         };
-        m_rules->setOnChange(refreshBoth);
-        m_history->setOnEntriesChange(refreshBoth);
-        m_review->setOnPlanReceived([this] { m_model->refresh(); });
-        m_preferences->setOnChange([this](Preference kind) {
+        QObject::connect(&*m_models->rules, &RuleBook::edited, refreshBoth);
+        QObject::connect(&*m_models->history, &HistoryModel::entriesReplaced, refreshBoth);
+        QObject::connect(&*m_models->review, &ReviewModel::planReceived, [this] { m_model->refresh(); });
+        QObject::connect(&*m_models->preferences, &Preferences::preferenceChanged, [this](Preference kind) {
             static const QList planKinds{Preference::mode, Preference::onboarding, Preference::suggestionDismissals,
                                          Preference::suggestionSnoozes, Preference::carriedSuggestions};
             if (planKinds.contains(kind))
@@ -180,14 +151,14 @@ class tst_PlanSuggestionModel : public QObject
         });
     }
 
-    void showPlan(const QList<PlannedMove> &pending) { m_review->receive(outcome(pending), true); }
+    void showPlan(const QList<PlannedMove> &pending) { m_models->review->receive(outcome(pending), true); }
 
     void startMove()
     {
-        m_engine->answerTidy = nullptr;
-        m_review->setScanRequest(ScanRequest{});
-        m_move = m_review->move(false, HistoryKind::reviewed);
-        QTRY_VERIFY(m_review->isMoving());
+        m_models->engine.answerTidy = nullptr;
+        m_models->review->setScanRequest(ScanRequest{});
+        m_move = m_models->review->move(false, HistoryKind::reviewed);
+        QTRY_VERIFY(m_models->review->isMoving());
     }
 
     [[nodiscard]] PlanSuggestionItem item(const QString &id) const
@@ -203,17 +174,14 @@ private slots:
     void cleanup()
     {
         if (m_move) {
-            m_engine->tidies.first()->release(std::nullopt);
+            m_models->engine.tidies.first()->release(std::nullopt);
             QCoro::waitFor(*std::exchange(m_move, std::nullopt));
         }
         m_model.reset();
         m_undo.reset();
-        m_review.reset();
-        m_history.reset();
-        if (m_rules)
-            QCoro::waitFor(m_rules->waitForSaves());
-        m_rules.reset();
-        m_engine.reset();
+        if (m_models)
+            QCoro::waitFor(m_models->rules->waitForSaves());
+        m_models.reset();
     }
 
     void emptyUntilReady_data()
@@ -230,22 +198,22 @@ private slots:
     {
         QFETCH(Gate, gate);
         make({}, gate);
-        m_preferences->setCarriedSuggestions({carriedType(u"zip"_s)});
+        m_models->preferences->setCarriedSuggestions({carriedType(u"zip"_s)});
         showPlan(files(u"File"_s, u"pdf"_s, 3));
 
         if (gate == Gate::ready) {
             QCOMPARE(ids(m_model->items()), (QStringList{u"type:pdf"_s, u"type:zip (carried)"_s}));
-            QVERIFY(m_model->card(*m_review));
+            QVERIFY(m_model->card(*m_models->review));
         } else {
             QCOMPARE(m_model->items(), QList<PlanSuggestionItem>());
-            QCOMPARE(m_model->card(*m_review), std::nullopt);
+            QCOMPARE(m_model->card(*m_models->review), std::nullopt);
         }
     }
 
     void freshItemsComeFirst()
     {
         make();
-        m_preferences->setCarriedSuggestions({carriedType(u"zip"_s), carriedType(u"epub"_s)});
+        m_models->preferences->setCarriedSuggestions({carriedType(u"zip"_s), carriedType(u"epub"_s)});
         QSignalSpy itemsChanged(m_model.get(), &PlanSuggestionModel::itemsChanged);
         QSignalSpy visibleChanged(m_model.get(), &PlanSuggestionModel::visibleItemsChanged);
 
@@ -256,12 +224,12 @@ private slots:
         QCOMPARE(m_model->items().first().watchedFolder, std::optional(u"Downloads"_s));
         QCOMPARE(m_model->items().last().watchedFolder, std::nullopt);
         QCOMPARE(m_model->visibleItems(), m_model->items());
-        QCOMPARE(m_model->card(*m_review), PlanSuggestionCard::offering(m_model->items().first(), 3));
+        QCOMPARE(m_model->card(*m_models->review), PlanSuggestionCard::offering(m_model->items().first(), 3));
         QCOMPARE(itemsChanged.size(), 1);
         QCOMPARE(visibleChanged.size(), 1);
 
         // Nothing new: nobody is told, and the carried suggestions are not written.
-        QSignalSpy carriedChanged(m_preferences.get(), &Preferences::carriedSuggestionsChanged);
+        QSignalSpy carriedChanged(m_models->preferences.get(), &Preferences::carriedSuggestionsChanged);
         m_model->refresh();
         showPlan(fiveTypes());
         QCOMPARE(itemsChanged.size(), 1);
@@ -315,10 +283,10 @@ private slots:
         QFETCH(bool, listed);
         QFETCH(bool, kept);
         make(rules);
-        m_preferences->setSuggestionSnoozes(memory(snoozed, SuggestionDismissals::snoozeLifetime));
-        m_preferences->setSuggestionDismissals(memory(dismissed, SuggestionDismissals::dismissLifetime));
+        m_models->preferences->setSuggestionSnoozes(memory(snoozed, SuggestionDismissals::snoozeLifetime));
+        m_models->preferences->setSuggestionDismissals(memory(dismissed, SuggestionDismissals::dismissLifetime));
         const CarriedSuggestion other = carriedType(u"epub"_s);
-        m_preferences->setCarriedSuggestions({carried, other});
+        m_models->preferences->setCarriedSuggestions({carried, other});
 
         showPlan(files(u"File"_s, u"pdf"_s, 7) + files(u"File"_s, u"docx"_s, 6) + files(u"File"_s, u"txt"_s, 5)
                  + files(u"File"_s, u"csv"_s, 4));
@@ -326,7 +294,7 @@ private slots:
         QStringList expected{u"type:pdf"_s, u"type:docx"_s, u"type:txt"_s};
         expected.append(listed ? carried.suggestion().id() + u" (carried)"_s : u"type:epub (carried)"_s);
         QCOMPARE(ids(m_model->items()), expected);
-        QCOMPARE(m_preferences->carriedSuggestions(), (kept ? QList{carried, other} : QList{other}));
+        QCOMPARE(m_models->preferences->carriedSuggestions(), (kept ? QList{carried, other} : QList{other}));
     }
 
     void nameClusterEligibility_data()
@@ -372,11 +340,11 @@ private slots:
         QFETCH(QList<CarriedSuggestion>, carried);
         QFETCH(QStringList, expected);
         make(documentsRule);
-        m_preferences->setSuggestionSnoozes(memory(snoozed, SuggestionDismissals::snoozeLifetime));
-        m_preferences->setSuggestionDismissals(memory(dismissed, SuggestionDismissals::dismissLifetime));
-        m_preferences->setCarriedSuggestions(carried);
+        m_models->preferences->setSuggestionSnoozes(memory(snoozed, SuggestionDismissals::snoozeLifetime));
+        m_models->preferences->setSuggestionDismissals(memory(dismissed, SuggestionDismissals::dismissLifetime));
+        m_models->preferences->setCarriedSuggestions(carried);
         if (!undone.isEmpty()) {
-            m_history->replaceEntries(putBackTwice(undone));
+            m_models->history->replaceEntries(putBackTwice(undone));
             QVERIFY(m_undo->suggestion());
         }
 
@@ -410,24 +378,24 @@ private slots:
 
         switch (state) {
         case ReviewState::blankFilterText:
-            m_review->setFilterText(u"  \t"_s);
+            m_models->review->setFilterText(u"  \t"_s);
             break;
         case ReviewState::filterText:
-            m_review->setFilterText(u"file"_s);
+            m_models->review->setFilterText(u"file"_s);
             break;
         case ReviewState::folderFilter:
-            m_review->applyFolderFilter(downloads);
+            m_models->review->applyFolderFilter(downloads);
             break;
         case ReviewState::moving:
             startMove();
             break;
         case ReviewState::trashQuestion:
-            m_review->setScanRequest(ScanRequest{});
-            QCoro::waitFor(m_review->move(true, HistoryKind::reviewed));
-            QVERIFY(m_review->confirmation());
+            m_models->review->setScanRequest(ScanRequest{});
+            QCoro::waitFor(m_models->review->move(true, HistoryKind::reviewed));
+            QVERIFY(m_models->review->confirmation());
             break;
         case ReviewState::onboardingWindow:
-            m_presence->setVisible(AppWindow::onboarding, true);
+            m_models->presence.setVisible(AppWindow::onboarding, true);
             break;
         case ReviewState::files:
             break;
@@ -435,24 +403,24 @@ private slots:
 
         const auto expected = shown ? std::optional(PlanSuggestionCard::offering(m_model->items().first(), 1))
                                     : std::nullopt;
-        QCOMPARE(m_model->card(*m_review), expected);
+        QCOMPARE(m_model->card(*m_models->review), expected);
     }
 
     void cardGivesWay()
     {
         make(documentsRule);
-        m_preferences->setCarriedSuggestions({carriedType(u"zip"_s), carriedType(u"epub"_s)});
+        m_models->preferences->setCarriedSuggestions({carriedType(u"zip"_s), carriedType(u"epub"_s)});
         showPlan(files(u"Report"_s, u"pdf"_s, 2));
         QCOMPARE(ids(m_model->items()), (QStringList{u"type:zip (carried)"_s, u"type:epub (carried)"_s}));
-        QCOMPARE(m_model->card(*m_review), std::nullopt); // carried ones are for the Rules screen only
+        QCOMPARE(m_model->card(*m_models->review), std::nullopt); // carried ones are for the Rules screen only
 
         showPlan(files(u"Report"_s, u"pdf"_s, 2) + files(u"Invoice"_s, u"pdf"_s, 3));
-        QCOMPARE(m_model->card(*m_review), PlanSuggestionCard::offering(item(u"name:invoice|pdf"_s), 2));
+        QCOMPARE(m_model->card(*m_models->review), PlanSuggestionCard::offering(item(u"name:invoice|pdf"_s), 2));
 
         // The undo card for other files is offered instead.
-        m_history->replaceEntries(putBackTwice({u"Memo 1.txt"_s, u"Memo 2.txt"_s, u"Memo 3.txt"_s}));
-        QVERIFY(m_undo->offer(*m_review));
-        QCOMPARE(m_model->card(*m_review), std::nullopt);
+        m_models->history->replaceEntries(putBackTwice({u"Memo 1.txt"_s, u"Memo 2.txt"_s, u"Memo 3.txt"_s}));
+        QVERIFY(m_undo->offer(*m_models->review));
+        QCOMPARE(m_model->card(*m_models->review), std::nullopt);
     }
 
     void addAndTakeBack()
@@ -466,8 +434,8 @@ private slots:
 
         QVERIFY(m_model->add(before.at(1)));
 
-        QCOMPARE(m_rules->rules().size(), 1);
-        const Rule rule = m_rules->rules().first();
+        QCOMPARE(m_models->rules->rules().size(), 1);
+        const Rule rule = m_models->rules->rules().first();
         QCOMPARE(rule.name, u"DOCX"_s);
         QCOMPARE(rule.extensions, QStringList{u"docx"_s});
         const std::optional<AddedSuggestion> added = m_model->added();
@@ -485,19 +453,19 @@ private slots:
         QCOMPARE(visibleChanged.size(), 0);
 
         // Added shows on Review even while the undo card would be offered.
-        m_history->replaceEntries(putBackTwice({u"Memo 1.md"_s, u"Memo 2.md"_s, u"Memo 3.md"_s}));
-        QVERIFY(m_undo->offer(*m_review));
-        QCOMPARE(m_model->card(*m_review), PlanSuggestionCard::adding(*added));
+        m_models->history->replaceEntries(putBackTwice({u"Memo 1.md"_s, u"Memo 2.md"_s, u"Memo 3.md"_s}));
+        QVERIFY(m_undo->offer(*m_models->review));
+        QCOMPARE(m_model->card(*m_models->review), PlanSuggestionCard::adding(*added));
 
         // The same item again, or one that is not listed, adds nothing.
         QVERIFY(!m_model->add(before.at(1)));
         QVERIFY(!m_model->add({.suggestion = carriedType(u"zip"_s).suggestion()}));
-        QCOMPARE(m_rules->rules().size(), 1);
+        QCOMPARE(m_models->rules->rules().size(), 1);
         QCOMPARE(m_model->added(), added);
 
         QVERIFY(m_model->undoAdd());
 
-        QCOMPARE(m_rules->rules(), QList<Rule>());
+        QCOMPARE(m_models->rules->rules(), QList<Rule>());
         QCOMPARE(m_model->added(), std::nullopt);
         QCOMPARE(addedChanged.size(), 2);
         QCOMPARE(m_model->items(), before);
@@ -528,30 +496,30 @@ private slots:
         QVERIFY(m_model->add(m_model->items().first()));
         const QUuid id = m_model->added()->ruleID;
         if (!refreshed)
-            m_rules->setOnChange({});
+            QObject::disconnect(&*m_models->rules, &RuleBook::edited, nullptr, nullptr);
 
         switch (change) {
         case RuleChange::renamed: {
-            RuleDraft draft = RuleDraft::fromRule(*m_rules->rule(id));
+            RuleDraft draft = RuleDraft::fromRule(*m_models->rules->rule(id));
             draft.setName(u"Papers"_s);
-            QCOMPARE(m_rules->save(draft), std::nullopt);
+            QCOMPARE(m_models->rules->save(draft), std::nullopt);
             break;
         }
         case RuleChange::deleted:
-            QVERIFY(m_rules->deleteRule(id));
+            QVERIFY(m_models->rules->deleteRule(id));
             break;
         case RuleChange::otherRuleAdded:
-            QCOMPARE(m_rules->save(RuleDraft::fromSuggestion(carriedType(u"zip"_s).suggestion())), std::nullopt);
+            QCOMPARE(m_models->rules->save(RuleDraft::fromSuggestion(carriedType(u"zip"_s).suggestion())), std::nullopt);
             break;
         }
 
         QCOMPARE(m_model->added().has_value(), lasts);
-        const qsizetype rulesBefore = m_rules->rules().size();
+        const qsizetype rulesBefore = m_models->rules->rules().size();
         // Taking back works only for the rule exactly as added; an edited rule stays.
         QCOMPARE(m_model->undoAdd(), change == RuleChange::otherRuleAdded);
         QCOMPARE(m_model->added(), std::nullopt);
-        QCOMPARE(m_rules->rules().size(), change == RuleChange::otherRuleAdded ? rulesBefore - 1 : rulesBefore);
-        QCOMPARE(m_rules->rule(id).has_value(), change == RuleChange::renamed);
+        QCOMPARE(m_models->rules->rules().size(), change == RuleChange::otherRuleAdded ? rulesBefore - 1 : rulesBefore);
+        QCOMPARE(m_models->rules->rule(id).has_value(), change == RuleChange::renamed);
     }
 
     void carriedAddAndTakeBack_data()
@@ -567,21 +535,21 @@ private slots:
         make();
         const CarriedSuggestion zip = carriedType(u"zip"_s);
         const CarriedSuggestion epub = carriedType(u"epub"_s);
-        m_preferences->setCarriedSuggestions({zip, epub});
+        m_models->preferences->setCarriedSuggestions({zip, epub});
         showPlan({});
         QCOMPARE(ids(m_model->items()), (QStringList{u"type:zip (carried)"_s, u"type:epub (carried)"_s}));
 
         QVERIFY(m_model->add(m_model->items().first()));
         QCOMPARE(m_model->added()->carriedEntry, std::optional(zip));
-        QCOMPARE(m_preferences->carriedSuggestions(), QList{epub});
+        QCOMPARE(m_models->preferences->carriedSuggestions(), QList{epub});
         QCOMPARE(ids(m_model->visibleItems()), (QStringList{u"type:zip (carried)"_s, u"type:epub (carried)"_s}));
         if (carriedAgain)
-            m_preferences->setCarriedSuggestions({zip, epub});
+            m_models->preferences->setCarriedSuggestions({zip, epub});
 
         QVERIFY(m_model->undoAdd());
 
-        QCOMPARE(m_preferences->carriedSuggestions(), (carriedAgain ? QList{zip, epub} : QList{epub, zip}));
-        QCOMPARE(m_rules->rules(), QList<Rule>());
+        QCOMPARE(m_models->preferences->carriedSuggestions(), (carriedAgain ? QList{zip, epub} : QList{epub, zip}));
+        QCOMPARE(m_models->rules->rules(), QList<Rule>());
         QCOMPARE(m_model->items().size(), 2);
     }
 
@@ -607,12 +575,12 @@ private slots:
         // The same suggestion carried from onboarding: the plan's list shows it once.
         const CarriedSuggestion carriedPdf = carriedType(u"pdf"_s);
         const CarriedSuggestion zip = carriedType(u"zip"_s);
-        m_preferences->setCarriedSuggestions({carriedPdf, zip});
+        m_models->preferences->setCarriedSuggestions({carriedPdf, zip});
         showPlan(files(u"File"_s, u"pdf"_s, 4) + files(u"File"_s, u"docx"_s, 3));
         QCOMPARE(ids(m_model->items()), (QStringList{u"type:pdf"_s, u"type:docx"_s, u"type:zip (carried)"_s}));
         QVERIFY(m_model->add(item(u"type:docx"_s)));
         const RuleSuggestion pdf = m_model->items().first().suggestion;
-        m_now = start.addSecs(30);
+        m_models->now = start.addSecs(30);
 
         if (action == Action::snooze)
             m_model->snooze(pdf);
@@ -621,14 +589,14 @@ private slots:
 
         QCOMPARE(m_model->added(), std::nullopt);
         QCOMPARE(ids(m_model->items()), QStringList{u"type:zip (carried)"_s});
-        const QMap<QString, QDateTime> recorded{{u"type:pdf"_s, m_now}};
+        const QMap<QString, QDateTime> recorded{{u"type:pdf"_s, m_models->now}};
         const QMap<QString, QDateTime> nothing;
-        QCOMPARE(m_preferences->suggestionSnoozes().dates, action == Action::snooze ? recorded : nothing);
-        QCOMPARE(m_preferences->suggestionDismissals().dates, action == Action::dismiss ? recorded : nothing);
+        QCOMPARE(m_models->preferences->suggestionSnoozes().dates, action == Action::snooze ? recorded : nothing);
+        QCOMPARE(m_models->preferences->suggestionDismissals().dates, action == Action::dismiss ? recorded : nothing);
         // Dismissing also forgets it as a carried suggestion.
-        QCOMPARE(m_preferences->carriedSuggestions(), (action == Action::dismiss ? QList{zip} : QList{carriedPdf, zip}));
+        QCOMPARE(m_models->preferences->carriedSuggestions(), (action == Action::dismiss ? QList{zip} : QList{carriedPdf, zip}));
 
-        m_now = m_now.addDays(daysLater);
+        m_models->now = m_models->now.addDays(daysLater);
         m_model->refresh();
         QCOMPARE(ids(m_model->items()).contains(u"type:pdf"_s), back);
     }
@@ -638,21 +606,21 @@ private slots:
         make();
         showPlan(files(u"File"_s, u"pdf"_s, 4) + files(u"File"_s, u"docx"_s, 3));
         QVERIFY(m_model->add(item(u"type:docx"_s)));
-        m_review->applyFolderFilter(downloads);
-        const QList<Rule> rules = m_rules->rules();
+        m_models->review->applyFolderFilter(downloads);
+        const QList<Rule> rules = m_models->rules->rules();
         const RuleSuggestion pdf = m_model->items().first().suggestion;
 
         m_model->customize(pdf);
 
         QCOMPARE(m_model->added(), std::nullopt);
-        const std::optional<RuleDraft> draft = m_navigation->ruleEditorRequest();
+        const std::optional<RuleDraft> draft = m_models->navigation.ruleEditorRequest();
         QVERIFY(draft);
         QCOMPARE(draft->name, u"PDF"_s);
         QCOMPARE(draft->extensions, QStringList{u"pdf"_s});
         QVERIFY(draft->isNew);
-        QCOMPARE(m_navigation->screen(), std::optional(Screen::rules));
-        QCOMPARE(m_review->folderFilter(), std::nullopt);
-        QCOMPARE(m_rules->rules(), rules);
+        QCOMPARE(m_models->navigation.screen(), std::optional(Screen::rules));
+        QCOMPARE(m_models->review->folderFilter(), std::nullopt);
+        QCOMPARE(m_models->rules->rules(), rules);
     }
 };
 

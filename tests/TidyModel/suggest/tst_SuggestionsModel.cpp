@@ -101,7 +101,7 @@ private slots:
         m_preferences->load();
         setProgress({.manualTidies = 0});
         m_reported.clear();
-        m_preferences->setOnChange([this](Preference kind) { m_reported.append(kind); });
+        QObject::connect(&*m_preferences, &Preferences::preferenceChanged, [this](Preference kind) { m_reported.append(kind); });
         m_loginItems = std::make_shared<FakeLoginItemService>();
         m_permission = std::make_shared<GatedPermission>();
         m_navigation = std::make_unique<Navigation>();

@@ -1,17 +1,9 @@
 #include "TestEnvironment.h"
 
-#include "DataHealth.h"
-#include "FakeActivationPolicy.h"
-#include "FakeScanControl.h"
 #include "HistoryFixtures.h"
-#include "HistoryModel.h"
-#include "Navigation.h"
-#include "NoRuleSaving.h"
-#include "Preferences.h"
 #include "ReviewFixtures.h"
-#include "RuleBook.h"
 #include "UndoSuggestionModel.h"
-#include "WindowPresence.h"
+#include "WiredModels.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -53,41 +45,21 @@ class tst_UndoSuggestionModel : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QDateTime m_now;
-    FakeEngine m_engine;
-    FakeScanControl m_scans;
-    DataHealth m_health;
-    std::unique_ptr<Preferences> m_preferences;
-    std::unique_ptr<RuleBook> m_rules;
-    std::unique_ptr<HistoryModel> m_history;
-    std::unique_ptr<ReviewModel> m_review;
-    std::unique_ptr<Navigation> m_navigation;
-    std::unique_ptr<WindowPresence> m_presence;
+    std::unique_ptr<WiredModels> m_models;
     std::unique_ptr<UndoSuggestionModel> m_model;
 
     // Loaded preferences with onboarding completed, unless `loaded` is false. The
     // history's changes refresh the model, as the application model wires them.
     void make(bool loaded = true)
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_now = start;
-        const TidyLocations places = locations();
-        m_preferences = std::make_unique<Preferences>(preferencesStore(*m_dir));
-        if (loaded) {
-            m_preferences->load();
-            m_preferences->setOnboarding({.stage = OnboardingProgress::Stage::completed});
-        }
-        m_rules = std::make_unique<RuleBook>(std::make_shared<NoRuleSaving>(), places, &m_health);
-        m_rules->apply(RuleStore::Loaded{.rules = Rule::defaults()});
-        m_history = std::make_unique<HistoryModel>(m_engine, m_scans, m_health, places, QTimeZone::utc(),
-                                                   [this] { return m_now; });
-        m_review = std::make_unique<ReviewModel>(m_engine, places);
-        m_navigation = std::make_unique<Navigation>();
-        m_presence = std::make_unique<WindowPresence>(std::make_shared<FakeActivationPolicy>());
-        m_model = std::make_unique<UndoSuggestionModel>(*m_history, *m_rules, *m_preferences, *m_navigation,
-                                                        *m_presence, [this] { return m_now; });
-        m_history->setOnEntriesChange([this] { m_model->refresh(); });
+        m_models = std::make_unique<WiredModels>(
+            start, WiredModels::Setup{.preferencesLoaded = loaded,
+                                      .onboarding = loaded ? std::optional(OnboardingProgress::Stage::completed)
+                                                           : std::nullopt,
+                                      .rules = Rule::defaults()});
+        m_model = std::make_unique<UndoSuggestionModel>(*m_models->history, *m_models->rules, *m_models->preferences,
+                                                        m_models->navigation, m_models->presence, m_models->clock());
+        QObject::connect(&*m_models->history, &HistoryModel::entriesReplaced, [this] { m_model->refresh(); });
     }
 
     void showReview(ReviewState state)
@@ -97,20 +69,20 @@ class tst_UndoSuggestionModel : public QObject
         QList<PlannedMove> pending = documents(2);
         if (state == ReviewState::trashQuestion)
             pending.append(trashMove(downloads, u"old.zip"_s));
-        m_review->receive(outcome(state == ReviewState::allTidy ? QList<PlannedMove>() : pending), true);
+        m_models->review->receive(outcome(state == ReviewState::allTidy ? QList<PlannedMove>() : pending), true);
         switch (state) {
         case ReviewState::filterText:
-            m_review->setFilterText(u"report"_s);
+            m_models->review->setFilterText(u"report"_s);
             break;
         case ReviewState::blankFilterText:
-            m_review->setFilterText(u" \t "_s);
+            m_models->review->setFilterText(u" \t "_s);
             break;
         case ReviewState::folderFilter:
-            m_review->applyFolderFilter(downloads);
+            m_models->review->applyFolderFilter(downloads);
             break;
         case ReviewState::trashQuestion:
-            m_review->setScanRequest(ScanRequest{});
-            QCoro::waitFor(m_review->move(true, HistoryKind::reviewed));
+            m_models->review->setScanRequest(ScanRequest{});
+            QCoro::waitFor(m_models->review->move(true, HistoryKind::reviewed));
             break;
         default:
             break;
@@ -121,11 +93,11 @@ private slots:
     void cleanup()
     {
         m_model.reset();
-        m_review.reset();
-        if (m_rules)
-            QCoro::waitFor(m_rules->waitForSaves());
-        m_history.reset();
-        m_rules.reset();
+        m_models->review.reset();
+        if (m_models->rules)
+            QCoro::waitFor(m_models->rules->waitForSaves());
+        m_models->history.reset();
+        m_models->rules.reset();
     }
 
     void suggestsAfterRepeatedUndos_data()
@@ -155,7 +127,7 @@ private slots:
         make();
         QSignalSpy changed(m_model.get(), &UndoSuggestionModel::suggestionChanged);
 
-        m_history->replaceEntries(entries);
+        m_models->history->replaceEntries(entries);
 
         QCOMPARE(m_model->suggestion(), expected);
         QCOMPARE(changed.size(), expected ? 1 : 0);
@@ -168,10 +140,10 @@ private slots:
     void waitsForThePreferences()
     {
         make(false);
-        m_history->replaceEntries(invoicesPutBackTwice());
+        m_models->history->replaceEntries(invoicesPutBackTwice());
         QCOMPARE(m_model->suggestion(), std::nullopt);
 
-        m_preferences->load();
+        m_models->preferences->load();
         m_model->refresh();
         QVERIFY(m_model->suggestion());
     }
@@ -201,39 +173,39 @@ private slots:
         QFETCH(bool, onboardingWindow);
         QFETCH(bool, offered);
         make();
-        m_history->replaceEntries(invoicesPutBackTwice());
+        m_models->history->replaceEntries(invoicesPutBackTwice());
         QVERIFY(m_model->suggestion());
         if (!completed)
-            m_preferences->setOnboarding({.stage = OnboardingProgress::Stage::preview});
+            m_models->preferences->setOnboarding({.stage = OnboardingProgress::Stage::preview});
         if (onboardingWindow)
-            m_presence->setVisible(AppWindow::onboarding, true);
+            m_models->presence.setVisible(AppWindow::onboarding, true);
         showReview(state);
 
-        QCOMPARE(m_model->offer(*m_review), offered ? m_model->suggestion() : std::nullopt);
+        QCOMPARE(m_model->offer(*m_models->review), offered ? m_model->suggestion() : std::nullopt);
     }
 
     void dismissRecordsTheLowercasedKey()
     {
         make();
-        m_history->replaceEntries(invoicesPutBackTwice());
+        m_models->history->replaceEntries(invoicesPutBackTwice());
         RuleSuggestion shown = *m_model->suggestion();
         shown.word = u"InVoice"_s;
         shown.fileExtension = u"PDF"_s;
         QSignalSpy changed(m_model.get(), &UndoSuggestionModel::suggestionChanged);
-        QSignalSpy dismissals(m_preferences.get(), &Preferences::suggestionDismissalsChanged);
+        QSignalSpy dismissals(m_models->preferences.get(), &Preferences::suggestionDismissalsChanged);
 
-        m_now = start.addSecs(120);
+        m_models->now = start.addSecs(120);
         m_model->dismiss(shown);
 
         QCOMPARE(m_model->suggestion(), std::nullopt);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(dismissals.size(), 1);
-        QCOMPARE(m_preferences->suggestionDismissals().dates, (QMap<QString, QDateTime>{{u"invoice|pdf"_s, m_now}}));
+        QCOMPARE(m_models->preferences->suggestionDismissals().dates, (QMap<QString, QDateTime>{{u"invoice|pdf"_s, m_models->now}}));
 
         // Further undos of the same files bring it back only once the dismissal has lapsed.
-        m_history->replaceEntries(invoicesPutBackTwice() + QList{putBack({u"Invoice 4.pdf"_s})});
+        m_models->history->replaceEntries(invoicesPutBackTwice() + QList{putBack({u"Invoice 4.pdf"_s})});
         QCOMPARE(m_model->suggestion(), std::nullopt);
-        m_now = m_now.addDays(91);
+        m_models->now = m_models->now.addDays(91);
         m_model->refresh();
         QVERIFY(m_model->suggestion());
     }
@@ -241,25 +213,25 @@ private slots:
     void makeRuleOpensTheEditorAndKeepsTheSuggestion()
     {
         make();
-        m_history->replaceEntries(invoicesPutBackTwice());
+        m_models->history->replaceEntries(invoicesPutBackTwice());
         showReview(ReviewState::folderFilter);
-        m_navigation->setScreen(Screen::review);
+        m_models->navigation.setScreen(Screen::review);
         const RuleSuggestion suggestion = *m_model->suggestion();
         QSignalSpy changed(m_model.get(), &UndoSuggestionModel::suggestionChanged);
 
-        m_model->makeRule(suggestion, *m_review);
+        m_model->makeRule(suggestion, *m_models->review);
 
-        const std::optional<RuleDraft> draft = m_navigation->ruleEditorRequest();
+        const std::optional<RuleDraft> draft = m_models->navigation.ruleEditorRequest();
         QVERIFY(draft);
         QCOMPARE(draft->name, suggestion.ruleName());
         QCOMPARE(draft->extensions, QStringList{u"pdf"_s});
         QCOMPARE(draft->namePrefixes, QStringList{u"invoice"_s});
         QCOMPARE(draft->placeAboveFolder, std::optional(u"Scans"_s));
-        QCOMPARE(m_navigation->screen(), std::optional(Screen::rules));
-        QCOMPARE(m_review->folderFilter(), std::nullopt);
+        QCOMPARE(m_models->navigation.screen(), std::optional(Screen::rules));
+        QCOMPARE(m_models->review->folderFilter(), std::nullopt);
         QCOMPARE(m_model->suggestion(), std::optional(suggestion));
         QCOMPARE(changed.size(), 0);
-        QCOMPARE(m_rules->rules(), Rule::defaults());
+        QCOMPARE(m_models->rules->rules(), Rule::defaults());
     }
 };
 

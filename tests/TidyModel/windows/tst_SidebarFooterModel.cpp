@@ -42,7 +42,7 @@ class tst_SidebarFooterModel : public QObject
                                                   TidyLocations::make(m_dir->filePath(u"home"_s),
                                                                       m_dir->filePath(u"data"_s)));
         auto preferences = std::make_unique<Preferences>(store);
-        preferences->setOnChange([this](Preference kind) { m_reported.append(kind); });
+        QObject::connect(&*preferences, &Preferences::preferenceChanged, [this](Preference kind) { m_reported.append(kind); });
         return preferences;
     }
 
@@ -242,10 +242,10 @@ private slots:
     {
         using Kind = Status::Kind;
         for (const Kind kind : {Kind::blocked, Kind::watching, Kind::checking, Kind::paused})
-            QCOMPARE(footerStatusKindFromString(toString(kind)), std::optional(kind));
+            QCOMPARE(enumFromString<SidebarFooterState::Status::Kind>(toString(kind)), std::optional(kind));
         for (const Mode mode : {Mode::askFirst, Mode::automatic})
-            QCOMPARE(footerModeFromString(toString(mode)), std::optional(mode));
-        QCOMPARE(footerStatusKindFromString(u"Paused"_s), std::nullopt);
+            QCOMPARE(enumFromString<SidebarFooterState::Mode>(toString(mode)), std::optional(mode));
+        QCOMPARE(enumFromString<SidebarFooterState::Status::Kind>(u"Paused"_s), std::nullopt);
     }
 };
 

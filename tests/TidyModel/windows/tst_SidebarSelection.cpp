@@ -161,9 +161,9 @@ private slots:
         QCOMPARE(tags.size(), 4);
         QVERIFY(SidebarSelection::limitedTo(downloads) != SidebarSelection::limitedTo(u"/home/u/downloads"_s));
         QVERIFY(SidebarSelection::showing(Screen::review) != SidebarSelection::limitedTo(QString()));
-        QCOMPARE(sidebarSelectionKindFromString(toString(SidebarSelection::Kind::folder)),
+        QCOMPARE(enumFromString<SidebarSelection::Kind>(toString(SidebarSelection::Kind::folder)),
                  std::optional(SidebarSelection::Kind::folder));
-        QCOMPARE(sidebarSelectionKindFromString(u"Folder"_s), std::nullopt);
+        QCOMPARE(enumFromString<SidebarSelection::Kind>(u"Folder"_s), std::nullopt);
     }
 };
 

@@ -74,7 +74,7 @@ private slots:
         m_policy = std::make_shared<FakeActivationPolicy>();
         m_presence = std::make_unique<WindowPresence>(m_policy);
         m_changes.clear();
-        m_presence->setOnChange([this](const QString &identifier, bool visible) {
+        QObject::connect(&*m_presence, &WindowPresence::visibilityChanged, [this](const QString &identifier, bool visible) {
             m_changes.append({identifier, visible});
         });
     }

@@ -78,7 +78,7 @@ struct Fixture
         engine.answerUndo = [this](const QUuid &id) { return undoInStore(id); };
 
         review.setScanRequest(ScanRequest{});
-        review.setOnTidied([this](const TidyResult &result, HistoryKind) { history.replaceEntries(result.history); });
+        QObject::connect(&review, &ReviewModel::tidied, [this](const TidyResult &result, HistoryKind) { history.replaceEntries(result.history); });
     }
 
     ~Fixture() { QCoro::waitFor(rules.waitForSaves()); }
@@ -87,12 +87,12 @@ struct Fixture
     {
         model = std::make_unique<OnboardingModel>(*preferences, review, history, navigation, presence, prober,
                                                   systemSettings, locations, rules, [this] { return now; });
-        model->setOnFoldersProbed([this] {
+        QObject::connect(&*model, &OnboardingModel::foldersProbed, [this] {
             log.append(QStringLiteral("probed"));
             review.rescan();
         });
-        model->setOnReviewHandOff([this] { log.append(QStringLiteral("handOff")); });
-        review.setOnPlanReceived([this] { model->planReceived(); });
+        QObject::connect(&*model, &OnboardingModel::reviewHandedOff, [this] { log.append(QStringLiteral("handOff")); });
+        QObject::connect(&review, &ReviewModel::planReceived, [this] { model->planReceived(); });
     }
 
     // Answers the newest waiting scan, or starts one, with `pending` found in Downloads.
