@@ -1,9 +1,9 @@
 #pragma once
 
-#include "EnumText.h"
 #include "AppServices.h"
 #include "AutomaticModeSwitch.h"
 #include "DataHealth.h"
+#include "EnumText.h"
 #include "HistoryModel.h"
 #include "LegacyDataMigrator.h"
 #include "Navigation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReviewValues.h"
+#include "MoveFeedback.h"
 
 #include "history/HistoryEntry.h"
 #include "plan/PlannedMove.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "MoveFeedback.h"
 #include "OnboardingProgress.h"
-#include "OnboardingValues.h"
+#include "OnboardingSteps.h"
 #include "ReviewRows.h"
-#include "ReviewValues.h"
 
 #include "fs/TidyLocations.h"
 #include "suggest/RuleSuggestion.h"

@@ -2,9 +2,9 @@
 
 #include "AppServices.h"
 #include "AutomaticModeSwitch.h"
+#include "MoveFeedback.h"
 #include "Navigation.h"
 #include "PopoverState.h"
-#include "ReviewValues.h"
 
 #include <QObject>
 #include <QUuid>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "EnumText.h"
+#include "MoveFeedback.h"
 #include "MoveGroup.h"
-#include "ReviewValues.h"
 #include "SidebarFooterModel.h"
 
+#include "engine/EngineTypes.h"
 #include "files/FileCategory.h"
 #include "files/FolderScanner.h"
-#include "engine/EngineTypes.h"
 #include "history/HistoryEntry.h"
 
 #include <QDateTime>

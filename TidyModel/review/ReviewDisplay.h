@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EnumText.h"
 #include "DataHealth.h"
-#include "ReviewValues.h"
+#include "EnumText.h"
+#include "MoveFeedback.h"
 
 #include <QList>
 #include <QObject>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "EnumText.h"
 #include "DataHealth.h"
+#include "EnumText.h"
+#include "MoveFeedback.h"
 #include "MoveGroup.h"
 #include "ReviewDisplay.h"
 #include "ReviewRowModel.h"
 #include "ReviewRows.h"
-#include "ReviewValues.h"
 #include "ScanControlling.h"
 
 #include "engine/EngineInterfaces.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EnumText.h"
 #include "AppServices.h"
+#include "EnumText.h"
 
 #include "fs/TidyLocations.h"
 

@@ -5,8 +5,8 @@
 #include "AppModel.h"
 #include "EnumText.h"
 #include "LegacyFiles.h"
-#include "OnboardingValues.h"
-#include "ReviewValues.h"
+#include "MoveFeedback.h"
+#include "OnboardingSteps.h"
 #include "RuleRowTexts.h"
 #include "SidebarSelection.h"
 

@@ -1,4 +1,4 @@
-#include "OnboardingValues.h"
+#include "OnboardingSteps.h"
 
 std::optional<OnboardingStep> onboardingStepFromRawValue(int rawValue)
 {

@@ -1,5 +1,5 @@
 #include "ReviewFixtures.h"
-#include "ReviewValues.h"
+#include "MoveFeedback.h"
 
 #include "TestEnvironment.h"
 
@@ -27,7 +27,7 @@ using Files = QList<std::pair<QString, std::optional<Reason>>>;
 
 } // namespace
 
-class tst_ReviewValues : public QObject
+class tst_MoveFeedback : public QObject
 {
     Q_OBJECT
 
@@ -81,5 +81,5 @@ private Q_SLOTS:
     }
 };
 
-ZIRU_TEST_MAIN(tst_ReviewValues)
-#include "tst_ReviewValues.moc"
+ZIRU_TEST_MAIN(tst_MoveFeedback)
+#include "tst_MoveFeedback.moc"

@@ -1,4 +1,4 @@
-#include "ReviewValues.h"
+#include "MoveFeedback.h"
 
 #include "text/Text.h"
 

@@ -13,7 +13,7 @@
 #include <optional>
 
 // The meta-object of this header's enumerations: their case names are their texts.
-namespace ReviewValueEnums {
+namespace MoveFeedbackEnums {
 Q_NAMESPACE
 
 enum class ConfirmationKind {
@@ -22,12 +22,12 @@ enum class ConfirmationKind {
 };
 Q_ENUM_NS(ConfirmationKind)
 
-} // namespace ReviewValueEnums
+} // namespace MoveFeedbackEnums
 
 // The Trash question that waits for the user's answer before a Move goes on.
 struct MoveConfirmation
 {
-    using Kind = ReviewValueEnums::ConfirmationKind;
+    using Kind = MoveFeedbackEnums::ConfirmationKind;
 
     Kind kind = Kind::trashInSelection;
     QString groupID = {};   // trashGroup only
