@@ -9,6 +9,7 @@
 #include "OnboardingSteps.h"
 #include "RuleRowTexts.h"
 #include "SidebarSelection.h"
+#include "TestEnvironment.h"
 
 #include <QtTest>
 
@@ -255,5 +256,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEnumText)
+ZIRU_TEST_MAIN(TestEnumText)
 #include "tst_EnumText.moc"

@@ -3,6 +3,7 @@
 // in as the singleton Fixture.app of Ziru.Testing.
 
 #include "AppFixtures.h"
+#include "TestEnvironment.h"
 
 #include <QQmlEngine>
 #include <QStandardPaths>
@@ -52,6 +53,8 @@ public Q_SLOTS:
     }
 
 private:
+    // Made before the application: nothing reaches the real home folder.
+    TestEnvironment m_environment;
     std::unique_ptr<Machine> m_machine;
     std::unique_ptr<AppModel> m_app;
 };
