@@ -1,5 +1,15 @@
 #include "engine/SerialExecutor.h"
 
+// Temporaries in a co_await operand, with g++ 12 (checked with 12.2 and QCoro 0.8):
+// a temporary that is aggregate-initialised inside the awaited expression and has a
+// member with a non-trivial destructor is destroyed twice. That is a lambda with
+// captures (`co_await run([files] { … })`) or a braced aggregate
+// (`co_await f(Holder{text})`, `co_await Awaiter{state}`). So such a lambda or
+// aggregate is named before the co_await, or holds only trivially destructible members
+// (the awaiters here hold plain pointers). Everything else may be a temporary there:
+// a task (`co_await undo(id)`, also in a loop condition), an object made by a
+// constructor, an aggregate copied or moved from a named one, a lambda without captures.
+
 SerialExecutor::SerialExecutor(const QString &name)
 {
     m_thread.reset(QThread::create([this] { work(); }));

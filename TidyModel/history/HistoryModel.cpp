@@ -1,0 +1,246 @@
+#include "HistoryModel.h"
+
+#include "DataHealth.h"
+#include "Logging.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+HistoryModel::HistoryModel(TidyPerforming &engine, ScanControlling &scans, DataHealth &health,
+                           TidyLocations locations, QTimeZone timeZone, Clock now, QObject *parent)
+    : QObject(parent)
+    , m_engine(engine)
+    , m_scans(scans)
+    , m_health(health)
+    , m_locations(std::move(locations))
+    , m_timeZone(std::move(timeZone))
+    , m_now(std::move(now))
+{
+}
+
+// MARK: - List, days, search and facts
+
+void HistoryModel::setSearchText(const QString &text)
+{
+    if (m_searchText == text)
+        return;
+    m_searchText = text;
+    Q_EMIT searchTextChanged();
+    rebuild();
+}
+
+void HistoryModel::toggleExpansion(const QUuid &id)
+{
+    QSet<QUuid> expanded = m_expanded;
+    if (expanded.remove(id)) {
+        HistoryItemsByEntry files = m_expandedFiles;
+        files.remove(id);
+        setExpanded(expanded);
+        setExpandedFiles(files);
+        updateRows();
+        return;
+    }
+    const auto entry = std::find_if(m_entries.cbegin(), m_entries.cend(),
+                                    [&id](const HistoryEntry &candidate) { return candidate.id == id; });
+    if (entry == m_entries.cend())
+        return;
+    expanded.insert(id);
+    HistoryItemsByEntry files = m_expandedFiles;
+    files.insert(id, HistoryRows::fileItems(*entry, m_locations));
+    setExpanded(expanded);
+    setExpandedFiles(files);
+    updateRows();
+}
+
+void HistoryModel::rebuild()
+{
+    const QString query = HistoryRows::searchQuery(m_searchText);
+    QList<HistoryRow> rows;
+    rows.reserve(m_entries.size());
+    for (const HistoryEntry &entry : std::as_const(m_entries)) {
+        const auto known = m_availability.constFind(entry.id);
+        const std::optional<UndoAvailability> availability =
+            known == m_availability.cend() ? std::nullopt : std::optional(*known);
+        HistoryRow row = HistoryRows::makeRow(entry, availability, query, m_locations);
+        if (query.isEmpty() || !row.matches.isEmpty())
+            rows.append(std::move(row));
+    }
+    setDays(HistoryRows::groupByDay(rows, m_timeZone));
+    // From every entry, not only the rows the search kept.
+    setFacts(HistoryRows::computeFacts(m_entries, m_now(), m_timeZone));
+    updateRows();
+}
+
+void HistoryModel::updateRows()
+{
+    m_rows.setItems(HistoryListModel::itemsFor(m_days, m_expanded, m_expandedFiles));
+}
+
+void HistoryModel::setDays(const QList<HistoryDay> &days)
+{
+    if (m_days == days)
+        return;
+    m_days = days;
+    Q_EMIT daysChanged();
+}
+
+void HistoryModel::setFacts(const HistoryFacts &facts)
+{
+    if (m_facts == facts)
+        return;
+    m_facts = facts;
+    Q_EMIT factsChanged();
+}
+
+void HistoryModel::setExpanded(const QSet<QUuid> &expanded)
+{
+    if (m_expanded == expanded)
+        return;
+    m_expanded = expanded;
+    Q_EMIT expandedChanged();
+}
+
+void HistoryModel::setExpandedFiles(const HistoryItemsByEntry &files)
+{
+    if (m_expandedFiles == files)
+        return;
+    m_expandedFiles = files;
+    Q_EMIT expandedFilesChanged();
+}
+
+// MARK: - Entries, undo target and availability
+
+void HistoryModel::replaceEntries(const QList<HistoryEntry> &entries)
+{
+    if (m_entries == entries)
+        return;
+    m_entries = entries;
+    Q_EMIT entriesChanged();
+
+    QSet<QUuid> ids;
+    ids.reserve(entries.size());
+    for (const HistoryEntry &entry : entries)
+        ids.insert(entry.id);
+
+    setExpanded(m_expanded & ids);
+    HistoryItemsByEntry files = m_expandedFiles;
+    files.removeIf([&ids](const auto &item) { return !ids.contains(item.key()); });
+    setExpandedFiles(files);
+    m_availability.removeIf([&ids](const auto &item) { return !ids.contains(item.key()); });
+
+    rebuild();
+    refreshUndoTarget();
+    Q_EMIT entriesReplaced();
+}
+
+void HistoryModel::setUndoTarget(const std::optional<UndoTarget> &target)
+{
+    if (m_undoTarget == target)
+        return;
+    m_undoTarget = target;
+    Q_EMIT undoTargetChanged();
+}
+
+QCoro::Task<> HistoryModel::refreshUndoTarget()
+{
+    const QPointer<HistoryModel> self(this);
+    const qint64 request = ++m_targetRequest;
+    const std::optional<UndoTarget> target = co_await m_engine.latestUndoTarget();
+    // A refresh started meanwhile has the newer answer.
+    if (!self || request != m_targetRequest)
+        co_return;
+    setUndoTarget(target);
+}
+
+QCoro::Task<> HistoryModel::refreshAvailability()
+{
+    const QPointer<HistoryModel> self(this);
+    const qint64 request = ++m_availabilityRequest;
+    const std::optional<UndoTarget> target = co_await m_engine.latestUndoTarget();
+    if (!self)
+        co_return;
+
+    // The entries as they are after the wait.
+    QList<QUuid> undoable;
+    for (const HistoryEntry &entry : std::as_const(m_entries)) {
+        if (entry.isUndoable())
+            undoable.append(entry.id);
+    }
+    const QHash<QUuid, UndoAvailability> availability = co_await m_engine.undoAvailability(undoable);
+    if (!self || request != m_availabilityRequest)
+        co_return;
+    setUndoTarget(target);
+    m_availability = availability;
+    rebuild();
+}
+
+// MARK: - Undo
+
+QCoro::Task<std::optional<UndoReport>> HistoryModel::undo(QUuid id)
+{
+    const QPointer<HistoryModel> self(this);
+    m_scans.cancelScan();
+    const std::optional<UndoOutcome> outcome = co_await m_engine.undo(id);
+    const std::optional<UndoReport> report = outcome ? outcome->report : std::nullopt;
+    if (!self)
+        co_return report;
+    if (outcome)
+        applyUndoOutcome(*outcome);
+    // The entries-changed callback runs application code.
+    if (!self)
+        co_return report;
+    m_scans.rescan();
+    co_return report;
+}
+
+QCoro::Task<std::optional<UndoReport>> HistoryModel::undoLatest()
+{
+    if (!m_undoTarget)
+        co_return std::nullopt;
+    co_return co_await undo(m_undoTarget->entryID);
+}
+
+QCoro::Task<int> HistoryModel::undoEntries(QList<QUuid> ids)
+{
+    const QSet<QUuid> named(ids.cbegin(), ids.cend());
+    QList<HistoryEntry> candidates;
+    for (const HistoryEntry &entry : std::as_const(m_entries)) {
+        if (named.contains(entry.id) && entry.isUndoable())
+            candidates.append(entry);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const HistoryEntry &a, const HistoryEntry &b) { return a.date > b.date; });
+
+    const QPointer<HistoryModel> self(this);
+    int restored = 0;
+    for (const HistoryEntry &candidate : std::as_const(candidates)) {
+        const std::optional<UndoReport> report = co_await undo(candidate.id);
+        if (report)
+            restored += report->restored;
+        if (!self)
+            break;
+    }
+    co_return restored;
+}
+
+void HistoryModel::applyUndoOutcome(const UndoOutcome &outcome)
+{
+    replaceEntries(outcome.history);
+    // The files were put back either way; only the record of it may be missing.
+    if (outcome.historySaveError) {
+        qCCritical(lcModels, "Couldn't save history after undo: %s", qUtf8Printable(*outcome.historySaveError));
+        m_health.markHistoryNotSaved();
+    } else {
+        m_health.markHistorySaved();
+    }
+}
+
+std::optional<HistoryEntry> HistoryModel::lastTidy() const
+{
+    for (auto entry = m_entries.crbegin(); entry != m_entries.crend(); ++entry) {
+        if (entry->state.kind != HistoryState::Kind::undone && entry->tidiedCount() > 0)
+            return *entry;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "HistoryListModel.h"
+#include "HistoryRows.h"
+#include "ScanControlling.h"
+
+#include "engine/EngineInterfaces.h"
+#include "fs/TidyLocations.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QTimeZone>
+#include <QUuid>
+#include <QtQml/qqmlregistration.h>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+class DataHealth;
+
+// The model behind the History screen, and the one way every undo goes: stop the
+// scan, undo in the engine, show the new history, record whether it was saved, scan
+// again. New history entries reach the models only through `replaceEntries`.
+// Main thread only.
+class HistoryModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
+    Q_PROPERTY(QList<HistoryEntry> entries READ entries NOTIFY entriesChanged)
+    Q_PROPERTY(QList<HistoryDay> days READ days NOTIFY daysChanged)
+    Q_PROPERTY(HistoryFacts facts READ facts NOTIFY factsChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(QSet<QUuid> expanded READ expanded NOTIFY expandedChanged)
+    Q_PROPERTY(HistoryItemsByEntry expandedFiles READ expandedFiles NOTIFY expandedFilesChanged)
+    Q_PROPERTY(std::optional<UndoTarget> undoTarget READ undoTarget NOTIFY undoTargetChanged)
+    Q_PROPERTY(HistoryListModel *rows READ rows CONSTANT)
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // `timeZone` is the user's calendar for days and weeks; `now` is read when the
+    // facts are computed. Computes nothing until the first `replaceEntries`.
+    HistoryModel(TidyPerforming &engine, ScanControlling &scans, DataHealth &health, TidyLocations locations,
+                 QTimeZone timeZone, Clock now, QObject *parent = nullptr);
+
+    [[nodiscard]] const QList<HistoryEntry> &entries() const { return m_entries; }
+    [[nodiscard]] const QList<HistoryDay> &days() const { return m_days; }
+    [[nodiscard]] HistoryFacts facts() const { return m_facts; }
+    [[nodiscard]] QString searchText() const { return m_searchText; }
+    [[nodiscard]] QSet<QUuid> expanded() const { return m_expanded; }
+    [[nodiscard]] HistoryItemsByEntry expandedFiles() const { return m_expandedFiles; }
+    [[nodiscard]] std::optional<UndoTarget> undoTarget() const { return m_undoTarget; }
+    // Every row of `days`, for the screen's list.
+    [[nodiscard]] HistoryListModel *rows() { return &m_rows; }
+
+    void setSearchText(const QString &text);
+    // Opens a row's file list, or closes it when open. An unknown id opens nothing.
+    void toggleExpansion(const QUuid &id);
+    // Recomputes rows, days and facts from the entries.
+    void rebuild();
+
+    // Does nothing for a list equal to the current one. Otherwise stores it, forgets
+    // what belonged to entries that are gone, rebuilds, starts an undo-target refresh
+    // and calls the entries-changed callback.
+    void replaceEntries(const QList<HistoryEntry> &entries);
+
+    // Refreshes of the same kind may overlap; the one started last wins. Every caller
+    // that refreshes the undo target goes through this one, so they share its counter.
+    QCoro::Task<> refreshUndoTarget();
+    // Also stores the undo target, and rebuilds the rows with the new availability.
+    QCoro::Task<> refreshAvailability();
+
+    // Cancels the scan, undoes the entry, applies the outcome and scans again, also
+    // when the engine found nothing to undo. None when it found nothing.
+    QCoro::Task<std::optional<UndoReport>> undo(QUuid id);
+    // The undo target's entry; none, without touching the scan, when there is no target.
+    QCoro::Task<std::optional<UndoReport>> undoLatest();
+    // Undoes those of `ids` that can still be undone, newest first, one at a time,
+    // each with its own cancel and rescan. The number of files put back.
+    QCoro::Task<int> undoEntries(QList<QUuid> ids);
+    void applyUndoOutcome(const UndoOutcome &outcome);
+
+    // The newest entry that moved or trashed something and is not fully undone.
+    [[nodiscard]] std::optional<HistoryEntry> lastTidy() const;
+
+Q_SIGNALS:
+    // After the entries were replaced by different ones.
+    void entriesReplaced();
+    void entriesChanged();
+    void daysChanged();
+    void factsChanged();
+    void searchTextChanged();
+    void expandedChanged();
+    void expandedFilesChanged();
+    void undoTargetChanged();
+
+private:
+    void setDays(const QList<HistoryDay> &days);
+    void setFacts(const HistoryFacts &facts);
+    void setExpanded(const QSet<QUuid> &expanded);
+    void setExpandedFiles(const HistoryItemsByEntry &files);
+    void setUndoTarget(const std::optional<UndoTarget> &target);
+    void updateRows();
+
+    TidyPerforming &m_engine;
+    ScanControlling &m_scans;
+    DataHealth &m_health;
+    const TidyLocations m_locations;
+    const QTimeZone m_timeZone;
+    const Clock m_now;
+
+    QList<HistoryEntry> m_entries;
+    QList<HistoryDay> m_days;
+    HistoryFacts m_facts;
+    QString m_searchText;
+    QSet<QUuid> m_expanded;
+    HistoryItemsByEntry m_expandedFiles;
+    std::optional<UndoTarget> m_undoTarget;
+    QHash<QUuid, UndoAvailability> m_availability;
+    qint64 m_targetRequest = 0;
+    qint64 m_availabilityRequest = 0;
+    HistoryListModel m_rows;
+};

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "EnumText.h"
+#include "engine/EngineTypes.h"
+#include "files/FileCategory.h"
+#include "fs/TidyLocations.h"
+#include "history/HistoryEntry.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QTimeZone>
+#include <QUuid>
+
+#include <optional>
+
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace HistoryRowEnums {
+Q_NAMESPACE
+
+enum class UndoOfferKind { all, some, none };
+Q_ENUM_NS(UndoOfferKind)
+
+} // namespace HistoryRowEnums
+
+// What a History row offers to undo; the same cases and counts as UndoAvailability.
+struct UndoOffer
+{
+    using Kind = HistoryRowEnums::UndoOfferKind;
+
+    Kind kind = Kind::none;
+    int count = 0; // all, some: files that can go back
+    int of = 0;    // some: of how many
+
+    [[nodiscard]] static UndoOffer all(int count) { return {.kind = Kind::all, .count = count}; }
+    [[nodiscard]] static UndoOffer some(int count, int of) { return {.kind = Kind::some, .count = count, .of = of}; }
+    [[nodiscard]] static UndoOffer none() { return {}; }
+    [[nodiscard]] static UndoOffer from(const UndoAvailability &availability);
+
+    friend bool operator==(const UndoOffer &, const UndoOffer &) = default;
+};
+
+// Where some of a tidy's files went; identified by `name`.
+struct HistoryDestination
+{
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+    Q_PROPERTY(QString category READ categoryName CONSTANT)
+    Q_PROPERTY(bool isTrash MEMBER isTrash CONSTANT)
+
+public:
+    QString name = {}; // the folder's name, or the Trash's display name
+    int count = 0;
+    FileCategory category = FileCategory::other; // of the first file that went there
+    bool isTrash = false;                        // the first file that went there was trashed
+
+    [[nodiscard]] QString categoryName() const { return FileCategories::toString(category); }
+
+    friend bool operator==(const HistoryDestination &, const HistoryDestination &) = default;
+};
+
+// Where some of a tidy's files came from; identified by `name`.
+struct HistorySource
+{
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+
+public:
+    QString name = {}; // the name of the folder they were in
+    int count = 0;
+
+    friend bool operator==(const HistorySource &, const HistorySource &) = default;
+};
+
+// One file of a tidy, for an opened row and for search matches.
+struct HistoryItem
+{
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString destination READ destinationText CONSTANT)
+    Q_PROPERTY(QString currentPath READ currentPathText CONSTANT)
+    Q_PROPERTY(bool isRestored MEMBER isRestored CONSTANT)
+    Q_PROPERTY(bool failed MEMBER failed CONSTANT)
+
+public:
+    QString id = {};   // the path the file was taken from
+    QString name = {}; // its file name
+    // For display: the Trash's name, or the folder relative to home ("Downloads › Images").
+    std::optional<QString> destination = {};
+    std::optional<QString> currentPath = {}; // where it was put back, else where the tidy put it
+    bool isRestored = false;
+    bool failed = false;
+
+    [[nodiscard]] QString destinationText() const { return destination.value_or(QString()); }
+    [[nodiscard]] QString currentPathText() const { return currentPath.value_or(QString()); }
+
+    friend bool operator==(const HistoryItem &, const HistoryItem &) = default;
+};
+
+using HistoryItemsByEntry = QHash<QUuid, QList<HistoryItem>>;
+
+// One tidy in the History list; identified by `id`.
+struct HistoryRow
+{
+    QUuid id = {};
+    QDateTime date = {};
+    HistoryKind kind = HistoryKind::reviewed;
+    int fileCount = 0;   // moved or trashed
+    int failedCount = 0;
+    QList<HistoryDestination> destinations = {}; // most files first, then by name
+    QList<HistorySource> sources = {};           // likewise
+    HistoryState state = {};
+    UndoOffer undo = {};
+    bool isTrashOnly = false;       // every tidied file went to a trash
+    QList<HistoryItem> matches = {}; // files whose names match the search; empty without one
+
+    [[nodiscard]] bool isUndone() const { return state.kind == HistoryState::Kind::undone; }
+
+    friend bool operator==(const HistoryRow &, const HistoryRow &) = default;
+};
+
+// One day section of the History list; identified by `id`, the day's start.
+struct HistoryDay
+{
+    QDateTime id = {};
+    QList<HistoryRow> entries = {}; // newest first
+
+    friend bool operator==(const HistoryDay &, const HistoryDay &) = default;
+};
+
+// The facts strip above the History list.
+struct HistoryFacts
+{
+    Q_GADGET
+    Q_PROPERTY(int weekCount MEMBER weekCount CONSTANT)
+    Q_PROPERTY(QString mostCommon READ mostCommonName CONSTANT)
+    Q_PROPERTY(int keptDays MEMBER keptDays CONSTANT)
+
+public:
+    int weekCount = 0; // files tidied in the last seven days and still where the tidy put them
+    std::optional<FileCategory> mostCommon = {}; // absent when weekCount is 0
+    int keptDays = 30;
+
+    // Empty when absent.
+    [[nodiscard]] QString mostCommonName() const
+    {
+        return mostCommon ? FileCategories::toString(*mostCommon) : QString();
+    }
+
+    friend bool operator==(const HistoryFacts &, const HistoryFacts &) = default;
+};
+
+// The History list's rows, days and facts, derived from the history entries. The
+// time zone stands for the user's calendar: days and weeks are local ones.
+namespace HistoryRows {
+
+// The search field's text trimmed of spaces and tabs (not line breaks).
+[[nodiscard]] QString searchQuery(const QString &searchText);
+// Case-insensitive containment; accents are not folded away.
+[[nodiscard]] bool nameMatches(const QString &name, const QString &query);
+
+// What a row offers: none when nothing can be undone, else the known availability,
+// else every undoable file.
+[[nodiscard]] UndoOffer undoOffer(const HistoryEntry &entry, const std::optional<UndoAvailability> &availability);
+
+// One item per record, in record order, failed files included.
+[[nodiscard]] QList<HistoryItem> fileItems(const HistoryEntry &entry, const TidyLocations &locations);
+
+[[nodiscard]] HistoryRow makeRow(const HistoryEntry &entry, const std::optional<UndoAvailability> &availability,
+                                 const QString &query, const TidyLocations &locations);
+
+// The start of the local day that holds `date`, in UTC.
+[[nodiscard]] QDateTime startOfDay(const QDateTime &date, const QTimeZone &timeZone);
+
+// Rows grouped by local day, newest day first, each day's rows newest first
+// (rows with equal dates keep their order).
+[[nodiscard]] QList<HistoryDay> groupByDay(const QList<HistoryRow> &rows, const QTimeZone &timeZone);
+
+// Counts files of entries dated within seven local calendar days before `now`.
+[[nodiscard]] HistoryFacts computeFacts(const QList<HistoryEntry> &entries, const QDateTime &now,
+                                        const QTimeZone &timeZone);
+
+} // namespace HistoryRows

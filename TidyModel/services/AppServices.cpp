@@ -1,0 +1,2 @@
+#include "AppServices.h"
+

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "EnumText.h"
+#include "rules/Rule.h"
+#include "suggest/RuleSuggestion.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+// The meta-object of this header's enumerations: their case names are their texts.
+namespace PlanSuggestionEnums {
+Q_NAMESPACE
+
+enum class CardKind { offer, added };
+Q_ENUM_NS(CardKind)
+
+} // namespace PlanSuggestionEnums
+
+class Navigation;
+class Preferences;
+class ReviewModel;
+class RuleBook;
+class UndoSuggestionModel;
+class WindowPresence;
+
+// One suggestion as the Review card and the Rules screen show it; identified by its
+// suggestion's `id()`.
+struct PlanSuggestionItem
+{
+    RuleSuggestion suggestion{};
+    // Left over from onboarding rather than drawn from the current plan.
+    bool isCarried = false;
+    // The display name of the folder the files lie in; none for carried suggestions.
+    std::optional<QString> watchedFolder{};
+
+    [[nodiscard]] QString id() const { return suggestion.id(); }
+
+    friend bool operator==(const PlanSuggestionItem &, const PlanSuggestionItem &) = default;
+};
+
+// A suggestion just added as a rule, with what it takes to take the add back.
+struct AddedSuggestion
+{
+    PlanSuggestionItem item{};
+    QUuid ruleID{};
+    // The rule as the rule book held it right after the save: any later edit makes
+    // the add no longer ours to take back.
+    Rule committed{};
+    // The entry the add removed from the carried suggestions.
+    std::optional<CarriedSuggestion> carriedEntry{};
+    QString folder{};
+    // The item's index in the list at the moment of the add.
+    qsizetype position = 0;
+
+    friend bool operator==(const AddedSuggestion &, const AddedSuggestion &) = default;
+};
+
+// What the suggested-rule card above the Review list shows.
+struct PlanSuggestionCard
+{
+    using Kind = PlanSuggestionEnums::CardKind;
+
+    Kind kind = Kind::offer;
+    PlanSuggestionItem item{}; // offer
+    qsizetype more = 0;        // offer: how many further suggestions exist
+    // added: always present. Absent for an offer, since a default rule gets a fresh id
+    // and two equal offers would then differ.
+    std::optional<AddedSuggestion> added{};
+
+    [[nodiscard]] static PlanSuggestionCard offering(const PlanSuggestionItem &item, qsizetype more)
+    {
+        return {.kind = Kind::offer, .item = item, .more = more};
+    }
+    [[nodiscard]] static PlanSuggestionCard adding(const AddedSuggestion &added)
+    {
+        return {.kind = Kind::added, .added = added};
+    }
+
+    friend bool operator==(const PlanSuggestionCard &, const PlanSuggestionCard &) = default;
+};
+
+// Rules to propose from the files waiting in Review, plus those onboarding left for
+// later: at most four, fresh ones first. Carries out add (with a short Added state in
+// which the add can be taken back), customise, snooze and dismiss. The list is
+// rebuilt from scratch by `refresh`, which the application model calls on every
+// change it depends on. Main thread only; nothing here waits.
+class PlanSuggestionModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
+    Q_PROPERTY(QList<PlanSuggestionItem> items READ items NOTIFY itemsChanged)
+    Q_PROPERTY(std::optional<AddedSuggestion> added READ added NOTIFY addedChanged)
+    // Derived from `items` and `added`.
+    Q_PROPERTY(QList<PlanSuggestionItem> visibleItems READ visibleItems NOTIFY visibleItemsChanged)
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    static constexpr qsizetype maximumItems = 4;
+    static constexpr qsizetype maximumFreshItems = 3;
+
+    // Every collaborator must outlive the model.
+    PlanSuggestionModel(ReviewModel &review, RuleBook &rules, Preferences &preferences, Navigation &navigation,
+                        WindowPresence &presence, UndoSuggestionModel &undo, Clock now, QObject *parent = nullptr);
+
+    [[nodiscard]] const QList<PlanSuggestionItem> &items() const { return m_items; }
+    [[nodiscard]] const std::optional<AddedSuggestion> &added() const { return m_added; }
+
+    // Rebuilds the list, ends the Added state when the added rule was edited or
+    // deleted since, and drops carried suggestions that have lapsed.
+    void refresh();
+
+    // The Rules screen's list: while the Added state lasts, the added item stays at
+    // its old place although the new rule now covers it.
+    [[nodiscard]] QList<PlanSuggestionItem> visibleItems() const;
+    [[nodiscard]] std::optional<PlanSuggestionCard> card(const ReviewModel &review) const;
+
+    // Arguments are taken by value: each action changes preferences or rules, whose
+    // change refreshes `items` before the action is done with its argument.
+
+    // False, changing nothing, when the item is no longer listed or the rule book
+    // refuses the rule.
+    bool add(PlanSuggestionItem item);
+    // False when there is nothing to take back, or the rule was edited or deleted
+    // meanwhile; the Added state ends in every case.
+    bool undoAdd();
+    void clearAdded();
+    // Opens the rule editor on the Rules screen; nothing is saved until the user does.
+    void customize(RuleSuggestion suggestion);
+    // Hidden for the snooze lifetime.
+    void snooze(RuleSuggestion suggestion);
+    // Hidden for the dismissal lifetime, and forgotten as a carried suggestion.
+    void dismiss(RuleSuggestion suggestion);
+
+Q_SIGNALS:
+    void itemsChanged();
+    void addedChanged();
+    void visibleItemsChanged();
+
+private:
+    // Emits `visibleItemsChanged` once, at the end of an operation, when the list changed.
+    class VisibleWatch;
+
+    [[nodiscard]] QList<PlanSuggestionItem> buildItems();
+    [[nodiscard]] bool isEligible(const RuleSuggestion &suggestion, const QDateTime &now,
+                                  const std::optional<RuleSuggestion> &undoSuggestion) const;
+    [[nodiscard]] std::optional<QString> folderName(const RuleSuggestion &suggestion);
+    void pruneCarried(const QDateTime &now);
+    // Every carried entry with the suggestion's identity removed; stored only when that changes the list.
+    void forgetCarried(const QString &id);
+    [[nodiscard]] bool isAddedRuleIntact(const AddedSuggestion &added) const;
+
+    void setItems(const QList<PlanSuggestionItem> &items);
+    void setAdded(const std::optional<AddedSuggestion> &added);
+
+    ReviewModel &m_review;
+    RuleBook &m_rules;
+    Preferences &m_preferences;
+    Navigation &m_navigation;
+    WindowPresence &m_presence;
+    UndoSuggestionModel &m_undo;
+    const Clock m_now;
+
+    QList<PlanSuggestionItem> m_items;
+    std::optional<AddedSuggestion> m_added;
+    // Folder path to its display name; asked of the system once per path.
+    QHash<QString, QString> m_folderNames;
+    int m_watchDepth = 0;
+};

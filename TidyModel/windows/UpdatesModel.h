@@ -1,0 +1,85 @@
+#pragma once
+
+#include "AppServices.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+class WindowPresence;
+
+// Whether the user is in the middle of something an update alert must not interrupt.
+// `isBusy` reads observable state only; `observe` connects `changed`, with `context`
+// as the receiver, to the change signal of every value `isBusy` reads.
+struct BusyTest
+{
+    std::function<bool()> isBusy = {};
+    std::function<QList<QMetaObject::Connection>(QObject *context, std::function<void()> changed)> observe = {};
+};
+
+// Between the screens and the update framework: mirrors its two settings, forwards
+// the user's actions and answers its callbacks, holding scheduled update alerts back
+// while the user is busy and showing a held-back one once the user is idle. Main
+// thread only.
+class UpdatesModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppModel creates every model")
+    Q_PROPERTY(bool automaticallyChecks READ automaticallyChecks WRITE setAutomaticallyChecks NOTIFY
+                   automaticallyChecksChanged)
+    Q_PROPERTY(bool canCheck READ canCheck NOTIFY canCheckChanged)
+    Q_PROPERTY(bool showsMoveToUpdateNote READ showsMoveToUpdateNote CONSTANT)
+    Q_PROPERTY(bool hasDeferredAlert READ hasDeferredAlert NOTIFY hasDeferredAlertChanged)
+
+public:
+    // `presence` must outlive the model. Binds the updater's callbacks.
+    UpdatesModel(std::shared_ptr<UpdaterService> updater, WindowPresence &presence, InstallLocation installLocation,
+                 BusyTest busy, QObject *parent = nullptr);
+
+    [[nodiscard]] bool automaticallyChecks() const { return m_automaticallyChecks; }
+    [[nodiscard]] bool canCheck() const { return m_canCheck; }
+    // A copy that runs from a read-only place cannot update itself.
+    [[nodiscard]] bool showsMoveToUpdateNote() const { return m_showsMoveToUpdateNote; }
+    // A scheduled alert waits for the user to become idle.
+    [[nodiscard]] bool hasDeferredAlert() const { return m_hasDeferredAlert; }
+
+    // Changes the updater's setting only when it differs.
+    void setAutomaticallyChecks(bool on);
+    // Nothing while a check cannot start.
+    Q_INVOKABLE void checkForUpdates();
+    Q_INVOKABLE void refresh();
+
+    // The updater's callbacks.
+    void updaterDidChange();
+    void updateSessionChanged(bool showing);
+    [[nodiscard]] bool mayShowScheduledAlert() const;
+    void alertDeferred();
+
+Q_SIGNALS:
+    void automaticallyChecksChanged();
+    void canCheckChanged();
+    void hasDeferredAlertChanged();
+
+private:
+    // Shows the held-back alert once `isBusy` is false; while it is true, runs again
+    // after the next change of what it read.
+    void showDeferredAlertWhenIdle();
+    void stopObservingBusy();
+    void setCanCheck(bool canCheck);
+    void setAutomaticallyChecksValue(bool checks);
+    void setHasDeferredAlert(bool deferred);
+
+    bool m_automaticallyChecks = false;
+    bool m_canCheck = false;
+    const bool m_showsMoveToUpdateNote;
+    bool m_hasDeferredAlert = false;
+    std::shared_ptr<UpdaterService> m_updater;
+    WindowPresence &m_presence;
+    BusyTest m_busy;
+    QList<QMetaObject::Connection> m_busyObservers;
+};
