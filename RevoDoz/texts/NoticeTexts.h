@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DataHealth.h"
-#include "ReviewValues.h"
+#include "MoveFeedback.h"
 #include "history/FailureReason.h"
 
 #include <QString>

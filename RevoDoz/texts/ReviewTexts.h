@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReviewDisplay.h"
-#include "ReviewValues.h"
+#include "MoveFeedback.h"
 
 #include <QString>
 

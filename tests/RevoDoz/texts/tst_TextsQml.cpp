@@ -4,7 +4,7 @@
 #include "MoveGroup.h"
 #include "ReviewDisplay.h"
 #include "ReviewRows.h"
-#include "ReviewValues.h"
+#include "MoveFeedback.h"
 #include "suggest/RuleSuggestion.h"
 
 #include <QQmlEngine>
