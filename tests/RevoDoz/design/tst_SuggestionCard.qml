@@ -1,0 +1,193 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Ziru.Design
+
+Item {
+    id: root
+
+    width: 900
+    height: 400
+
+    property var log: []
+
+    Component {
+        id: cardComponent
+        SuggestionCard {
+            symbol: "folder.badge.plus"
+            headline: "Put screenshots in Screenshots?"
+            detail: "12 screenshots are waiting."
+            action: ({ title: "Add Rule", label: "Add a rule for screenshots", isPrimary: true,
+                       perform: () => root.log.push("add") })
+            secondary: ({ title: "Not Now", label: "ignored", perform: () => root.log.push("later") })
+            dismissTitle: "Dismiss suggestion"
+            onDismissed: root.log.push("dismissed")
+        }
+    }
+
+    TestCase {
+        name: "SuggestionCard"
+        when: windowShown
+
+        function init() {
+            root.log = [];
+        }
+
+        function cleanup() {
+            Motion.reduce = false;
+        }
+
+        function make(properties) {
+            const card = createTemporaryObject(cardComponent, root, properties);
+            verify(card);
+            return card;
+        }
+
+        function findChild(item, predicate) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (predicate(child))
+                    return child;
+                const deeper = findChild(child, predicate);
+                if (deeper)
+                    return deeper;
+            }
+            return null;
+        }
+
+        function named(card, name) {
+            const found = findChild(card, item => item.Accessible.name === name && item.Accessible.role === Accessible.Button);
+            verify(found, "nothing named " + name);
+            return found;
+        }
+
+        function texts(card) {
+            const headline = findChild(card, item => item.text === card.headline && item.opacity > 0 && item.visible);
+            return headline;
+        }
+
+        function test_wideOrStackedAtTheBoundary_data() {
+            return [
+                { tag: "exactly the wide width", delta: 0, wide: true },
+                { tag: "wider", delta: 50, wide: true },
+                { tag: "one point less", delta: -1, wide: false }
+            ];
+        }
+
+        function test_wideOrStackedAtTheBoundary(data) {
+            const card = make({});
+            const ideal = card.wideWidth;
+            card.width = ideal + data.delta;
+            compare(card.wide, data.wide);
+            const add = named(card, "Add a rule for screenshots");
+            const dismiss = named(card, "Dismiss suggestion");
+            const addTop = add.mapToItem(card, 0, 0);
+            const dismissTop = dismiss.mapToItem(card, 0, 0);
+            compare(dismissTop.x + dismiss.width, card.width - 8);
+            if (data.wide) {
+                // One line: badge, texts, buttons, dismiss, all centred.
+                compare(Math.round(addTop.y + add.height / 2), Math.round(card.height / 2));
+                verify(addTop.x + add.width <= dismissTop.x - 12 + 0.01);
+            } else {
+                // Buttons on a second line, under the headline.
+                compare(addTop.x, 56);
+                verify(addTop.y > dismissTop.y + dismiss.height);
+                compare(dismissTop.y, 12);
+            }
+        }
+
+        function test_textColumnNeverNarrowerThan240WhenWide() {
+            const card = make({ headline: "Hi", detail: "" });
+            card.width = card.wideWidth;
+            const headline = texts(card);
+            verify(headline.width >= 240 - 0.01);
+        }
+
+        function test_atLeast56High() {
+            const card = make({ headline: "A", detail: "", secondary: undefined });
+            card.width = card.wideWidth + 100;
+            compare(card.height, 56);
+            card.width = card.wideWidth - 1;
+            verify(card.height > 56);
+        }
+
+        function test_buttonsAndNames() {
+            const card = make({});
+            card.width = card.wideWidth;
+            const add = named(card, "Add a rule for screenshots");
+            compare(add.variant, PillButton.Primary);
+            const later = named(card, "Not Now");
+            compare(later.variant, PillButton.Ghost);
+            mouseClick(add);
+            mouseClick(later);
+            mouseClick(named(card, "Dismiss suggestion"));
+            compare(root.log, ["add", "later", "dismissed"]);
+        }
+
+        function test_notPrimaryMainButtonIsGhostAndNamedByTitle() {
+            const card = make({ action: { title: "Undo", isPrimary: false, perform: () => {} }, secondary: undefined });
+            const undo = named(card, "Undo");
+            compare(undo.variant, PillButton.Ghost);
+        }
+
+        function test_dismissMenuOpensInsteadOfDismissing() {
+            const card = make({ dismissMenu: [
+                { title: "Not now", perform: () => root.log.push("not now") },
+                { title: "Never", perform: () => root.log.push("never") }
+            ] });
+            card.width = card.wideWidth;
+            const dismiss = findChild(card, item => item.Accessible.name === "Dismiss suggestion");
+            mouseClick(dismiss);
+            compare(root.log, []);
+            tryCompare(dismiss.dismissMenu, "opened", true);
+            compare(dismiss.dismissMenu.count, 2);
+            mouseClick(dismiss.dismissMenu.itemAt(1));
+            compare(root.log, ["never"]);
+        }
+
+        function test_footnoteLink() {
+            const card = make({ footnote: { title: "Show the rule", hint: "Opens Rules", perform: () => root.log.push("link") } });
+            const link = findChild(card, item => item.Accessible.role === Accessible.Link);
+            verify(link.visible);
+            compare(link.Accessible.name, "Show the rule");
+            compare(link.Accessible.description, "Opens Rules");
+            link.Accessible.pressAction();
+            compare(root.log, ["link"]);
+        }
+
+        function test_markupShownLiterally() {
+            const card = make({ headline: "<b>Screenshots</b>", detail: "<i>12</i> files" });
+            const headline = texts(card);
+            compare(headline.textFormat, Text.PlainText);
+            const detail = findChild(card, item => item.text === "<i>12</i> files" && item.visible);
+            compare(detail.textFormat, Text.PlainText);
+            compare(detail.maximumLineCount, 2);
+            compare(headline.maximumLineCount, 2);
+        }
+
+        function test_badgeUnderReduceMotion() {
+            Motion.reduce = true;
+            const card = make({});
+            const badge = findChild(card, item => item.radius === 16 && item.width === 32);
+            compare(badge.scale, 1);
+            card.symbol = "checkmark";
+            const symbols = [];
+            for (let i = 0; i < badge.children.length; ++i)
+                if (badge.children[i].name !== undefined)
+                    symbols.push(badge.children[i]);
+            const shown = symbols.filter(s => s.opacity === 1);
+            compare(shown.length, 1);
+            compare(shown[0].name, "checkmark");
+            card.headline = "Rule added";
+            compare(texts(card).text, "Rule added");
+            compare(texts(card).parent.opacity, 1);
+        }
+
+        function test_badgePopsInWithMotion() {
+            const card = make({});
+            const badge = findChild(card, item => item.radius === 16 && item.width === 32);
+            verify(badge.scale < 1);
+            tryCompare(badge, "scale", 1);
+        }
+    }
+}
