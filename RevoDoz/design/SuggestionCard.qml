@@ -7,20 +7,20 @@ import Ziru.Design
 // and detail, an optional text link, one or two buttons and a dismiss control. On
 // one line when the card is as wide as that line's ideal width, else with the
 // buttons on a second line under the texts.
-Item {
+AccentGradientPanel {
     id: root
 
     // Symbol key shown in the badge.
     property string symbol
     property string headline
     property string detail
-    // Buttons and the link: objects { title, hint, label, isPrimary, perform }.
-    property var action: ({ title: "" })
-    property var secondary
-    property var footnote
+    // The main button; a second, quieter button and a text link under the detail, or null.
+    property NoticeAction action: null
+    property NoticeAction secondary: null
+    property NoticeAction footnote: null
     // The dismiss control's name and tooltip, and its optional menu (see SuggestionDismissButton).
     property string dismissTitle
-    property var dismissMenu
+    property list<NoticeAction> dismissMenu
     // Set once the card has come on screen; the badge grows to full size then.
     property bool hasAppeared: false
 
@@ -40,28 +40,7 @@ Item {
 
     Component.onCompleted: root.hasAppeared = true
 
-    // Back to front: gradient, canvas, content, outline. The canvas is drawn faint
-    // enough over the gradient that the gradient shows.
-    Rectangle {
-        anchors.fill: parent
-        radius: 14
-        color: Theme.canvas
-    }
-    Rectangle {
-        anchors.fill: parent
-        radius: 14
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop {
-                position: 0
-                color: Qt.rgba(Theme.accentColor.r, Theme.accentColor.g, Theme.accentColor.b, Theme.accentFillOpacity)
-            }
-            GradientStop {
-                position: 1
-                color: Qt.rgba(Theme.accentColor.r, Theme.accentColor.g, Theme.accentColor.b, Theme.gradientEndOpacity)
-            }
-        }
-    }
+    radius: 14
 
     // Badge
     Rectangle {
@@ -180,25 +159,13 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
             }
-            AbstractButton {
+            TextLinkButton {
                 id: link
-                visible: !!root.footnote
-                focusPolicy: Qt.StrongFocus
-                padding: 0
-                contentItem: PlainText {
-                    text: root.footnote ? root.footnote.title : ""
-                    textStyle: Theme.Meta
-                    color: link.hovered ? Theme.accentPressed : Theme.accentInk
-                    font.underline: link.visualFocus
-                    Accessible.ignored: true
-                }
-                background: null
-                hoverEnabled: true
-                onClicked: root.footnote.perform()
-                Accessible.role: Accessible.Link
-                Accessible.name: root.footnote ? root.footnote.title : ""
-                Accessible.description: root.footnote ? (root.footnote.hint ?? "") : ""
-                Accessible.onPressAction: root.footnote.perform()
+                visible: root.footnote !== null
+                text: root.footnote ? root.footnote.title : ""
+                font: Theme.font(Theme.Meta)
+                onClicked: root.footnote.triggered()
+                Accessible.description: root.footnote ? root.footnote.hint : ""
             }
         }
 
@@ -259,21 +226,22 @@ Item {
 
         PillButton {
             id: mainButton
+            visible: root.action !== null
             text: root.action ? root.action.title : ""
             variant: root.action && root.action.isPrimary ? PillButton.Primary : PillButton.Ghost
             size: PillButton.Regular
-            hint: root.action ? (root.action.hint ?? "") : ""
-            onClicked: root.action.perform()
+            hint: root.action ? root.action.hint : ""
+            onClicked: root.action.triggered()
             Accessible.name: root.action ? (root.action.label || root.action.title) : ""
         }
         PillButton {
             id: secondaryButton
-            visible: !!root.secondary
+            visible: root.secondary !== null
             text: root.secondary ? root.secondary.title : ""
             variant: PillButton.Ghost
             size: PillButton.Regular
-            hint: root.secondary ? (root.secondary.hint ?? "") : ""
-            onClicked: root.secondary.perform()
+            hint: root.secondary ? root.secondary.hint : ""
+            onClicked: root.secondary.triggered()
         }
     }
 
@@ -284,16 +252,6 @@ Item {
         title: root.dismissTitle
         menu: root.dismissMenu
         onDismissed: root.dismissed()
-    }
-
-    // The outline, over the content, inside the shape.
-    Rectangle {
-        anchors.fill: parent
-        radius: 14
-        color: "transparent"
-        border.width: 1
-        border.color: Qt.rgba(Theme.accentColor.r, Theme.accentColor.g, Theme.accentColor.b, Theme.outlineOpacity)
-        Accessible.ignored: true
     }
 
     Accessible.role: Accessible.Grouping

@@ -4,70 +4,52 @@ import QtQuick.Controls.Basic
 import Ziru.Design
 
 // The small cross that dismisses a suggestion: at once, or, given a menu, by
-// opening a menu of ways to dismiss (then `dismissed` is never emitted).
-AbstractButton {
+// opening a menu of ways to dismiss (then `dismissed` is never emitted). Its
+// title is its accessible name and its tooltip.
+IconButton {
     id: root
 
-    // Accessibility name and tooltip.
-    property string title
-    // Optional entries: objects { title, hint, perform }, titles distinct.
-    property var menu
+    // Optional entries of the dismiss menu, in order; titles distinct.
+    property list<NoticeAction> menu
+    readonly property bool hasMenu: root.menu.length > 0
+    readonly property ThemedMenu dismissMenu: ThemedMenu {}
 
-    readonly property bool hasMenu: Array.isArray(root.menu) && root.menu.length > 0
-    readonly property ThemedMenu dismissMenu: ThemedMenu {
-        id: dismissMenu
+    // The entries follow `menu` as a whole: rebuilt on every change of the list.
+    function rebuildMenu() {
+        while (dismissMenu.count > 0) {
+            const old = dismissMenu.takeItem(0);
+            if (old)
+                old.destroy();
+        }
+        for (let i = 0; i < root.menu.length; ++i)
+            dismissMenu.addItem(entryComponent.createObject(root, { entryAction: root.menu[i] }));
+    }
 
-        Instantiator {
-            model: root.hasMenu ? root.menu : []
-            delegate: PlainMenuItem {
-                required property var modelData
-                text: modelData.title
-                Accessible.description: modelData.hint ?? ""
-                onTriggered: modelData.perform()
-            }
-            onObjectAdded: (index, object) => dismissMenu.insertItem(index, object)
-            onObjectRemoved: (index, object) => dismissMenu.removeItem(object)
+    onMenuChanged: root.rebuildMenu()
+    Component.onCompleted: root.rebuildMenu()
+
+    Component {
+        id: entryComponent
+        PlainMenuItem {
+            id: entry
+            required property NoticeAction entryAction
+            text: entry.entryAction.title
+            Accessible.description: entry.entryAction.hint
+            onTriggered: entry.entryAction.triggered()
         }
     }
 
     signal dismissed()
 
-    function activate() {
+    symbol: "xmark"
+    symbolSize: 11
+    ink: Theme.secondaryInk
+    side: 28
+    onClicked: {
         if (root.hasMenu)
             dismissMenu.popup(root, 0, root.height);
         else
             root.dismissed();
     }
-
-    implicitWidth: 28
-    implicitHeight: 28
-    padding: 0
-    hoverEnabled: true
-    focusPolicy: Qt.TabFocus
-    onClicked: root.activate()
-
-    contentItem: Item {
-        Symbol {
-            anchors.centerIn: parent
-            name: "xmark"
-            size: 11
-            color: Theme.secondaryInk
-        }
-    }
-
-    background: Item {
-        PlainToolTip {
-            visible: root.hovered && root.title.length > 0
-            text: root.title
-        }
-        FocusRing {
-            target: root
-            shown: root.visualFocus
-            radius: 6
-        }
-    }
-
     Accessible.role: root.hasMenu ? Accessible.ButtonMenu : Accessible.Button
-    Accessible.name: root.title
-    Accessible.onPressAction: root.activate()
 }

@@ -27,29 +27,9 @@ AbstractButton {
     focusPolicy: Qt.TabFocus
     onClicked: root.removeRequested()
 
-    onFlashTriggerChanged: {
-        pulse.stop();
-        root.scale = 1;
-        if (root.flashTrigger !== 0 && !Motion.reduce)
-            pulse.start();
-    }
-
-    SequentialAnimation {
-        id: pulse
-        NumberAnimation {
-            target: root
-            property: "scale"
-            to: Motion.pulseScale
-            duration: Motion.quickSpringDuration / 2
-            easing.type: Easing.OutQuad
-        }
-        NumberAnimation {
-            target: root
-            property: "scale"
-            to: 1
-            duration: Motion.quickSpringDuration
-            easing.type: Motion.quickSpringEasing
-        }
+    MotionPulse {
+        target: root
+        trigger: root.flashTrigger
     }
 
     contentItem: Item {
@@ -89,9 +69,8 @@ AbstractButton {
         }
     }
 
-    background: Rectangle {
+    background: AccentSoftBackground {
         radius: height / 2
-        color: Qt.rgba(Theme.accentColor.r, Theme.accentColor.g, Theme.accentColor.b, Theme.accentFillOpacity)
 
         // Drawn like the keyboard focus ring: shown at once, never animated.
         Rectangle {

@@ -30,3 +30,14 @@ private:
         TestObject tc;                                                \
         return QTest::qExec(&tc, argc, argv);                         \
     }
+
+// The same with a QGuiApplication, for tests of fonts, images and scenes.
+#define ZIRU_GUI_TEST_MAIN(TestObject)                                \
+    int main(int argc, char *argv[])                                  \
+    {                                                                 \
+        TestEnvironment environment;                                  \
+        QGuiApplication app(argc, argv);                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                    \
+        TestObject tc;                                                \
+        return QTest::qExec(&tc, argc, argv);                         \
+    }

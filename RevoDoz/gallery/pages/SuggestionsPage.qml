@@ -9,12 +9,32 @@ Column {
 
     spacing: 24
 
-    readonly property var addRule: ({ title: "Add Rule", label: "Add a rule for Screenshots", isPrimary: true, perform: () => {} })
-    readonly property var notNow: ({ title: "Not Now", perform: () => {} })
-    readonly property var dismissMenu: [
-        { title: "Not now", perform: () => {} },
-        { title: "Never suggest this", perform: () => {} }
-    ]
+    NoticeAction {
+        id: addRule
+        title: "Add Rule"
+        label: "Add a rule for Screenshots"
+        isPrimary: true
+    }
+    NoticeAction {
+        id: notNow
+        title: "Not Now"
+    }
+    NoticeAction {
+        id: showRule
+        title: "Show the rule"
+    }
+    NoticeAction {
+        id: undo
+        title: "Undo"
+    }
+    NoticeAction {
+        id: later
+        title: "Not now"
+    }
+    NoticeAction {
+        id: never
+        title: "Never suggest this"
+    }
 
     GallerySection {
         title: "Suggestion card, wide"
@@ -23,8 +43,8 @@ Column {
             symbol: "folder.badge.plus"
             headline: "Put screenshots in Screenshots?"
             detail: "12 screenshots are waiting on the Desktop."
-            action: root.addRule
-            secondary: root.notNow
+            action: addRule
+            secondary: notNow
             dismissTitle: "Dismiss suggestion"
         }
     }
@@ -36,10 +56,10 @@ Column {
             symbol: "wand.and.stars"
             headline: "You moved 3 invoices back to Downloads"
             detail: "Stop tidying pdf files that start with Invoice?"
-            action: root.addRule
-            footnote: ({ title: "Show the rule", perform: () => {} })
+            action: addRule
+            footnote: showRule
             dismissTitle: "Dismiss suggestion"
-            dismissMenu: root.dismissMenu
+            dismissMenu: [later, never]
         }
     }
 
@@ -50,7 +70,7 @@ Column {
             symbol: "checkmark"
             headline: "Rule added: <b>Screenshots</b> now go to a folder with a very long name that needs two lines"
             detail: "Files named like Screenshot 2026-11-02 at 10.41.22 will move there from now on, every one of them, however many there are."
-            action: ({ title: "Undo", isPrimary: false, perform: () => {} })
+            action: undo
             dismissTitle: "Dismiss suggestion"
         }
     }
@@ -64,7 +84,7 @@ Column {
             }
             SuggestionDismissButton {
                 title: "Dismiss options"
-                menu: root.dismissMenu
+                menu: [later, never]
             }
         }
     }

@@ -11,15 +11,48 @@ Item {
 
     property var log: []
 
+    NoticeAction {
+        id: addRule
+        title: "Add Rule"
+        label: "Add a rule for screenshots"
+        isPrimary: true
+        onTriggered: root.log.push("add")
+    }
+    NoticeAction {
+        id: notNow
+        title: "Not Now"
+        label: "ignored"
+        onTriggered: root.log.push("later")
+    }
+    NoticeAction {
+        id: undo
+        title: "Undo"
+    }
+    NoticeAction {
+        id: showRule
+        title: "Show the rule"
+        hint: "Opens Rules"
+        onTriggered: root.log.push("link")
+    }
+    NoticeAction {
+        id: menuNotNow
+        title: "Not now"
+        onTriggered: root.log.push("not now")
+    }
+    NoticeAction {
+        id: menuNever
+        title: "Never"
+        onTriggered: root.log.push("never")
+    }
+
     Component {
         id: cardComponent
         SuggestionCard {
             symbol: "folder.badge.plus"
             headline: "Put screenshots in Screenshots?"
             detail: "12 screenshots are waiting."
-            action: ({ title: "Add Rule", label: "Add a rule for screenshots", isPrimary: true,
-                       perform: () => root.log.push("add") })
-            secondary: ({ title: "Not Now", label: "ignored", perform: () => root.log.push("later") })
+            action: addRule
+            secondary: notNow
             dismissTitle: "Dismiss suggestion"
             onDismissed: root.log.push("dismissed")
         }
@@ -104,7 +137,7 @@ Item {
         }
 
         function test_atLeast56High() {
-            const card = make({ headline: "A", detail: "", secondary: undefined });
+            const card = make({ headline: "A", detail: "", secondary: null });
             card.width = card.wideWidth + 100;
             compare(card.height, 56);
             card.width = card.wideWidth - 1;
@@ -125,30 +158,33 @@ Item {
         }
 
         function test_notPrimaryMainButtonIsGhostAndNamedByTitle() {
-            const card = make({ action: { title: "Undo", isPrimary: false, perform: () => {} }, secondary: undefined });
-            const undo = named(card, "Undo");
-            compare(undo.variant, PillButton.Ghost);
+            const card = make({ action: undo, secondary: null });
+            const undoButton = named(card, "Undo");
+            compare(undoButton.variant, PillButton.Ghost);
         }
 
         function test_dismissMenuOpensInsteadOfDismissing() {
-            const card = make({ dismissMenu: [
-                { title: "Not now", perform: () => root.log.push("not now") },
-                { title: "Never", perform: () => root.log.push("never") }
-            ] });
+            const card = make({});
+            card.dismissMenu = [menuNotNow, menuNever];
             card.width = card.wideWidth;
             const dismiss = findChild(card, item => item.Accessible.name === "Dismiss suggestion");
             mouseClick(dismiss);
             compare(root.log, []);
             tryCompare(dismiss.dismissMenu, "opened", true);
             compare(dismiss.dismissMenu.count, 2);
-            mouseClick(dismiss.dismissMenu.itemAt(1));
+            const never = dismiss.dismissMenu.itemAt(1);
+            compare(never.text, "Never");
+            compare(never.contentItem.textFormat, Text.PlainText);
+            waitForRendering(never);
+            mouseClick(never);
             compare(root.log, ["never"]);
         }
 
         function test_footnoteLink() {
-            const card = make({ footnote: { title: "Show the rule", hint: "Opens Rules", perform: () => root.log.push("link") } });
+            const card = make({ footnote: showRule });
             const link = findChild(card, item => item.Accessible.role === Accessible.Link);
             verify(link.visible);
+            compare(link.contentItem.textFormat, Text.PlainText);
             compare(link.Accessible.name, "Show the rule");
             compare(link.Accessible.description, "Opens Rules");
             link.Accessible.pressAction();

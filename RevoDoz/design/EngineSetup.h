@@ -1,0 +1,21 @@
+#pragma once
+
+class Motion;
+class QQmlEngine;
+class Theme;
+
+namespace EngineSetup {
+
+// What every QML engine of the program needs: the module import path, the symbol
+// images and network access limited to local URLs. Call before loading anything.
+void prepare(QQmlEngine &engine);
+
+// The typeface and a full palette of the current scheme for the controls' own parts,
+// kept in step with the engine's Theme. Call once the engine is prepared.
+void followTheme(QQmlEngine &engine);
+
+// The engine's own Theme and Motion singletons, for the shell and tests to feed.
+[[nodiscard]] Theme *theme(QQmlEngine &engine);
+[[nodiscard]] Motion *motion(QQmlEngine &engine);
+
+} // namespace EngineSetup

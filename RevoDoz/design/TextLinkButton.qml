@@ -1,0 +1,33 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Ziru.Design
+import QtQuick.Controls.Basic
+
+// A button drawn as plain accent text in the surrounding font.
+Button {
+    id: root
+
+    padding: 0
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    opacity: !root.enabled ? 0.4 : root.down ? 0.6 : 1
+
+    contentItem: PlainText {
+        text: root.text
+        font: root.font
+        ink: Theme.accentInk
+        Accessible.ignored: true
+    }
+    background: Item {}
+
+    FocusRing {
+        target: root
+        shown: root.visualFocus
+        outset: 2
+        radius: 4
+    }
+
+    Accessible.role: Accessible.Link
+    Accessible.name: root.text
+    Accessible.onPressAction: root.clicked()
+}

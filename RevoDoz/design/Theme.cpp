@@ -1,0 +1,171 @@
+#include "Theme.h"
+
+#include <array>
+
+namespace {
+
+constexpr int tokenCount = int(Theme::Token::CatTeal) + 1;
+
+struct Swatch {
+    QRgb light;
+    QRgb dark;
+    QRgb lightContrast;
+    QRgb darkContrast;
+};
+
+// One row per token, in Token order. Warm neutrals and a calm blue accent; increased
+// contrast darkens (light) or brightens (dark) inks and lines.
+constexpr std::array<Swatch, tokenCount> swatches{{
+    {0xFAF9F7, 0x1C1B1A, 0xFFFFFF, 0x000000}, // Canvas
+    {0xF0EEEA, 0x272624, 0xECEAE6, 0x1F1E1D}, // Surface
+    {0xE6E3DE, 0x32302D, 0xDDDAD5, 0x2E2C2A}, // SurfaceHover
+    {0xFFFFFF, 0x353330, 0xFFFFFF, 0x2B2A28}, // Raised
+    {0x1D1B19, 0xEDEBE8, 0x000000, 0xFFFFFF}, // PrimaryInk
+    {0x5E5A55, 0xA9A49E, 0x3A3733, 0xD4D0CB}, // SecondaryInk
+    {0x88837D, 0x7F7A74, 0x5C5853, 0xAAA59F}, // Ink3
+    {0xE3E0DB, 0x3A3835, 0xA29D97, 0x76716C}, // Hairline
+    {0xC9C5BF, 0x57534F, 0x6F6B66, 0xA8A39D}, // HairlineStrong
+    {0x3B5BDB, 0x4A68E0, 0x2743B5, 0x3350CC}, // AccentColor
+    {0x2E4EC8, 0x93A9FF, 0x1E37A0, 0xB5C4FF}, // AccentInk
+    {0x2F4BBE, 0x3A57C8, 0x1D3490, 0x2A44B0}, // AccentPressed
+    {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}, // White
+    {0x2E9E5B, 0x4CC27A, 0x1E7A44, 0x6BDB95}, // Green
+    {0xC48508, 0xE3AB32, 0x94640A, 0xF2C25A}, // CatGold
+    {0xC42F2A, 0xFF6D64, 0x9A1E1A, 0xFF8F88}, // Danger
+    {0xD13A33, 0xC7362F, 0xA8241F, 0xB8302A}, // DangerFill
+    {0xB02F29, 0xB8352F, 0x861A16, 0x96241F}, // DangerFillPressed
+    {0x2F7DE1, 0x5AA2FF, 0x1C5DB3, 0x84BBFF}, // CatBlue
+    {0x6B6F76, 0xA0A4AB, 0x4B4F55, 0xC4C8CE}, // CatGraphite
+    {0x2E9E5B, 0x4CC27A, 0x1E7A44, 0x6BDB95}, // CatGreen
+    {0x5B5BD6, 0x8C8CFF, 0x3F3FB0, 0xAAAAFF}, // CatIndigo
+    {0xD6408A, 0xFF6FB0, 0xAA2566, 0xFF96C6}, // CatPink
+    {0x8E4EC6, 0xB982F0, 0x6C32A0, 0xCFA5F7}, // CatPurple
+    {0xD13A33, 0xFF6B63, 0xA8241F, 0xFF8F88}, // CatRed
+    {0x138A8A, 0x3CC4C4, 0x0B6666, 0x6ADADA}, // CatTeal
+}};
+
+} // namespace
+
+Theme::Theme(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QColor Theme::colour(Token token, Appearance appearance)
+{
+    const Swatch &swatch = swatches.at(std::size_t(token));
+    if (appearance.highContrast)
+        return QColor(appearance.dark ? swatch.darkContrast : swatch.lightContrast);
+    return QColor(appearance.dark ? swatch.dark : swatch.light);
+}
+
+Theme::BackgroundOpacities Theme::backgroundOpacities(Appearance appearance)
+{
+    // Increased contrast wins over the colour scheme.
+    if (appearance.highContrast)
+        return {.tint = 0.18, .accentFill = 0.18, .gradientEnd = 0.18, .outline = 0.6};
+    if (appearance.dark)
+        return {.tint = 0.16, .accentFill = 0.18, .gradientEnd = 0.072, .outline = 0.32};
+    return {.tint = 0.1, .accentFill = 0.1, .gradientEnd = 0.04, .outline = 0.22};
+}
+
+double Theme::selectionTintOpacity(Appearance appearance)
+{
+    return appearance.highContrast || appearance.dark ? 0.18 : 0.10;
+}
+
+QString Theme::family()
+{
+    return QStringLiteral("Noto Sans");
+}
+
+QFont Theme::fontFor(TextStyle style)
+{
+    struct Face {
+        int pixelSize;
+        QFont::Weight weight;
+    };
+    // Sizes of the platform styles: body 13, callout 12, subheadline 11.
+    const Face face = [style]() -> Face {
+        switch (style) {
+        case TextStyle::Display: return {34, QFont::Bold};
+        case TextStyle::DisplayOnboarding: return {40, QFont::Bold};
+        case TextStyle::Hero: return {64, QFont::Bold};
+        case TextStyle::HeroWord: return {44, QFont::Bold};
+        case TextStyle::Subhead: return {15, QFont::Normal};
+        case TextStyle::SectionTitle: return {12, QFont::DemiBold};
+        case TextStyle::GroupTitle: return {14, QFont::DemiBold};
+        case TextStyle::Body: return {13, QFont::Normal};
+        case TextStyle::Meta: return {12, QFont::Normal};
+        case TextStyle::Chip: return {11, QFont::DemiBold};
+        }
+        return {13, QFont::Normal};
+    }();
+    QFont font(family());
+    font.setPixelSize(face.pixelSize);
+    font.setWeight(face.weight);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, tracking(style));
+    return font;
+}
+
+double Theme::tracking(TextStyle style)
+{
+    switch (style) {
+    case TextStyle::Display: return -1.3;
+    case TextStyle::DisplayOnboarding: return -1.6;
+    case TextStyle::Hero: return -3.0;
+    case TextStyle::HeroWord: return -1.8;
+    case TextStyle::Subhead: return -0.2;
+    default: return 0;
+    }
+}
+
+bool Theme::styleUsesSecondaryInk(TextStyle style)
+{
+    return style == TextStyle::Subhead || style == TextStyle::SectionTitle || style == TextStyle::Meta;
+}
+
+void Theme::setDark(bool dark)
+{
+    if (m_appearance.dark == dark)
+        return;
+    m_appearance.dark = dark;
+    emit darkChanged();
+    emit schemeChanged();
+}
+
+void Theme::setHighContrast(bool highContrast)
+{
+    if (m_appearance.highContrast == highContrast)
+        return;
+    m_appearance.highContrast = highContrast;
+    emit highContrastChanged();
+    emit schemeChanged();
+}
+
+void Theme::setReduceTransparency(bool reduce)
+{
+    if (m_reduceTransparency == reduce)
+        return;
+    m_reduceTransparency = reduce;
+    emit reduceTransparencyChanged();
+}
+
+QList<QColor> Theme::colours() const
+{
+    QList<QColor> all;
+    all.reserve(tokenCount);
+    for (int i = 0; i < tokenCount; ++i)
+        all.append(colour(Token(i)));
+    return all;
+}
+
+CategoryStyle Theme::categoryStyle(const QString &name) const
+{
+    return CategoryStyles::named(name).value_or(CategoryStyles::folder);
+}
+
+CategoryStyle Theme::style(const QString &symbol, Token ink) const
+{
+    return {.symbol = symbol, .ink = ink};
+}
