@@ -8,6 +8,16 @@ Menu {
     id: root
 
     padding: 5
+    // As wide as the widest entry, so entry titles (names) are not cut short.
+    implicitWidth: {
+        let widest = 180;
+        for (let i = 0; i < root.count; ++i) {
+            const entry = root.itemAt(i);
+            if (entry)
+                widest = Math.max(widest, entry.implicitWidth);
+        }
+        return widest + root.leftPadding + root.rightPadding;
+    }
     background: Rectangle {
         implicitWidth: 180
         color: Theme.raised

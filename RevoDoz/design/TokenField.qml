@@ -125,6 +125,7 @@ FocusScope {
             padding: 0
             leftPadding: 2
             background: null
+            text: logic.text
             placeholderText: root.prompt
             placeholderTextColor: Theme.ink3
             color: Theme.primaryInk

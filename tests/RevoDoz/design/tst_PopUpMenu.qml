@@ -17,6 +17,7 @@ Item {
             value: "Rules"
             PlainMenuItem { text: "Rules"; onTriggered: popUp.value = text }
             PlainMenuItem { text: "<b>Month</b>"; onTriggered: popUp.value = text }
+            PlainMenuItem { text: "A destination with a name far longer than the menu's own width" }
         }
     }
 
@@ -55,9 +56,11 @@ Item {
 
         function test_clickOpensTheMenuAndAnEntryChangesTheValue() {
             const popUp = make({});
-            compare(popUp.menu.count, 2);
+            compare(popUp.menu.count, 3);
             mouseClick(popUp);
             tryCompare(popUp.menu, "opened", true);
+            // Entries hold names: the menu widens rather than cutting one short.
+            verify(!popUp.menu.itemAt(2).contentItem.truncated);
             const entry = popUp.menu.itemAt(1);
             compare(entry.contentItem.textFormat, Text.PlainText);
             mouseClick(entry);

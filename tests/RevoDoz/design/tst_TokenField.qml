@@ -235,6 +235,15 @@ Item {
             verify(field.input.height >= 22);
         }
 
+        function test_theOwnersTextShowsAndFollows() {
+            const field = make({ text: "xls" });
+            compare(field.input.text, "xls");
+            field.text = "";
+            compare(field.input.text, "");
+            keyClick(Qt.Key_A);
+            compare(field.text, "a");
+        }
+
         function test_chipNamesAndMarkup() {
             const field = make({ tokens: ["<b>x</b>"] });
             const c = chip(field, "<b>x</b>");
