@@ -11,7 +11,9 @@ if [ ! -x "$gallery" ]; then
   exit 1
 fi
 mkdir -p "$out"
-export QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software XDG_RUNTIME_DIR="$runtime"
 run() { xvfb-run -a -s "-screen 0 1280x1024x24" "$gallery" --screenshots "$out" "$@"; }
 run --prefix light
 run --prefix dark --dark

@@ -11,7 +11,8 @@ Image {
 
     width: root.size
     height: root.size
-    sourceSize: Qt.size(Math.ceil(root.size), Math.ceil(root.size))
+    sourceSize.width: Math.ceil(root.size)
+    sourceSize.height: Math.ceil(root.size)
     source: "qrc:/qt/qml/Ziru/Design/images/app.mark.svg"
     fillMode: Image.Stretch
     smooth: true

@@ -93,7 +93,7 @@ Rectangle {
             onClicked: root.clear()
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Clear filter")
-            Accessible.onPressAction: root.clear()
+            Accessible.onPressAction: if (clearButton.enabled) clearButton.clicked()
 
             PlainToolTip {
                 visible: clearButton.hovered

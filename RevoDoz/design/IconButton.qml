@@ -44,5 +44,5 @@ Button {
 
     Accessible.role: Accessible.Button
     Accessible.name: root.title
-    Accessible.onPressAction: root.clicked()
+    Accessible.onPressAction: if (root.enabled) root.clicked()
 }

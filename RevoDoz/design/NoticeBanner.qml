@@ -24,7 +24,6 @@ Rectangle {
     radius: 14
     color: Theme.surface
     Accessible.role: Accessible.Grouping
-    Accessible.name: root.message
 
     Row {
         id: row

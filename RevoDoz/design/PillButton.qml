@@ -60,6 +60,9 @@ Button {
     font.pixelSize: root.size === PillButton.Large ? 15 : 13
     font.weight: Font.Medium
     implicitHeight: root.size === PillButton.Large ? 36 : 28
+    // Lets a row aligned on baselines line the title up with other text.
+    // (The title is the row's second child; an id inside contentItem would undo its deferral.)
+    baselineOffset: root.contentItem.y + root.contentItem.children[1].y + root.contentItem.children[1].baselineOffset
     implicitWidth: Math.max(44, implicitContentWidth + leftPadding + rightPadding)
     opacity: root.enabled ? 1 : 0.4
     scale: root.down && !Motion.reduce ? Motion.pressScale : 1
@@ -111,5 +114,5 @@ Button {
     Accessible.role: Accessible.Button
     Accessible.name: root.text
     Accessible.description: root.hint
-    Accessible.onPressAction: root.clicked()
+    Accessible.onPressAction: if (root.enabled) root.clicked()
 }

@@ -86,5 +86,5 @@ AbstractButton {
     Accessible.role: Accessible.ComboBox
     Accessible.name: root.accessibilityTitle
     Accessible.description: root.value
-    Accessible.onPressAction: root.open()
+    Accessible.onPressAction: if (root.enabled) root.clicked()
 }

@@ -117,8 +117,8 @@ Control {
                 Accessible.name: segment.modelData.title
                 Accessible.checkable: true
                 Accessible.checked: segment.selected
-                Accessible.onPressAction: root.activated(segment.modelData.value)
-                Accessible.onToggleAction: root.activated(segment.modelData.value)
+                Accessible.onPressAction: if (segment.enabled) segment.clicked()
+                Accessible.onToggleAction: if (segment.enabled) segment.clicked()
             }
         }
     }

@@ -14,7 +14,8 @@ Image {
 
     width: root.size
     height: root.size
-    sourceSize: Qt.size(Math.ceil(root.size), Math.ceil(root.size))
+    sourceSize.width: Math.ceil(root.size)
+    sourceSize.height: Math.ceil(root.size)
     source: root.name.length > 0 ? "image://symbol/" + root.color.toString().slice(1) + "/" + root.name : ""
     fillMode: Image.PreserveAspectFit
     smooth: true

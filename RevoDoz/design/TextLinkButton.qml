@@ -29,5 +29,5 @@ Button {
 
     Accessible.role: Accessible.Link
     Accessible.name: root.text
-    Accessible.onPressAction: root.clicked()
+    Accessible.onPressAction: if (root.enabled) root.clicked()
 }

@@ -14,11 +14,13 @@ struct Swatch {
 };
 
 // One row per token, in Token order. Warm neutrals and a calm blue accent; increased
-// contrast darkens (light) or brightens (dark) inks and lines.
+// contrast darkens (light) or brightens (dark) inks and lines. A value with an alpha byte
+// is a translucent layer: surfaces darken (light) or lighten (dark) whatever lies below,
+// so a surface-filled button still shows on a surface-filled banner.
 constexpr std::array<Swatch, tokenCount> swatches{{
     {0xFAF9F7, 0x1C1B1A, 0xFFFFFF, 0x000000}, // Canvas
-    {0xF0EEEA, 0x272624, 0xECEAE6, 0x1F1E1D}, // Surface
-    {0xE6E3DE, 0x32302D, 0xDDDAD5, 0x2E2C2A}, // SurfaceHover
+    {0x10483C30, 0x10FFFFFF, 0x16000000, 0x1CFFFFFF}, // Surface
+    {0x1C483C30, 0x1CFFFFFF, 0x26000000, 0x2CFFFFFF}, // SurfaceHover
     {0xFFFFFF, 0x353330, 0xFFFFFF, 0x2B2A28}, // Raised
     {0x1D1B19, 0xEDEBE8, 0x000000, 0xFFFFFF}, // PrimaryInk
     {0x5E5A55, 0xA9A49E, 0x3A3733, 0xD4D0CB}, // SecondaryInk
@@ -54,9 +56,9 @@ Theme::Theme(QObject *parent)
 QColor Theme::colour(Token token, Appearance appearance)
 {
     const Swatch &swatch = swatches.at(std::size_t(token));
-    if (appearance.highContrast)
-        return QColor(appearance.dark ? swatch.darkContrast : swatch.lightContrast);
-    return QColor(appearance.dark ? swatch.dark : swatch.light);
+    const QRgb value = appearance.highContrast ? (appearance.dark ? swatch.darkContrast : swatch.lightContrast)
+                                               : (appearance.dark ? swatch.dark : swatch.light);
+    return qAlpha(value) == 0 ? QColor(value) : QColor::fromRgba(value);
 }
 
 Theme::BackgroundOpacities Theme::backgroundOpacities(Appearance appearance)

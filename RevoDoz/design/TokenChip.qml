@@ -64,7 +64,7 @@ AbstractButton {
                 onClicked: root.removeRequested()
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Remove %1").arg(root.token)
-                Accessible.onPressAction: root.removeRequested()
+                Accessible.onPressAction: if (removeButton.enabled) removeButton.clicked()
             }
         }
     }
@@ -87,5 +87,5 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("%1, %2").arg(root.token).arg(root.noun)
     Accessible.description: qsTr("Removes %1 from this rule").arg(root.token)
-    Accessible.onPressAction: root.removeRequested()
+    Accessible.onPressAction: if (root.enabled) root.clicked()
 }

@@ -11,7 +11,7 @@ ApplicationWindow {
     // Only the page, no list of pages: for screenshots.
     property bool bare: false
     property int currentIndex: 0
-    readonly property real pageHeight: loader.item ? loader.item.implicitHeight + 2 * 32 : 0
+    readonly property real pageHeight: loader.height + 2 * 32
 
     width: 900
     height: 720

@@ -19,6 +19,18 @@ Item {
     Component { id: linkComponent; TextLinkButton { text: "Show" } }
     Component { id: headerComponent; ScreenHeader { width: 600; title: "History"; subtitle: "Last 30 days" } }
     Component { id: tileComponent; AppTile {} }
+    Component {
+        id: ringComponent
+        Rectangle {
+            id: control
+            property alias ring: ring
+            property int clicks: 0
+            width: 68
+            height: 44
+            MouseArea { anchors.fill: parent; onClicked: ++control.clicks }
+            FocusRing { id: ring; target: control; radius: 10 }
+        }
+    }
 
     TestCase {
         name: "Components"
@@ -289,6 +301,33 @@ Item {
             compare(trailing.y + button.baselineOffset, title.y + title.baselineOffset);
             compare(trailing.x + trailing.width, 600);
             verify(trailing.x - (header.children[0].x + header.children[0].width) >= 12);
+        }
+
+        function test_focusRing_data() {
+            return [
+                { tag: "outset 0", outset: 0, x: 0, width: 68, height: 44 },
+                { tag: "outset 4", outset: 4, x: -4, width: 76, height: 52 }
+            ];
+        }
+
+        function test_focusRing(data) {
+            const control = make(ringComponent, {});
+            const ring = control.ring;
+            ring.outset = data.outset;
+            compare(ring.x, data.x);
+            compare(ring.y, data.x);
+            compare(ring.width, data.width);
+            compare(ring.height, data.height);
+            compare(ring.border.width, 2);
+            compare(ring.color.a, 0);
+            // Present but invisible without focus; shown at once with it.
+            compare(ring.opacity, 0);
+            ring.shown = true;
+            compare(ring.opacity, 1);
+            compare(ring.Accessible.ignored, true);
+            // A click on the ring reaches the control under it.
+            mouseClick(control, 1, 1);
+            compare(control.clicks, 1);
         }
 
         function test_appTile() {

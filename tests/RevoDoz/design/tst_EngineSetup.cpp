@@ -1,6 +1,8 @@
 #include "EngineSetup.h"
 #include "LocalOnlyNetworkAccess.h"
+#include "Motion.h"
 #include "SymbolImageProvider.h"
+#include "Theme.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPalette>
 #include <QQmlComponent>
 #include <QRegularExpression>
 #include <QQmlEngine>
@@ -72,6 +75,65 @@ private slots:
         QVERIFY2(image, qPrintable(component.errorString()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QML Image: .*")));
         QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 3 /* Image.Error */, 5000);
+    }
+
+    void singletonsAreTheEnginesOwn()
+    {
+        QQmlEngine engine;
+        EngineSetup::prepare(engine);
+        Theme *theme = EngineSetup::theme(engine);
+        Motion *motion = EngineSetup::motion(engine);
+        QVERIFY(theme);
+        QVERIFY(motion);
+        QCOMPARE(EngineSetup::theme(engine), theme);
+        theme->setDark(true);
+        motion->setReduce(true);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Ziru.Design\nQtObject { property bool dark: Theme.dark; property bool reduce: Motion.reduce }", QUrl());
+        std::unique_ptr<QObject> reader(component.create());
+        QVERIFY2(reader, qPrintable(component.errorString()));
+        QCOMPARE(reader->property("dark").toBool(), true);
+        QCOMPARE(reader->property("reduce").toBool(), true);
+        QSignalSpy reduceChanged(motion, &Motion::reduceChanged);
+        motion->setReduce(true);
+        motion->setReduce(false);
+        QCOMPARE(reduceChanged.count(), 1);
+    }
+
+    void paletteFollowsTheSchemeInEveryRole_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("highContrast");
+        QTest::addRow("light") << false << false;
+        QTest::addRow("dark") << true << false;
+        QTest::addRow("dark, increased contrast") << true << true;
+    }
+
+    void paletteFollowsTheSchemeInEveryRole()
+    {
+        // A partial palette leaves the desktop's colours in the controls' own parts,
+        // which made white text on light grey in the dark scheme.
+        QFETCH(bool, dark);
+        QFETCH(bool, highContrast);
+        QQmlEngine engine;
+        EngineSetup::prepare(engine);
+        EngineSetup::followTheme(engine);
+        Theme *theme = EngineSetup::theme(engine);
+        QVERIFY(theme);
+        theme->setDark(dark);
+        theme->setHighContrast(highContrast);
+        const QPalette palette = QGuiApplication::palette();
+        QCOMPARE(palette.color(QPalette::Window), theme->canvas());
+        QCOMPARE(palette.color(QPalette::WindowText), theme->primaryInk());
+        QCOMPARE(palette.color(QPalette::Text), theme->primaryInk());
+        QCOMPARE(palette.color(QPalette::ToolTipText), theme->primaryInk());
+        QCOMPARE(palette.color(QPalette::Highlight), theme->accentColor());
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole)
+                continue;
+            QVERIFY2(palette.isBrushSet(QPalette::Active, QPalette::ColorRole(role)), qPrintable(QString::number(role)));
+        }
+        QCOMPARE(QGuiApplication::font().family(), Theme::family());
     }
 
     void symbolsAreTintedInTheirInk_data()

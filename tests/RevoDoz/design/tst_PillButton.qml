@@ -41,9 +41,15 @@ Item {
             return image.pixel(4, Math.floor(button.height / 2));
         }
 
+        // A translucent fill as drawn over the test window's white.
+        function overWhite(colour) {
+            const c = Qt.color(colour);
+            return Qt.rgba(c.r * c.a + 1 - c.a, c.g * c.a + 1 - c.a, c.b * c.a + 1 - c.a, 1);
+        }
+
         function sameColour(actual, expected, what) {
             const a = Qt.color(actual);
-            const e = Qt.color(expected);
+            const e = overWhite(expected);
             verify(Math.abs(a.r - e.r) < 0.02 && Math.abs(a.g - e.g) < 0.02 && Math.abs(a.b - e.b) < 0.02,
                    what + ": " + a + " is not " + e);
         }

@@ -20,6 +20,14 @@ double luminance(const QColor &colour)
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
 }
 
+// A translucent colour as it shows over an opaque one.
+QColor over(const QColor &top, const QColor &bottom)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)), float(top.greenF() * a + bottom.greenF() * (1 - a)),
+                            float(top.blueF() * a + bottom.blueF() * (1 - a)));
+}
+
 double contrast(const QColor &a, const QColor &b)
 {
     const double la = luminance(a);
@@ -76,7 +84,9 @@ private slots:
         QFETCH(Token, ink);
         QFETCH(Token, ground);
         QFETCH(double, minimum);
-        const double ratio = contrast(Theme::colour(ink, appearance), Theme::colour(ground, appearance));
+        // Translucent surfaces are measured where they lie: on the canvas.
+        const QColor canvas = Theme::colour(Token::Canvas, appearance);
+        const double ratio = contrast(over(Theme::colour(ink, appearance), canvas), over(Theme::colour(ground, appearance), canvas));
         QVERIFY2(ratio >= minimum, qPrintable(QStringLiteral("contrast %1").arg(ratio)));
     }
 
@@ -88,6 +98,26 @@ private slots:
             canvases.insert(Theme::colour(Token::Canvas, entry.second).rgb());
         QVERIFY(canvases.size() >= 3);
         QVERIFY(Theme::colour(Token::PrimaryInk, {.dark = true}) != Theme::colour(Token::PrimaryInk, {.dark = false}));
+    }
+
+    void surfacesShowOnSurfaces_data()
+    {
+        QTest::addColumn<Theme::Appearance>("appearance");
+        for (const auto &[scheme, appearance] : appearances)
+            QTest::addRow("%s", scheme) << appearance;
+    }
+
+    void surfacesShowOnSurfaces()
+    {
+        // A secondary button (surface) on a banner (surface) must still be seen.
+        QFETCH(Theme::Appearance, appearance);
+        const QColor canvas = Theme::colour(Token::Canvas, appearance);
+        const QColor surface = Theme::colour(Token::Surface, appearance);
+        const QColor banner = over(surface, canvas);
+        const QColor button = over(surface, banner);
+        QVERIFY(contrast(banner, canvas) > 1.05);
+        QVERIFY(contrast(button, banner) > 1.05);
+        QVERIFY(contrast(over(Theme::colour(Token::SurfaceHover, appearance), banner), button) > 1.03);
     }
 
     void goldIsOneColour()

@@ -1,0 +1,76 @@
+// An assistive technology's "press" runs a control's click, as a pointer click does.
+#include "EngineSetup.h"
+#include "TestEnvironment.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Ziru_DesignPlugin)
+
+class tst_AccessiblePress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pressActsLikeAClick_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("pill button") << QByteArray("PillButton { text: 'Move 3 Files' }") << "Move 3 Files";
+        QTest::addRow("pill button with only a symbol")
+            << QByteArray("PillButton { symbol: 'plus'; Accessible.name: 'Add Folder' }") << "Add Folder";
+        QTest::addRow("text link") << QByteArray("TextLinkButton { text: 'Show in History' }") << "Show in History";
+        QTest::addRow("icon button reads its title, not its symbol")
+            << QByteArray("IconButton { symbol: 'xmark'; title: 'Dismiss' }") << "Dismiss";
+        QTest::addRow("suggestion dismiss button")
+            << QByteArray("SuggestionDismissButton { title: 'Dismiss suggestion' }") << "Dismiss suggestion";
+        QTest::addRow("pop-up menu, named by what it chooses")
+            << QByteArray("PopUpMenu { accessibilityTitle: 'Organise files by'; value: 'Rules' }") << "Organise files by";
+        QTest::addRow("token chip, named by token and noun")
+            << QByteArray("TokenChip { token: 'pdf'; noun: 'file type' }") << "pdf, file type";
+    }
+
+    void pressActsLikeAClick()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, name);
+        QQmlEngine engine;
+        EngineSetup::prepare(engine);
+        QQuickWindow window;
+        window.resize(300, 100);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Ziru.Design\n" + qml, QUrl());
+        std::unique_ptr<QQuickItem> control(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(control, qPrintable(component.errorString()));
+        control->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control.get());
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QAccessibleActionInterface *actions = accessible->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+        QSignalSpy clicked(control.get(), SIGNAL(clicked()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), 1);
+
+        // A disabled control ignores the press, as it ignores the pointer.
+        control->setEnabled(false);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), 1);
+    }
+};
+
+ZIRU_GUI_TEST_MAIN(tst_AccessiblePress)
+
+#include "tst_AccessiblePress.moc"
