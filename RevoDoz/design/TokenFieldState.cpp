@@ -1,5 +1,7 @@
 #include "TokenFieldState.h"
 
+#include <algorithm>
+
 namespace {
 
 // Spaces and tabs only: a typed newline is content the owner decides about.

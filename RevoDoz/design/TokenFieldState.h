@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 // What a token field does with keys, focus and typed text; the QML field only
 // draws it. The owner keeps the token list: it hears commitRequested with the
 // raw typed text, updates `tokens`, and answers with pointOut(the tokens to
