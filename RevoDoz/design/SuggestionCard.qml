@@ -60,9 +60,12 @@ AccentGradientPanel {
         MotionBehavior on scale {}
 
         // Two symbols cross-fade when the symbol changes; at once under Reduce Motion.
+        // Plain values, not bindings: each keeps its symbol while it fades out.
         property bool showsFirst: true
-        property string firstName: root.symbol
+        property string firstName
         property string secondName
+
+        Component.onCompleted: badge.firstName = root.symbol
 
         Connections {
             target: root

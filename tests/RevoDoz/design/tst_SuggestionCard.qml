@@ -219,6 +219,27 @@ Item {
             compare(texts(card).parent.opacity, 1);
         }
 
+        function test_changesCrossFadeWithMotion() {
+            const card = make({});
+            const badge = findChild(card, item => item.radius === 16 && item.width === 32);
+            tryCompare(badge, "scale", 1);
+            card.symbol = "checkmark";
+            const incoming = findChild(badge, item => item.name === "checkmark");
+            const outgoing = findChild(badge, item => item.name === "folder.badge.plus");
+            verify(incoming.opacity < 1);
+            verify(outgoing.opacity > 0);
+            tryCompare(incoming, "opacity", 1);
+            tryCompare(outgoing, "opacity", 0);
+
+            card.headline = "Rule added";
+            const fresh = texts(card);
+            verify(fresh.parent.opacity < 1);
+            const old = findChild(card, item => item.text === "Put screenshots in Screenshots?");
+            verify(old.visible);
+            tryCompare(fresh.parent, "opacity", 1);
+            tryVerify(() => !old.visible);
+        }
+
         function test_badgePopsInWithMotion() {
             const card = make({});
             const badge = findChild(card, item => item.radius === 16 && item.width === 32);
