@@ -164,6 +164,8 @@ AccentGradientPanel {
             }
             TextLinkButton {
                 id: link
+                // Basic buttons keep 2 of horizontal padding; the link lines up with the texts.
+                horizontalPadding: 0
                 visible: root.footnote !== null
                 text: root.footnote ? root.footnote.title : ""
                 font: Theme.font(Theme.Meta)

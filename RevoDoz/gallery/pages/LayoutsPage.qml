@@ -28,7 +28,7 @@ Column {
 
     Repeater {
         model: [
-            { title: "Flow row, 420 wide, the last box fills its row", width: 420 },
+            { title: "Flow row, 520 wide: the last box takes the rest of its row", width: 520 },
             { title: "Flow row, 240 wide: the filling box takes a row of its own", width: 240 },
             { title: "Flow row, 90 wide: a box wider than the row sticks out", width: 90 }
         ]
