@@ -58,6 +58,23 @@ Item {
         }
     }
 
+    Component {
+        id: dismissComponent
+        SuggestionDismissButton {
+            title: "Dismiss options"
+            menu: [menuNotNow, menuNever]
+            onDismissed: root.log.push("dismissed")
+        }
+    }
+
+    Component {
+        id: plainDismissComponent
+        SuggestionDismissButton {
+            title: "Dismiss"
+            onDismissed: root.log.push("dismissed")
+        }
+    }
+
     TestCase {
         name: "SuggestionCard"
         when: windowShown
@@ -178,6 +195,24 @@ Item {
             waitForRendering(never);
             mouseClick(never);
             compare(root.log, ["never"]);
+        }
+
+        function test_dismissButtonOnItsOwn() {
+            const withMenu = createTemporaryObject(dismissComponent, root);
+            compare(withMenu.width, 28);
+            compare(withMenu.height, 28);
+            compare(withMenu.dismissMenu.count, 2);
+            compare(withMenu.dismissMenu.itemAt(0).text, "Not now");
+            mouseClick(withMenu);
+            tryCompare(withMenu.dismissMenu, "opened", true);
+            compare(root.log, []);
+            withMenu.dismissMenu.close();
+
+            const plain = createTemporaryObject(plainDismissComponent, root, { x: 100 });
+            compare(plain.Accessible.name, "Dismiss");
+            mouseClick(plain);
+            compare(root.log, ["dismissed"]);
+            compare(plain.dismissMenu.count, 0);
         }
 
         function test_footnoteLink() {
