@@ -29,6 +29,12 @@ private slots:
         QTest::addRow("text link") << QByteArray("TextLinkButton { text: 'Show in History' }") << "Show in History";
         QTest::addRow("icon button reads its title, not its symbol")
             << QByteArray("IconButton { symbol: 'xmark'; title: 'Dismiss' }") << "Dismiss";
+        QTest::addRow("suggestion dismiss button")
+            << QByteArray("SuggestionDismissButton { title: 'Dismiss suggestion' }") << "Dismiss suggestion";
+        QTest::addRow("pop-up menu, named by what it chooses")
+            << QByteArray("PopUpMenu { accessibilityTitle: 'Organise files by'; value: 'Rules' }") << "Organise files by";
+        QTest::addRow("token chip, named by token and noun")
+            << QByteArray("TokenChip { token: 'pdf'; noun: 'file type' }") << "pdf, file type";
     }
 
     void pressActsLikeAClick()
