@@ -207,13 +207,19 @@ HistoryEntry recover(const JournalContents &journal, bool finish, RecoveryReport
 {
     const JournalPlan &plan = journal.plan;
     HistoryEntry entry{.id = plan.id, .date = plan.date, .kind = plan.kind, .ruleNames = plan.ruleNames};
+    // A file planned twice is found twice: only its first record is kept.
+    QSet<QString> claimed;
     for (qsizetype index = 0; index < plan.moves.size(); ++index) {
-        if (const auto known = journal.records.constFind(index); known != journal.records.constEnd()) {
-            entry.records.append(*known);
+        std::optional<HistoryRecord> record;
+        if (const auto known = journal.records.constFind(index); known != journal.records.constEnd())
+            record = *known;
+        else
+            record = findMove(index, journal, finish, report, changes);
+        if (!record || (record->to && claimed.contains(*record->to)))
             continue;
-        }
-        if (std::optional<HistoryRecord> found = findMove(index, journal, finish, report, changes))
-            entry.records.append(std::move(*found));
+        if (record->to)
+            claimed.insert(*record->to);
+        entry.records.append(std::move(*record));
     }
     // Missing when planned and there now: made by the tidy.
     for (const QString &folder : plan.missingFolders) {
