@@ -195,7 +195,7 @@ private:
         for (const QString &name : entries(scene.data)) {
             if (name.startsWith(u"tidy-journal-"_s) && name.endsWith(u".json"_s))
                 count("unfinished tidies");
-            else if (name != u"history.json"_s)
+            else if (name != u"history.json"_s && !name.endsWith(u".log"_s))
                 count("store temporaries");
         }
         for (auto it = found.cbegin(); it != found.cend(); ++it) {
