@@ -1,9 +1,11 @@
-// A tidy of 10,000 files within one file system — Mover::apply plus writing the
-// history entry — against a bare loop of renameat2 calls over the same files; and
+// A tidy of 10,000 files within one file system as the engine runs it — the plan
+// put on record, Mover::apply with each outcome noted, the history entry written,
+// the record dropped — against a bare loop of renameat2 calls over the same files; and
 // appending one entry to a history that already holds 1000.
 
 #include "BenchSupport.h"
 
+#include "engine/JournaledTidy.h"
 #include "files/FileIdentity.h"
 #include "fs/OwnChangeLog.h"
 #include "fs/TidyLocations.h"
@@ -80,11 +82,11 @@ void BM_Tidy(benchmark::State &state)
         ::sync();
         state.ResumeTiming();
 
-        const std::optional<HistoryEntry> entry = Mover::apply(moves, HistoryKind::automatic, trash, now, &changes);
-        const std::optional<HistorySaveError> saved = store.append(*entry, now);
+        const std::optional<JournaledTidy::Result> tidied =
+            JournaledTidy::run(moves, HistoryKind::automatic, trash, store, fixture->data, &changes);
 
         state.PauseTiming();
-        if (saved || entry->tidiedCount() != count)
+        if (!tidied || tidied->saveError || tidied->entry.tidiedCount() != count)
             state.SkipWithError("the tidy failed");
         fixture.reset();
         state.ResumeTiming();

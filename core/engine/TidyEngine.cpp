@@ -1,11 +1,13 @@
 #include "engine/TidyEngine.h"
 
 #include "engine/AutoTidyGate.h"
+#include "engine/JournaledTidy.h"
 #include "files/FolderScanner.h"
 #include "fs/OwnChangeLog.h"
 #include "fs/Trashing.h"
 #include "history/HistoryRules.h"
 #include "history/HistoryStore.h"
+#include "history/TidyRecovery.h"
 #include "move/Mover.h"
 #include "plan/Planner.h"
 
@@ -88,8 +90,11 @@ QCoro::Task<QHash<QUuid, UndoAvailability>> TidyEngine::undoAvailability(QList<Q
 
 HistorySnapshot TidyEngine::loadHistory()
 {
-    if (!m_historyStore)
+    if (!m_historyStore) {
         m_historyStore = std::make_unique<HistoryStore>(m_locations, systemNow(), m_ownChanges.get());
+        // Before any scan can see the files of a tidy that was cut short.
+        (void)TidyRecovery::run(*m_historyStore, m_locations.dataFolder, systemNow(), m_ownChanges.get());
+    }
     return {.entries = m_historyStore->entries(), .loadIssue = m_historyStore->loadIssue()};
 }
 
@@ -147,16 +152,14 @@ std::optional<TidyResult> TidyEngine::runTidy(const QList<PlannedMove> &moves, H
 {
     if (!m_historyStore)
         return std::nullopt;
-    std::optional<HistoryEntry> entry = Mover::apply(moves, kind, *m_trash, systemNow(), m_ownChanges.get());
-    if (!entry)
+    std::optional<JournaledTidy::Result> done =
+        JournaledTidy::run(moves, kind, *m_trash, *m_historyStore, m_locations.dataFolder, m_ownChanges.get());
+    if (!done)
         return std::nullopt;
 
-    TidyResult result{.entry = *entry, .moves = moves};
-    // An entry whose every move failed has nothing to undo: it is not kept.
-    if (entry->tidiedCount() > 0) {
-        if (const std::optional<HistorySaveError> error = m_historyStore->append(*entry, systemNow()))
-            result.historySaveError = error->message();
-    }
+    TidyResult result{.entry = std::move(done->entry), .moves = moves};
+    if (done->saveError)
+        result.historySaveError = done->saveError->message();
     result.history = m_historyStore->entries();
     return result;
 }

@@ -14,6 +14,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace FileMoves {
@@ -145,16 +146,21 @@ int copyUserAttributes(int in, int out)
     return 0;
 }
 
+const QLatin1String temporaryPrefix(".ziru-");
+const QLatin1String temporarySuffix(".partial");
+constexpr qsizetype temporaryDigits = 16;
+
 QString temporaryName()
 {
-    return QStringLiteral(".ziru-%1.partial")
-        .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+    return temporaryPrefix
+        + QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), temporaryDigits, 16, QLatin1Char('0'))
+        + temporarySuffix;
 }
 
 // The cross-file-system move: every step checked, the source removed only once the
 // copy is durable under its final name.
 FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIndex, const OwnChangeLog *changes,
-                             const std::function<bool(const QString &)> &isTaken)
+                             const std::function<bool(const QString &)> &isTaken, const BeforePlacing &beforePlacing)
 {
     Fd in(::open(nativePath(from).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (in.get() < 0)
@@ -198,6 +204,10 @@ FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIn
         return fail(errno, temporary);
     if (out.close() != 0)
         return fail(errno, temporary);
+    if (beforePlacing) {
+        if (const int code = beforePlacing(temporary))
+            return fail(code, temporary);
+    }
 
     for (int index = firstIndex; index <= lastCandidate; ++index) {
         const QString target = candidateAt(to, index);
@@ -266,8 +276,20 @@ FsResult<QString> moveToFreeName(const QString &from, const QString &to, const O
     return moveToFreeName(from, to, changes, exists);
 }
 
+bool isTemporaryCopyName(QStringView name)
+{
+    if (name.size() != temporaryPrefix.size() + temporaryDigits + temporarySuffix.size()
+        || !name.startsWith(temporaryPrefix) || !name.endsWith(temporarySuffix))
+        return false;
+    const QStringView digits = name.sliced(temporaryPrefix.size(), temporaryDigits);
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+    });
+}
+
 FsResult<QString> moveToFreeName(const QString &from, const QString &to, const OwnChangeLog *changes,
-                                 const std::function<bool(const QString &)> &isTaken, bool *renamed)
+                                 const std::function<bool(const QString &)> &isTaken, bool *renamed,
+                                 const BeforePlacing &beforePlacing)
 {
     if (renamed)
         *renamed = false;
@@ -288,7 +310,7 @@ FsResult<QString> moveToFreeName(const QString &from, const QString &to, const O
             continue;
         const int code = errno;
         if (code == EXDEV)
-            return copyAcross(from, to, index, changes, isTaken);
+            return copyAcross(from, to, index, changes, isTaken, beforePlacing);
         return FsError::fromErrno(code, code == ENOENT && !exists(from) ? from : target);
     }
     return FsError::fromErrno(EEXIST, to);

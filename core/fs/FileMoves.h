@@ -41,13 +41,21 @@ inline constexpr int maxCollisionAttempts = 10000;
 [[nodiscard]] FsResult<QString> moveToFreeName(const QString &from, const QString &to,
                                                const OwnChangeLog *changes = nullptr);
 
+// Called with the finished, synced temporary copy before it is renamed into place;
+// 0 lets the copy go on, an errno stops it (the temporary file is removed, the
+// source stays). Lets a tidy put the copy on record before the file has two names.
+using BeforePlacing = std::function<int(const QString &temporary)>;
+
 // The same with the free-name test given: a test can let a name appear after it was
 // found free, as another process may. `renamed`, when given, tells whether the file
 // was renamed (it keeps its inode) rather than copied across file systems.
 [[nodiscard]] FsResult<QString> moveToFreeName(const QString &from, const QString &to,
                                                const OwnChangeLog *changes,
                                                const std::function<bool(const QString &)> &isTaken,
-                                               bool *renamed = nullptr);
+                                               bool *renamed = nullptr, const BeforePlacing &beforePlacing = {});
+
+// Whether `name` is one of the temporary names of the copy across file systems.
+[[nodiscard]] bool isTemporaryCopyName(QStringView name);
 
 // Renames without replacing anything (renameat2 with RENAME_NOREPLACE): EEXIST when
 // `to` is taken. Notes both names in `changes` on success.

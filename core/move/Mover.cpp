@@ -2,6 +2,7 @@
 
 #include "fs/FileMoves.h"
 #include "fs/OwnChangeLog.h"
+#include "move/MoveObserver.h"
 #include "fs/Trashing.h"
 #include "text/Text.h"
 
@@ -127,7 +128,8 @@ private:
 // Where the file now lies, or why it stayed.
 std::variant<HistoryRecord, MoveError> carryOut(const PlannedMove &move, const Trashing &trash,
                                                 QStringList &created, ReadyFolders &ready,
-                                                const OwnChangeLog *changes)
+                                                const OwnChangeLog *changes,
+                                                const FileMoves::BeforePlacing &beforePlacing)
 {
     if (std::optional<MoveError> refused = checkSource(move))
         return *refused;
@@ -157,14 +159,15 @@ std::variant<HistoryRecord, MoveError> carryOut(const PlannedMove &move, const T
     // next one, never a replacement.
     bool renamed = false;
     FsResult<QString> moved =
-        FileMoves::moveToFreeName(move.source, move.destination, changes, takenByRename, &renamed);
+        FileMoves::moveToFreeName(move.source, move.destination, changes, takenByRename, &renamed, beforePlacing);
     if (!moved && known && moved.error().code == ENOENT) {
         // The folder was there for an earlier file and may have gone since: made
         // again, and recorded, as for the first file that needed it.
         ready.remove(move.destination);
         if (std::optional<MoveError> refused = prepare())
             return *refused;
-        moved = FileMoves::moveToFreeName(move.source, move.destination, changes, takenByRename, &renamed);
+        moved = FileMoves::moveToFreeName(move.source, move.destination, changes, takenByRename, &renamed,
+                                          beforePlacing);
     }
     if (!moved)
         return fromFsError(moved.error());
@@ -299,7 +302,7 @@ std::optional<MoveError> prepareFolder(const QString &folder, QStringList &creat
 }
 
 std::optional<HistoryEntry> apply(const QList<PlannedMove> &moves, HistoryKind kind, const Trashing &trash,
-                                  const QDateTime &date, const OwnChangeLog *changes)
+                                  const QDateTime &date, const OwnChangeLog *changes, MoveObserver *observer)
 {
     if (moves.isEmpty())
         return std::nullopt;
@@ -308,18 +311,25 @@ std::optional<HistoryEntry> apply(const QList<PlannedMove> &moves, HistoryKind k
     entry.records.reserve(moves.size());
     QSet<QString> seenReasons;
     ReadyFolders ready;
+    qsizetype index = 0;
+    FileMoves::BeforePlacing beforePlacing;
+    if (observer)
+        beforePlacing = [observer, &index](const QString &temporary) { return observer->copyReady(index, temporary); };
     for (const PlannedMove &move : moves) {
         if (!seenReasons.contains(move.reason)) {
             seenReasons.insert(move.reason);
             entry.ruleNames.append(move.reason);
         }
         std::variant<HistoryRecord, MoveError> done =
-            carryOut(move, trash, entry.createdDirectories, ready, changes);
+            carryOut(move, trash, entry.createdDirectories, ready, changes, beforePlacing);
         if (auto *record = std::get_if<HistoryRecord>(&done))
             entry.records.append(std::move(*record));
         else
             entry.records.append(HistoryRecord{
                 .from = move.source, .outcome = RecordOutcome::failed(std::get<MoveError>(done).reason)});
+        if (observer)
+            observer->recorded(index, entry.records.constLast());
+        ++index;
     }
     return entry;
 }

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class MoveObserver;
 class OwnChangeLog;
 class Trashing;
 
@@ -47,10 +48,12 @@ struct MoveError
                                                      const OwnChangeLog *changes, const QStringList &mountRoots);
 
 // Carries out the moves in order, each file checked against its planned identity
-// first, and returns the tidy as one entry; none for an empty list.
+// first, and returns the tidy as one entry; none for an empty list. `observer`, when
+// given, hears of every step as it happens.
 [[nodiscard]] std::optional<HistoryEntry> apply(const QList<PlannedMove> &moves, HistoryKind kind,
                                                 const Trashing &trash, const QDateTime &date,
-                                                const OwnChangeLog *changes = nullptr);
+                                                const OwnChangeLog *changes = nullptr,
+                                                MoveObserver *observer = nullptr);
 
 // Puts back what is still where the tidy left it and unchanged, fills in the
 // restored fields of those records, removes created folders that are empty again

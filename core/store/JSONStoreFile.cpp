@@ -3,6 +3,7 @@
 #include "fs/FileMoves.h"
 #include "text/Text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -504,6 +505,29 @@ FsStatus JSONStoreFile::write(const std::function<void(StoreJson::IndentedWriter
             failure = writeAll(fd, rest.constData(), rest.size());
         return failure;
     });
+}
+
+int JSONStoreFile::removeStaleTemporaries() const
+{
+    const QString folder = Text::parentPath(url);
+    const QString prefix = Text::lastPathComponent(url) + QLatin1Char('.');
+    // The names replaceWith gives its temporary files: a 32-bit random number in hex.
+    const auto isTemporary = [&prefix](const QString &name) {
+        if (!name.startsWith(prefix))
+            return false;
+        const QStringView digits = QStringView(name).sliced(prefix.size());
+        return !digits.isEmpty() && digits.size() <= 8 && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+        });
+    };
+    int removed = 0;
+    const QStringList names = QDir(folder).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        if (isTemporary(name)
+            && ::unlink(QFile::encodeName(Text::appendingPathComponent(folder, name)).constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 FsStatus JSONStoreFile::replaceWith(const std::function<int(int fd)> &fill) const

@@ -198,11 +198,14 @@ struct JSONStoreFile
         return {.kind = Kind::current, .content = std::move(content)};
     }
 
-    // Reads, and sets a damaged file aside as of `now`. Never fails.
+    // Removes the stale temporary files of earlier writes cut short, reads, and sets a
+    // damaged file aside as of `now`. Never fails. The owner calls it before its first
+    // write, so no write of its own is under way.
     template<typename Decode,
              typename T = typename std::invoke_result_t<const Decode &, const QJsonObject &>::value_type>
     [[nodiscard]] Loaded<T> load(const QDateTime &now, const Decode &decode) const
     {
+        (void)removeStaleTemporaries();
         Contents<T> contents = read(decode);
         using Kind = typename Contents<T>::Kind;
         switch (contents.kind) {
@@ -221,6 +224,10 @@ struct JSONStoreFile
     // Moves the damaged file to "<name>.unreadable-<date>.json" in its folder, never
     // replacing anything. Never fails: a file that cannot be moved is left in place.
     [[nodiscard]] StoreLoadIssue setAside(const QDateTime &now) const;
+
+    // Removes the temporary files ("<name>.<hex>" beside the file) that a write left
+    // when it was cut short before its rename. Returns how many it removed.
+    int removeStaleTemporaries() const;
 
     // The name a file set aside at `now` is given before the collision rule.
     [[nodiscard]] QString setAsideURL(const QDateTime &now) const;

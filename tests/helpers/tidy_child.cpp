@@ -1,61 +1,77 @@
-// Tidies every file of a folder in batches, as the engine does: Mover::apply, then
-// HistoryStore::append, batch after batch. The crash test kills it at random
-// moments. Arguments: source folder, destination folder, data folder, batch size.
-// Prints "ready" once it starts to move files.
+// Tidies every file of a Downloads folder in one tidy, through the engine as the
+// application does, with the system trash of $XDG_DATA_HOME. The crash test kills
+// it at random moments. Arguments: Downloads, a folder on another file system, a
+// folder on this one, the data folder. Prints "ready" once the history is loaded
+// and the tidy starts.
 
+#include "CrashScene.h"
+
+#include "engine/TidyEngine.h"
 #include "files/FileIdentity.h"
 #include "fs/TidyLocations.h"
 #include "fs/Trashing.h"
-#include "history/HistoryStore.h"
-#include "move/Mover.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
+
+#include <qcoro/qcorotask.h>
 
 #include <cstdio>
 
+using namespace CrashScene;
+
 int main(int argc, char *argv[])
 {
+    QCoreApplication app(argc, argv);
     if (argc != 5) {
-        std::fprintf(stderr, "usage: tidy_child SOURCE DESTINATION DATA BATCH\n");
+        std::fprintf(stderr, "usage: tidy_child DOWNLOADS ACROSS WITHIN DATA\n");
         return 2;
     }
-    const QString source = QFile::decodeName(argv[1]);
-    const QString destination = QFile::decodeName(argv[2]);
-    const int batch = std::max(1, QByteArray(argv[4]).toInt());
-    const TidyLocations locations = TidyLocations::make(QDir::homePath(), QFile::decodeName(argv[3]));
-    const FolderTrash trash(destination + QStringLiteral("/unused"));
+    const QString downloads = QFile::decodeName(argv[1]);
+    const QString across = QFile::decodeName(argv[2]);
+    const QString within = QFile::decodeName(argv[3]);
+    const TidyLocations locations = TidyLocations::make(QDir::homePath(), QFile::decodeName(argv[4]));
+    TidyEngine engine(locations, std::make_shared<SystemTrash>(), [] { return QDateTime::currentDateTimeUtc(); });
 
-    const QStringList names = QDir(source).entryList(QDir::Files, QDir::Name);
-    HistoryStore store(locations, QDateTime::currentDateTimeUtc());
-    if (store.loadIssue()) {
+    if (QCoro::waitFor(engine.history()).loadIssue) {
         std::fprintf(stderr, "history did not load cleanly\n");
         return 1;
+    }
+    QList<PlannedMove> moves;
+    for (const QString &name : QDir(downloads).entryList(QDir::Files, QDir::Name)) {
+        const int i = numberOf(name);
+        if (i < 0)
+            continue;
+        const QString from = downloads + QLatin1Char('/') + name;
+        PlannedMove move{.source = from, .reason = QStringLiteral("Crash test"),
+                         .sourceIdentity = FileIdentity::current(from)};
+        switch (placeOf(i)) {
+        case Place::across:
+        case Place::within:
+            move.groupDirectory = (placeOf(i) == Place::across ? across : within) + QLatin1Char('/') + folderOf(i);
+            move.destination = move.groupDirectory + QLatin1Char('/') + name;
+            break;
+        case Place::trash:
+            move.action = RuleAction::trash;
+            move.groupDirectory = locations.trashFolder;
+            move.destination = locations.trashFolder + QLatin1Char('/') + name;
+            break;
+        }
+        move.group = move.groupDirectory;
+        moves.append(move);
     }
     std::printf("ready\n");
     std::fflush(stdout);
 
-    for (qsizetype start = 0; start < names.size(); start += batch) {
-        QList<PlannedMove> moves;
-        for (qsizetype i = start; i < std::min(names.size(), start + batch); ++i) {
-            const QString from = source + QLatin1Char('/') + names[i];
-            // The folder follows from the name, so a restarted run plans the same places.
-            const QString folder = destination + QStringLiteral("/Folder %1").arg(qHash(names[i]) % 10);
-            moves.append(PlannedMove{.source = from,
-                                     .destination = folder + QLatin1Char('/') + names[i],
-                                     .group = folder,
-                                     .reason = QStringLiteral("Crash test"),
-                                     .groupDirectory = folder,
-                                     .sourceIdentity = FileIdentity::current(from)});
-        }
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        const std::optional<HistoryEntry> entry = Mover::apply(moves, HistoryKind::automatic, trash, now);
-        if (entry && entry->tidiedCount() > 0) {
-            if (const std::optional<HistorySaveError> failed = store.append(*entry, now)) {
-                std::fprintf(stderr, "%s\n", qPrintable(failed->message()));
-                return 1;
-            }
-        }
+    const std::optional<TidyResult> result = QCoro::waitFor(engine.tidy(moves, HistoryKind::automatic));
+    if (!result || result->historySaveError) {
+        std::fprintf(stderr, "the tidy was not recorded: %s\n",
+                     result ? qPrintable(*result->historySaveError) : "no result");
+        return 1;
+    }
+    if (result->entry.failedCount() > 0) {
+        std::fprintf(stderr, "%d moves failed\n", result->entry.failedCount());
+        return 1;
     }
     return 0;
 }

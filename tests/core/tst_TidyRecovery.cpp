@@ -1,0 +1,431 @@
+#include "FileHelpers.h"
+#include "TestEnvironment.h"
+
+#include "engine/JournaledTidy.h"
+#include "files/FileIdentity.h"
+#include "fs/FileMoves.h"
+#include "fs/TidyLocations.h"
+#include "fs/Trashing.h"
+#include "history/HistoryStore.h"
+#include "history/TidyJournal.h"
+#include "history/TidyRecovery.h"
+#include "move/Mover.h"
+#include "text/Text.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A Downloads and a Documents folder, the data folder and a trash of their own.
+struct Fixture
+{
+    QTemporaryDir root;
+    QString downloads = root.path() + u"/Downloads"_s;
+    QString documents = root.path() + u"/Documents"_s;
+    QString data = root.path() + u"/data"_s;
+    QString dataHome = root.path() + u"/xdg"_s;
+
+    Fixture()
+    {
+        QDir().mkpath(downloads);
+        QDir().mkpath(data);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    }
+
+    [[nodiscard]] TidyLocations locations() const { return TidyLocations::make(root.path(), data); }
+
+    // A file in Downloads planned into Documents/PDF (or to the Trash).
+    [[nodiscard]] PlannedMove add(const QString &name, const QByteArray &bytes, RuleAction action = RuleAction::move)
+    {
+        const QString from = downloads + u"/"_s + name;
+        writeFile(from, bytes);
+        const QString folder = action == RuleAction::trash ? locations().trashFolder : documents + u"/PDF"_s;
+        return {.source = from, .destination = folder + u"/"_s + name, .reason = u"PDF"_s,
+                .action = action, .groupDirectory = folder, .sourceIdentity = FileIdentity::current(from)};
+    }
+
+    [[nodiscard]] std::shared_ptr<TidyJournal> begin(const QList<PlannedMove> &moves) const
+    {
+        FsResult<std::shared_ptr<TidyJournal>> journal =
+            TidyJournal::begin(data, JournalPlan::of(moves, HistoryKind::automatic, now()), nullptr);
+        return journal ? *journal : nullptr;
+    }
+
+    // The next start: the history loads, then the journals are finished.
+    RecoveryReport recover(std::unique_ptr<HistoryStore> &store) const
+    {
+        store = std::make_unique<HistoryStore>(locations(), now());
+        return TidyRecovery::run(*store, data, now());
+    }
+
+    [[nodiscard]] static QDateTime now()
+    {
+        return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+    }
+};
+
+// A copy of `from` at `to` as the copy across file systems leaves it: a new file
+// with the same bytes, noted in the journal before its rename into place.
+void placeCopy(TidyJournal &journal, qsizetype index, const QString &from, const QString &to)
+{
+    const QString temporary = Text::parentPath(to) + u"/.ziru-0123456789abcdef.partial"_s;
+    writeFile(temporary, readFile(from));
+    QCOMPARE(journal.copyReady(index, temporary), 0);
+    QVERIFY(FileMoves::renameNoReplace(temporary, to));
+}
+
+} // namespace
+
+class tst_TidyRecovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void journalReadsBackWhatWasNoted()
+    {
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "a"), f.add(u"b.pdf"_s, "b"),
+                                          f.add(u"c.pdf"_s, "c", RuleAction::trash)};
+        std::shared_ptr<TidyJournal> journal = f.begin(moves);
+        QVERIFY(journal);
+        const HistoryRecord moved{.from = moves[0].source, .to = moves[0].destination,
+                                  .identity = moves[0].sourceIdentity, .outcome = RecordOutcome::moved()};
+        const HistoryRecord failed{.from = moves[1].source,
+                                   .outcome = RecordOutcome::failed(FailureReason::of(FailureReason::Kind::fileBusy))};
+        journal->recorded(0, moved);
+        journal->recorded(1, failed);
+        const QString temporary = f.documents + u"/copy"_s;
+        writeFile(temporary, "b");
+        QCOMPARE(journal->copyReady(1, temporary), 0);
+        journal.reset(); // the outcomes not yet written are lost, as in a kill
+
+        QStringList plans = TidyJournal::planFiles(f.data);
+        QCOMPARE(plans.size(), 1);
+        std::optional<JournalContents> read = TidyJournal::read(plans.first());
+        QVERIFY(read);
+        QCOMPARE(read->plan.moves.size(), 3);
+        QVERIFY(read->plan.moves[2].action == RuleAction::trash);
+        QCOMPARE(read->plan.moves[0].identity, moves[0].sourceIdentity);
+        QCOMPARE(read->plan.missingFolders, (QStringList{f.documents, f.documents + u"/PDF"_s}));
+        QCOMPARE(read->plan.ruleNames, QStringList{u"PDF"_s});
+        QCOMPARE(read->records, (QHash<qsizetype, HistoryRecord>{}));
+        QCOMPARE(read->copies.value(1), *FileIdentity::current(temporary));
+
+        // Written in a batch once the tidy goes on; a batch cut off is ignored.
+        journal = f.begin(moves);
+        journal->recorded(0, moved);
+        journal->recorded(1, failed);
+        for (qsizetype i = 2; i < TidyJournal::batchSize; ++i)
+            journal->recorded(2, moved);
+        const QString plan = TidyJournal::planFiles(f.data).filter(StoreIds::toText(journal->plan().id)).first();
+        journal.reset();
+        QFile log(plan.chopped(5) + u".log"_s);
+        QVERIFY(log.open(QIODevice::Append));
+        log.write("{\n    \"entry\": \"" + StoreIds::toText(read->plan.id).toLatin1() + "\",\n    \"records\": [\n");
+        log.close();
+        read = TidyJournal::read(plan);
+        QVERIFY(read);
+        QCOMPARE(read->records.value(0), moved);
+        QCOMPARE(read->records.value(1), failed);
+        // A record that names another file than the plan's at that place is not believed.
+        QVERIFY(!read->records.contains(2));
+    }
+
+    void finishedTidyLeavesNoJournal()
+    {
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "a"), f.add(u"b.pdf"_s, "b")};
+        HistoryStore store(f.locations(), f.now());
+        const std::optional<JournaledTidy::Result> done =
+            JournaledTidy::run(moves, HistoryKind::reviewed, FolderTrash(f.root.path() + u"/bin"_s), store, f.data);
+        QVERIFY(done);
+        QCOMPARE(done->saveError, std::nullopt);
+        QCOMPARE(done->entry.tidiedCount(), 2);
+        QCOMPARE(store.entries().constLast().id, done->entry.id);
+        QCOMPARE(entries(f.data), QStringList{u"history.json"_s});
+    }
+
+    void tidyThatCannotBeRecordedMovesNothing()
+    {
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "a")};
+        HistoryStore store(f.locations(), f.now());
+        QVERIFY(QDir(f.data).removeRecursively());
+        writeFile(f.data, "a file where the data folder should be");
+        const std::optional<JournaledTidy::Result> done =
+            JournaledTidy::run(moves, HistoryKind::reviewed, FolderTrash(f.root.path() + u"/bin"_s), store, f.data);
+        QVERIFY(done);
+        QVERIFY(done->saveError);
+        QCOMPARE(done->entry.tidiedCount(), 0);
+        QCOMPARE(done->entry.records.size(), 1);
+        QCOMPARE(readFile(moves[0].source), "a");
+        QVERIFY(!QFile::exists(f.documents));
+        QVERIFY(store.entries().isEmpty());
+    }
+
+    void killedTidyIsRecorded_data()
+    {
+        QTest::addColumn<bool>("outcomesWritten");
+        QTest::addRow("outcomes found again from the plan") << false;
+        QTest::addRow("outcomes read from the journal") << true;
+    }
+
+    // Moved, moved to a numbered name, refused, not reached: the history says which.
+    void killedTidyIsRecorded()
+    {
+        QFETCH(bool, outcomesWritten);
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "a"), f.add(u"b.pdf"_s, "b"), f.add(u"c.pdf"_s, "c"),
+                                          f.add(u"d.pdf"_s, "d")};
+        writeFile(f.documents + u"/PDF/b.pdf"_s, "the user's own b");
+        // Changed after planning: the Mover refuses it.
+        writeFile(moves[2].source, "c, changed");
+        std::shared_ptr<TidyJournal> journal = f.begin(moves);
+        QVERIFY(journal);
+        // The first three as the Mover does them; the fourth is never reached.
+        const std::optional<HistoryEntry> done =
+            Mover::apply(moves.first(3), HistoryKind::automatic, FolderTrash(f.root.path() + u"/bin"_s), f.now(),
+                         nullptr, outcomesWritten ? journal.get() : nullptr);
+        QVERIFY(done);
+        QCOMPARE(done->tidiedCount(), 2);
+        if (outcomesWritten) {
+            journal->recorded(3, done->records[0]); // names another file: not believed
+            for (qsizetype i = 4; i < TidyJournal::batchSize; ++i)
+                journal->recorded(i, done->records[0]);
+        }
+        journal.reset();
+
+        std::unique_ptr<HistoryStore> store;
+        const RecoveryReport report = f.recover(store);
+        QCOMPARE(report.journals, 1);
+        QCOMPARE(report.recordedEntries, 1);
+        QCOMPARE(store->entries().size(), 1);
+        const HistoryEntry &entry = store->entries().first();
+        QCOMPARE(entry.tidiedCount(), 2);
+        QCOMPARE(entry.records[0].to, f.documents + u"/PDF/a.pdf"_s);
+        QCOMPARE(entry.records[1].to, f.documents + u"/PDF/b 2.pdf"_s);
+        // The refusal is known only from the written outcome; a file at its source is
+        // otherwise left out.
+        QCOMPARE(entry.records.size(), outcomesWritten ? 3 : 2);
+        if (outcomesWritten)
+            QCOMPARE(entry.records[2], done->records[2]);
+        QCOMPARE(entry.createdDirectories, QStringList{});
+        QCOMPARE(entries(f.data), QStringList{u"history.json"_s});
+        QCOMPARE(HistoryStore(f.locations(), f.now()).entries(), store->entries());
+
+        // The undo of the recovered tidy is an undo like any other.
+        const HistoryUndoResult undone = store->undo(entry.id, f.now());
+        QCOMPARE(undone.report->restored, 2);
+        QCOMPARE(entries(f.downloads), (QStringList{u"a.pdf"_s, u"b.pdf"_s, u"c.pdf"_s, u"d.pdf"_s}));
+        QCOMPARE(entries(f.documents + u"/PDF"_s), QStringList{u"b.pdf"_s});
+        QCOMPARE(readFile(f.documents + u"/PDF/b.pdf"_s), "the user's own b");
+    }
+
+    void createdFoldersAreRecorded()
+    {
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "a")};
+        std::shared_ptr<TidyJournal> journal = f.begin(moves);
+        (void)Mover::apply(moves, HistoryKind::automatic, FolderTrash(f.root.path() + u"/bin"_s), f.now());
+        journal.reset();
+        std::unique_ptr<HistoryStore> store;
+        (void)f.recover(store);
+        QCOMPARE(store->entries().first().createdDirectories, (QStringList{f.documents, f.documents + u"/PDF"_s}));
+        QCOMPARE(store->undo(store->entries().first().id, f.now()).report->restored, 1);
+        QVERIFY(!QFile::exists(f.documents));
+    }
+
+    void nothingMovedLeavesTheHistoryAlone()
+    {
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "a")};
+        // The user's own file with the same bytes where ours would go is not ours.
+        writeFile(f.documents + u"/PDF/a.pdf"_s, "a");
+        QVERIFY(f.begin(moves));
+        std::unique_ptr<HistoryStore> store;
+        const RecoveryReport report = f.recover(store);
+        QCOMPARE(report.journals, 1);
+        QCOMPARE(report.recordedEntries, 0);
+        QVERIFY(store->entries().isEmpty());
+        QCOMPARE(entries(f.data), QStringList{});
+        QCOMPARE(readFile(moves[0].source), "a");
+    }
+
+    void copyAcross_data()
+    {
+        QTest::addColumn<bool>("placed");
+        QTest::addColumn<bool>("sourceRemoved");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<bool>("sourceLeft");
+
+        QTest::addRow("killed before the rename into place") << false << false << false << false << true;
+        QTest::addRow("killed before the source went: finished") << true << false << false << true << false;
+        QTest::addRow("killed after the source went") << true << true << false << true << false;
+        QTest::addRow("history read-only: both copies stay") << true << false << true << false << true;
+    }
+
+    void copyAcross()
+    {
+        QFETCH(bool, placed);
+        QFETCH(bool, sourceRemoved);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, recorded);
+        QFETCH(bool, sourceLeft);
+
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "bytes of a")};
+        const QString to = moves[0].destination;
+        QDir().mkpath(Text::parentPath(to));
+        if (readOnly)
+            writeFile(f.data + u"/history.json"_s, R"({"entries": [], "schemaVersion": 99})");
+        std::shared_ptr<TidyJournal> journal = f.begin(moves);
+        QVERIFY(journal);
+        const QString temporary = Text::parentPath(to) + u"/.ziru-00000000deadbeef.partial"_s;
+        if (placed) {
+            placeCopy(*journal, 0, moves[0].source, to);
+            if (sourceRemoved)
+                QVERIFY(QFile::remove(moves[0].source));
+        } else {
+            writeFile(temporary, "bytes");
+        }
+        // Not ours: the name is not one the copy gives.
+        writeFile(Text::parentPath(to) + u"/.ziru-notours.partial"_s, "theirs");
+        const std::optional<FileIdentity> copy = FileIdentity::current(to);
+        journal.reset();
+
+        std::unique_ptr<HistoryStore> store;
+        const RecoveryReport report = f.recover(store);
+        QCOMPARE(QFile::exists(moves[0].source), sourceLeft);
+        QCOMPARE(readFile(sourceLeft ? moves[0].source : to), "bytes of a");
+        if (placed)
+            QCOMPARE(readFile(to), "bytes of a");
+        QVERIFY(!QFile::exists(temporary));
+        QVERIFY(QFile::exists(Text::parentPath(to) + u"/.ziru-notours.partial"_s));
+        // A read-only history keeps the journal for a start that can finish the tidy.
+        QCOMPARE(TidyJournal::planFiles(f.data).size(), readOnly ? 1 : 0);
+        QCOMPARE(store->entries().size(), recorded ? 1 : 0);
+        if (!recorded)
+            return;
+        QCOMPARE(report.finishedCopies, sourceRemoved ? 0 : 1);
+        const HistoryRecord &record = store->entries().first().records.first();
+        QCOMPARE(record.to, to);
+        QCOMPARE(record.identity, copy);
+        QCOMPARE(Mover::availability(store->entries().first()), UndoAvailability::all(1));
+        QCOMPARE(store->undo(store->entries().first().id, f.now()).report->restored, 1);
+        QCOMPARE(readFile(moves[0].source), "bytes of a");
+    }
+
+    void trash()
+    {
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"in.pdf"_s, "trashed", RuleAction::trash),
+                                          f.add(u"out.pdf"_s, "kept", RuleAction::trash),
+                                          f.add(u"cut.pdf"_s, "kept too", RuleAction::trash)};
+        std::shared_ptr<TidyJournal> journal = f.begin(moves);
+        QVERIFY(journal);
+        const FsResult<QString> trashed = SystemTrash().trash(moves[0].source);
+        QVERIFY(trashed);
+        // Killed between the .trashinfo and the move of the second file.
+        const QString info = f.dataHome + u"/Trash/info/"_s;
+        writeFile(info + u"out.pdf.trashinfo"_s,
+                  "[Trash Info]\nPath=" + QFile::encodeName(moves[1].source).toPercentEncoding("/")
+                      + "\nDeletionDate=" + QDateTime::currentDateTime().toString(u"yyyy-MM-ddTHH:mm:ss"_s).toLatin1()
+                      + '\n');
+        // Killed while its .trashinfo was being written.
+        writeFile(info + u"cut.pdf.trashinfo"_s, "[Trash Info]\nPa");
+        // Another program's, for another file of the same name.
+        writeFile(info + u"out.pdf 2.trashinfo"_s, "[Trash Info]\nPath=/elsewhere/out.pdf\nDeletionDate=2026-01-01T10:00:00\n");
+        journal.reset();
+
+        std::unique_ptr<HistoryStore> store;
+        const RecoveryReport report = f.recover(store);
+        QCOMPARE(report.removedLeftovers, 2);
+        QCOMPARE(entries(f.dataHome + u"/Trash/info"_s), (QStringList{u"in.pdf.trashinfo"_s, u"out.pdf 2.trashinfo"_s}));
+        QCOMPARE(readFile(moves[1].source), "kept");
+        QCOMPARE(readFile(moves[2].source), "kept too");
+        QCOMPARE(store->entries().size(), 1);
+        const HistoryEntry entry = store->entries().first();
+        QCOMPARE(entry.records.size(), 1);
+        QCOMPARE(entry.records[0].outcome, RecordOutcome::trashed());
+        QCOMPARE(entry.records[0].to, *trashed);
+        QCOMPARE(store->undo(entry.id, f.now()).report->restored, 1);
+        QCOMPARE(readFile(moves[0].source), "trashed");
+        QCOMPARE(entries(f.dataHome + u"/Trash/info"_s), QStringList{u"out.pdf 2.trashinfo"_s});
+    }
+
+    void tidyAlreadyInTheHistoryIsNotAddedTwice()
+    {
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "a")};
+        std::shared_ptr<TidyJournal> journal = f.begin(moves);
+        HistoryStore store(f.locations(), f.now());
+        std::optional<HistoryEntry> entry =
+            Mover::apply(moves, HistoryKind::automatic, FolderTrash(f.root.path() + u"/bin"_s), f.now());
+        entry->id = journal->plan().id;
+        QCOMPARE(store.append(*entry, f.now()), std::nullopt);
+        journal.reset(); // killed before the journal went
+
+        std::unique_ptr<HistoryStore> recovered;
+        (void)f.recover(recovered);
+        QCOMPARE(recovered->entries(), store.entries());
+        QCOMPARE(entries(f.data), QStringList{u"history.json"_s});
+    }
+
+    void leftoversOfCutWritesAreRemoved()
+    {
+        Fixture f;
+        const QString id = StoreIds::toText(QUuid::createUuid());
+        const QStringList ours = {u"history.json.1a2b3c"_s, u"tidy-journal-"_s + id + u".json.ffffffff"_s,
+                                  u"tidy-journal-"_s + id + u".log"_s};
+        const QStringList kept = {u"history.json.backup"_s, u"history.json.123456789"_s, u"notes.txt"_s,
+                                  u"rules.json.1a2b3c"_s};
+        for (const QString &name : ours + kept)
+            writeFile(f.data + u"/"_s + name, "x");
+        std::unique_ptr<HistoryStore> store;
+        (void)f.recover(store);
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(entries(f.data), expected);
+    }
+
+    void moverNotesEveryStep()
+    {
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "a"), f.add(u"b.pdf"_s, "b")};
+        struct Notes final : MoveObserver
+        {
+            QList<qsizetype> indexes;
+            int copyReady(qsizetype, const QString &) override { return 0; }
+            void recorded(qsizetype index, const HistoryRecord &) override { indexes.append(index); }
+        } notes;
+        QFile::remove(moves[1].source);
+        const std::optional<HistoryEntry> entry = Mover::apply(
+            moves, HistoryKind::reviewed, FolderTrash(f.root.path() + u"/bin"_s), f.now(), nullptr, &notes);
+        QVERIFY(entry);
+        QCOMPARE(notes.indexes, (QList<qsizetype>{0, 1}));
+    }
+
+    void copyRefusedByTheRecordStaysAtItsSource()
+    {
+        QTemporaryDir destination;
+        const auto source = folderOnOtherDevice(destination.path());
+        if (!source)
+            QSKIP("No writable folder on another file system (/dev/shm)");
+        writeFile(source->filePath(u"a.txt"_s), "mine");
+        const auto refuse = [](const QString &temporary) {
+            return QFile::exists(temporary) ? ENOSPC : EINVAL;
+        };
+        const auto moved = FileMoves::moveToFreeName(source->filePath(u"a.txt"_s), destination.filePath(u"a.txt"_s),
+                                                     nullptr, FileMoves::exists, nullptr, refuse);
+        QVERIFY(!moved);
+        QCOMPARE(moved.error().code, ENOSPC);
+        QCOMPARE(readFile(source->filePath(u"a.txt"_s)), "mine");
+        QCOMPARE(entries(destination.path()), QStringList{});
+    }
+};
+
+ZIRU_TEST_MAIN(tst_TidyRecovery)
+#include "tst_TidyRecovery.moc"
