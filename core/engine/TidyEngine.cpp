@@ -44,6 +44,7 @@ TidyEngine::TidyEngine(TidyLocations locations, std::shared_ptr<const Trashing> 
     , m_trash(std::move(trash))
     , m_clock(std::move(clock))
     , m_ownChanges(std::move(ownChanges))
+    , m_guard(m_locations)
     , m_executor(QStringLiteral("app.larkspan.engine"))
 {
 }
@@ -98,7 +99,7 @@ std::optional<ScanOutcome> TidyEngine::runScan(const ScanRequest &request, const
     if (cancel.isCancelled())
         return std::nullopt;
 
-    const QList<FolderInventory> inventories = FolderScanner::inventories(request.settings.watchedFolders);
+    const QList<FolderInventory> inventories = FolderScanner::inventories(m_guard.watchable(request.settings.watchedFolders));
     // A scan never creates the store: before the first history request it plans
     // against an empty history.
     const QList<HistoryEntry> noEntries;
@@ -147,7 +148,10 @@ std::optional<TidyResult> TidyEngine::runTidy(const QList<PlannedMove> &moves, H
 {
     if (!m_historyStore)
         return std::nullopt;
-    std::optional<HistoryEntry> entry = Mover::apply(moves, kind, *m_trash, systemNow(), m_ownChanges.get());
+    const QDateTime now = systemNow();
+    std::optional<HistoryEntry> entry = m_guard.applyOutside(moves, kind, now, [&](const QList<PlannedMove> &allowed) {
+        return Mover::apply(allowed, kind, *m_trash, now, m_ownChanges.get());
+    });
     if (!entry)
         return std::nullopt;
 
