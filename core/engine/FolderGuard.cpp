@@ -65,9 +65,11 @@ std::optional<HistoryEntry> FolderGuard::applyOutside(const QList<PlannedMove> &
         if (!ruleNames.contains(move.reason))
             ruleNames.append(move.reason);
         if (refused.at(i)) {
-            records.append(HistoryRecord{
-                .from = move.source,
-                .outcome = RecordOutcome::failed(FailureReason::of(FailureReason::Kind::noPermission))});
+            // Made in place: copying a record with empty optionals draws a false
+            // -Wmaybe-uninitialized from g++ 12 at -O3.
+            HistoryRecord &record = records.emplaceBack();
+            record.from = move.source;
+            record.outcome = RecordOutcome::failed(FailureReason::of(FailureReason::Kind::noPermission));
         } else {
             records.append(entry.records.at(next++));
         }

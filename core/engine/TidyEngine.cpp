@@ -99,7 +99,8 @@ std::optional<ScanOutcome> TidyEngine::runScan(const ScanRequest &request, const
     if (cancel.isCancelled())
         return std::nullopt;
 
-    const QList<FolderInventory> inventories = FolderScanner::inventories(m_guard.watchable(request.settings.watchedFolders));
+    const QList<FolderInventory> inventories =
+        FolderScanner::inventories(m_guard.watchable(request.settings.watchedFolders));
     // A scan never creates the store: before the first history request it plans
     // against an empty history.
     const QList<HistoryEntry> noEntries;

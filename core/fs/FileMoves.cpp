@@ -221,7 +221,7 @@ FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIn
             ::unlink(nativePath(target).constData());
             return FsError::fromErrno(code, from);
         }
-        noteIn(changes, from, Change::fileRemoved);
+        noteIn(changes, from, Change::fileRemoved | Change::attributesSet);
         return target;
     }
     return fail(EEXIST, to);

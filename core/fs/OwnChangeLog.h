@@ -20,9 +20,11 @@ public:
         folderMade = 1U << 2,
         folderRemoved = 1U << 3,
         fileRemoved = 1U << 4,
-        fileWritten = 1U << 5,   // created, written, or its attributes set
+        fileWritten = 1U << 5,   // created or written
+        // Attributes set; unlinking a file also reports one (its link count changes).
+        attributesSet = 1U << 6,
         // A name no other program uses (our own temporary file): whatever happens to it.
-        any = (1U << 6) - 1,
+        any = (1U << 7) - 1,
     };
     Q_DECLARE_FLAGS(Changes, Change)
 

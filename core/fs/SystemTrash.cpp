@@ -260,6 +260,6 @@ FsStatus SystemTrash::forgetTrashInfo(const QString &trashedPath, const OwnChang
         infoOf(trash) + QLatin1Char('/') + Text::lastPathComponent(standard) + infoSuffix;
     if (::unlink(encoded(infoFile).constData()) != 0 && errno != ENOENT)
         return FsError::fromErrno(errno, infoFile);
-    noteIn(changes, infoFile, Change::fileRemoved);
+    noteIn(changes, infoFile, Change::fileRemoved | Change::attributesSet);
     return fsOk();
 }

@@ -231,7 +231,7 @@ void removeIfEmpty(const QString &folder, const OwnChangeLog *changes)
     for (const QString &name : *names) {
         const QString path = Text::appendingPathComponent(folder, name);
         if (::unlink(QFile::encodeName(path).constData()) == 0)
-            noteIn(changes, path, Change::fileRemoved);
+            noteIn(changes, path, Change::fileRemoved | Change::attributesSet);
     }
     if (::rmdir(QFile::encodeName(folder).constData()) == 0)
         noteIn(changes, folder, Change::folderRemoved);

@@ -35,6 +35,8 @@ OwnChangeLog::Change changeOf(uint32_t mask)
         return folder ? Change::folderRemoved : Change::fileRemoved;
     if ((mask & IN_CREATE) && folder)
         return Change::folderMade;
+    if (mask & IN_ATTRIB)
+        return Change::attributesSet;
     return Change::fileWritten;
 }
 

@@ -374,6 +374,8 @@ void TestFileMoves::copiesAcrossFileSystems()
     QCOMPARE(QByteArray(value, marker.size()), marker);
 
     QVERIFY(changes.matches(source->path(), u"Big file.bin"_s, Change::fileRemoved));
+    // Unlinking reports the link count's change as well.
+    QVERIFY(changes.matches(source->path(), u"Big file.bin"_s, Change::attributesSet));
     QVERIFY(changes.matches(destination.path(), u"Big file.bin"_s, Change::arrived));
     QVERIFY(!changes.matches(source->path(), u"Big file.bin"_s, Change::fileWritten));
 }
