@@ -22,5 +22,6 @@ if [ "${SKIP_RELEASE_BUILD:-0}" != 1 ]; then
 fi
 
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-jobs=$(nproc 2>/dev/null || echo 2)
+# CTEST_PARALLEL_LEVEL caps the parallel tests on a shared machine.
+jobs=${CTEST_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
 exec dbus-run-session -- ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 600
