@@ -166,7 +166,11 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const std::string arguments = "/" + std::to_string(tidyCount) + "/real_time";
+        // Appended in steps: g++ 12 at -O2 and above takes `"/" + std::string` for an
+        // overlapping copy (a false -Wrestrict).
+        std::string arguments = "/";
+        arguments += std::to_string(tidyCount);
+        arguments += "/real_time";
         const auto tidy = seconds("BM_Tidy" + arguments);
         const auto bare = seconds("BM_BareRename" + arguments);
         if (tidy && bare)

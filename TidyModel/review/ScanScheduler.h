@@ -39,6 +39,9 @@ public:
     [[nodiscard]] std::optional<QDateTime> nextWake() const { return m_nextWake; }
 
     [[nodiscard]] bool isScanning() const { return m_isScanning; }
+    // True while a scan asked for waits for its delay (or for the next turn of the
+    // event loop); once false, that scan has started or found no request.
+    [[nodiscard]] bool isWaiting() const { return m_delay.isActive(); }
     // Calls onScanningChange on a change only.
     void setScanning(bool scanning);
     void setOnScanningChange(std::function<void(bool)> onScanningChange)

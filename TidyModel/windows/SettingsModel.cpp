@@ -5,6 +5,7 @@
 #include "ReviewModel.h"
 
 #include "files/FolderScanner.h"
+#include "fs/ProtectedFolders.h"
 #include "text/Text.h"
 
 #include <QCoreApplication>
@@ -89,14 +90,14 @@ WatchedFolderRow SettingsModel::row(const QString &path) const
 
 std::optional<QString> SettingsModel::refusalReason(const QString &path, const TidyLocations &locations)
 {
-    const QString folder = Text::standardized(path);
-    const QString data = Text::standardized(locations.dataFolder);
-    // Tidying here would move the rules and history files themselves.
-    if (!data.isEmpty() && (folder == data || folder.startsWith(data + QLatin1Char('/')))) {
+    // By identity, so that a link to these folders is refused as well.
+    const std::optional<ProtectedFolders::Kind> kind = ProtectedFolders::kindOf(path, locations);
+    if (kind == ProtectedFolders::Kind::dataFolder) {
+        // Tidying here would move the rules and history files themselves.
         //: Shown for a folder that cannot be watched because the app keeps its own data there.
         return QCoreApplication::translate("SettingsModel", "This folder holds your rules and history.");
     }
-    if (locations.isInTrash(folder)) {
+    if (kind == ProtectedFolders::Kind::trash) {
         //: Shown for a folder that cannot be watched because it lies in the Trash.
         return QCoreApplication::translate("SettingsModel", "This folder is in the Trash.");
     }

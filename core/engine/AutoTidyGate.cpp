@@ -1,18 +1,25 @@
 #include "AutoTidyGate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace AutoTidyGate {
 
 namespace {
 
+// Ten thousand years either way: far past any wait, and far inside what a date and
+// a 64-bit count of milliseconds hold.
+constexpr double longestWaitSeconds = 10000.0 * 366 * 24 * 3600;
+
 // A wait that is not a number gives a date that is no point in time (invalid),
-// which is never due.
+// which is never due. A wait too long to add is cut to the longest one: converted
+// as it stands it would overflow, into a date long past that makes the file due.
 QDateTime plusSeconds(const QDateTime &date, double seconds)
 {
     if (!date.isValid() || !std::isfinite(seconds))
         return {};
-    return date.addMSecs(std::llround(seconds * 1000.0));
+    const double bounded = std::clamp(seconds, -longestWaitSeconds, longestWaitSeconds);
+    return date.addMSecs(std::llround(bounded * 1000.0));
 }
 
 } // namespace

@@ -46,6 +46,7 @@ TidyEngine::TidyEngine(TidyLocations locations, std::shared_ptr<const Trashing> 
     , m_trash(std::move(trash))
     , m_clock(std::move(clock))
     , m_ownChanges(std::move(ownChanges))
+    , m_guard(m_locations)
     , m_executor(QStringLiteral("app.larkspan.engine"))
 {
 }
@@ -103,7 +104,8 @@ std::optional<ScanOutcome> TidyEngine::runScan(const ScanRequest &request, const
     if (cancel.isCancelled())
         return std::nullopt;
 
-    const QList<FolderInventory> inventories = FolderScanner::inventories(request.settings.watchedFolders);
+    const QList<FolderInventory> inventories =
+        FolderScanner::inventories(m_guard.watchable(request.settings.watchedFolders));
     // A scan never creates the store: before the first history request it plans
     // against an empty history.
     const QList<HistoryEntry> noEntries;
@@ -152,13 +154,22 @@ std::optional<TidyResult> TidyEngine::runTidy(const QList<PlannedMove> &moves, H
 {
     if (!m_historyStore)
         return std::nullopt;
-    std::optional<JournaledTidy::Result> done =
-        JournaledTidy::run(moves, kind, *m_trash, *m_historyStore, m_locations.dataFolder, m_ownChanges.get());
-    if (!done)
+    // The journal records only what the guard lets through; refused moves come back
+    // as failed records in the result without reaching the history.
+    std::optional<JournaledTidy::Result> done;
+    std::optional<HistoryEntry> entry = m_guard.applyOutside(moves, kind, systemNow(),
+        [&](const QList<PlannedMove> &allowed) -> std::optional<HistoryEntry> {
+            done = JournaledTidy::run(allowed, kind, *m_trash, *m_historyStore, m_locations.dataFolder,
+                                      m_ownChanges.get());
+            if (!done)
+                return std::nullopt;
+            return done->entry;
+        });
+    if (!entry)
         return std::nullopt;
 
-    TidyResult result{.entry = std::move(done->entry), .moves = moves};
-    if (done->saveError)
+    TidyResult result{.entry = std::move(*entry), .moves = moves};
+    if (done && done->saveError)
         result.historySaveError = done->saveError->message();
     result.history = m_historyStore->entries();
     return result;

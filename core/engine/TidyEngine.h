@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineInterfaces.h"
+#include "engine/FolderGuard.h"
 #include "engine/SerialExecutor.h"
 #include "fs/TidyLocations.h"
 
@@ -54,6 +55,7 @@ private:
     const Clock m_clock;
     const std::shared_ptr<const OwnChangeLog> m_ownChanges;
     std::unique_ptr<HistoryStore> m_historyStore; // created by the first history request
+    FolderGuard m_guard;
     // Last, so that it finishes its jobs before the state they use goes away.
     SerialExecutor m_executor;
 };

@@ -31,10 +31,12 @@ int renameNoReplaceRaw(const QByteArray &from, const QByteArray &to)
 #endif
 }
 
-void noteIn(const OwnChangeLog *changes, const QString &path)
+using Change = OwnChangeLog::Change;
+
+void noteIn(const OwnChangeLog *changes, const QString &path, OwnChangeLog::Changes what)
 {
     if (changes)
-        changes->notePath(path);
+        changes->notePath(path, what);
 }
 
 // The candidate names in order: the name itself, then "B 2.E", "B 3.E" … up to the bound.
@@ -182,12 +184,12 @@ FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIn
     }
     if (out.get() < 0)
         return FsError::fromErrno(EEXIST, folder);
-    noteIn(changes, temporary);
+    noteIn(changes, temporary, Change::any);
 
     const auto fail = [&](int code, const QString &path) -> FsResult<QString> {
         out.close();
         ::unlink(nativePath(temporary).constData());
-        noteIn(changes, temporary);
+        noteIn(changes, temporary, Change::any);
         return FsError::fromErrno(code, path);
     };
 
@@ -218,8 +220,8 @@ FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIn
                 continue;
             return fail(errno, target);
         }
-        noteIn(changes, temporary);
-        noteIn(changes, target);
+        noteIn(changes, temporary, Change::any);
+        noteIn(changes, target, Change::arrived);
         // The new name must be on disk before the only other copy goes.
         if (Fd dir(::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir.get() >= 0)
             ::fsync(dir.get());
@@ -229,7 +231,7 @@ FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIn
             ::unlink(nativePath(target).constData());
             return FsError::fromErrno(code, from);
         }
-        noteIn(changes, from);
+        noteIn(changes, from, Change::fileRemoved | Change::attributesSet);
         return target;
     }
     return fail(EEXIST, to);
@@ -299,8 +301,8 @@ FsResult<QString> moveToFreeName(const QString &from, const QString &to, const O
         if (isTaken(target))
             continue;
         if (renameNoReplaceRaw(source, nativePath(target)) == 0) {
-            noteIn(changes, from);
-            noteIn(changes, target);
+            noteIn(changes, from, Change::renamedAway);
+            noteIn(changes, target, Change::arrived);
             if (renamed)
                 *renamed = true;
             return target;
@@ -320,8 +322,8 @@ FsStatus renameNoReplace(const QString &from, const QString &to, const OwnChange
 {
     if (renameNoReplaceRaw(nativePath(from), nativePath(to)) != 0)
         return FsError::fromErrno(errno, errno == EEXIST ? to : from);
-    noteIn(changes, from);
-    noteIn(changes, to);
+    noteIn(changes, from, Change::renamedAway);
+    noteIn(changes, to, Change::arrived);
     return fsOk();
 }
 
@@ -338,7 +340,7 @@ FsStatus makePath(const QString &folder, const OwnChangeLog *changes, unsigned m
         if (!part.isEmpty() && part != QLatin1String("/")) {
             const QByteArray bytes = nativePath(part);
             if (::mkdir(bytes.constData(), static_cast<mode_t>(mode)) == 0) {
-                noteIn(changes, part);
+                noteIn(changes, part, Change::folderMade);
             } else {
                 const int code = errno;
                 struct stat st {};

@@ -27,33 +27,36 @@ std::int64_t nowMs()
 
 } // namespace
 
-void OwnChangeLog::insert(QString key) const
+void OwnChangeLog::insert(QString key, Changes changes) const
 {
     const std::int64_t now = nowMs();
     QMutexLocker locker(&m_mutex);
     // Expired notes are dropped whenever the table has doubled, so it stays about
     // as small as the changes of one lifetime at constant cost per note.
     if (m_notes.size() >= m_pruneAt) {
-        m_notes.removeIf([now](const auto &entry) { return entry.value() <= now; });
+        m_notes.removeIf([now](const auto &entry) { return entry.value().expiresAt <= now; });
         m_pruneAt = std::max<qsizetype>(64, 2 * m_notes.size());
     }
-    m_notes.insert(std::move(key), now + m_lifetimeMs);
+    Note &note = m_notes[std::move(key)];
+    // An expired note says nothing about what happens now.
+    note.changes = note.expiresAt > now ? note.changes | changes : changes;
+    note.expiresAt = now + m_lifetimeMs;
 }
 
-void OwnChangeLog::note(const QString &folder, const QString &name) const
+void OwnChangeLog::note(const QString &folder, const QString &name, Changes changes) const
 {
     if (std::optional<QString> key = keyOf(folder, name))
-        insert(std::move(*key));
+        insert(std::move(*key), changes);
 }
 
-void OwnChangeLog::notePath(const QString &path) const
+void OwnChangeLog::notePath(const QString &path, Changes changes) const
 {
     // A tidy notes two paths per file; a standard path is its own key and is
     // shared, not copied.
-    insert(Text::standardized(path));
+    insert(Text::standardized(path), changes);
 }
 
-bool OwnChangeLog::matches(const QString &folder, const QString &name) const
+bool OwnChangeLog::matches(const QString &folder, const QString &name, Change change) const
 {
     const std::optional<QString> key = keyOf(folder, name);
     if (!key)
@@ -61,5 +64,5 @@ bool OwnChangeLog::matches(const QString &folder, const QString &name) const
     const std::int64_t now = nowMs();
     QMutexLocker locker(&m_mutex);
     const auto it = m_notes.constFind(*key);
-    return it != m_notes.constEnd() && it.value() > now;
+    return it != m_notes.constEnd() && it->expiresAt > now && it->changes.testFlag(change);
 }

@@ -24,10 +24,12 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
-void noteIn(const OwnChangeLog *changes, const QString &path)
+using Change = OwnChangeLog::Change;
+
+void noteIn(const OwnChangeLog *changes, const QString &path, OwnChangeLog::Changes what)
 {
     if (changes)
-        changes->notePath(path);
+        changes->notePath(path, what);
 }
 
 QString filesOf(const QString &trash)
@@ -50,7 +52,7 @@ FsStatus ownedFolder(const QString &path, const OwnChangeLog *changes)
         if (errno != ENOENT)
             return FsError::fromErrno(errno, path);
         if (::mkdir(bytes.constData(), 0700) == 0) {
-            noteIn(changes, path);
+            noteIn(changes, path, Change::folderMade);
             return fsOk();
         }
         if (errno != EEXIST || ::lstat(bytes.constData(), &st) != 0)
@@ -179,12 +181,12 @@ FsResult<QString> moveInto(const QString &path, const QString &trash, const QStr
                 continue;
             return FsError::fromErrno(errno, infoFile);
         }
-        noteIn(changes, infoFile);
+        noteIn(changes, infoFile, Change::any);
         const int written = writeAll(fd, contents);
         const int closed = ::close(fd) == 0 ? 0 : errno;
         const auto removeInfo = [&] {
             ::unlink(infoBytes.constData());
-            noteIn(changes, infoFile);
+            noteIn(changes, infoFile, Change::any);
         };
         if (written || closed) {
             removeInfo();
@@ -258,6 +260,6 @@ FsStatus SystemTrash::forgetTrashInfo(const QString &trashedPath, const OwnChang
         infoOf(trash) + QLatin1Char('/') + Text::lastPathComponent(standard) + infoSuffix;
     if (::unlink(encoded(infoFile).constData()) != 0 && errno != ENOENT)
         return FsError::fromErrno(errno, infoFile);
-    noteIn(changes, infoFile);
+    noteIn(changes, infoFile, Change::fileRemoved | Change::attributesSet);
     return fsOk();
 }

@@ -39,10 +39,12 @@ MoveError fromFsError(const FsError &error)
     return {.reason = FailureReason::fromError(error)};
 }
 
-void noteIn(const OwnChangeLog *changes, const QString &path)
+using Change = OwnChangeLog::Change;
+
+void noteIn(const OwnChangeLog *changes, const QString &path, OwnChangeLog::Changes what)
 {
     if (changes)
-        changes->notePath(path);
+        changes->notePath(path, what);
 }
 
 bool matchesPattern(const QString &folder, const QString &pattern)
@@ -232,10 +234,10 @@ void removeIfEmpty(const QString &folder, const OwnChangeLog *changes)
     for (const QString &name : *names) {
         const QString path = Text::appendingPathComponent(folder, name);
         if (::unlink(QFile::encodeName(path).constData()) == 0)
-            noteIn(changes, path);
+            noteIn(changes, path, Change::fileRemoved | Change::attributesSet);
     }
     if (::rmdir(QFile::encodeName(folder).constData()) == 0)
-        noteIn(changes, folder);
+        noteIn(changes, folder, Change::folderRemoved);
 }
 
 HistoryState stateOf(const HistoryEntry &entry, const QDateTime &date)
@@ -337,13 +339,14 @@ std::optional<HistoryEntry> apply(const QList<PlannedMove> &moves, HistoryKind k
 UndoReport undo(HistoryEntry &entry, const QDateTime &date, const OwnChangeLog *changes)
 {
     UndoReport report;
-    for (qsizetype i = entry.records.size() - 1; i >= 0; --i) {
-        HistoryRecord &record = entry.records[i];
-        if (!record.isUndoable())
-            continue;
+    // A file whose name a folder of this tidy took waits until the folders are
+    // removed: it gets its own name back when the undo empties that folder.
+    const QSet<QString> created(entry.createdDirectories.cbegin(), entry.createdDirectories.cend());
+    QList<qsizetype> waiting;
+    const auto putBack = [&](HistoryRecord &record) {
         if (std::optional<FailureReason> refused = checkTidied(record)) {
             report.notRestored.insert(record.from, *refused);
-            continue;
+            return;
         }
 
         const QString &current = *record.to;
@@ -351,13 +354,13 @@ UndoReport undo(HistoryEntry &entry, const QDateTime &date, const OwnChangeLog *
         if (!FileMoves::exists(parent)) {
             if (const FsStatus made = FileMoves::makePath(parent, changes); !made) {
                 report.notRestored.insert(record.from, FailureReason::fromError(made.error()));
-                continue;
+                return;
             }
         }
         const FsResult<QString> back = FileMoves::moveToFreeName(current, record.from, changes);
         if (!back) {
             report.notRestored.insert(record.from, FailureReason::fromError(back.error()));
-            continue;
+            return;
         }
         // The desktop's Trash must not go on listing a file that is no longer in it.
         // A trash that is only a folder has no .trashinfo, which is refused and fine.
@@ -370,11 +373,30 @@ UndoReport undo(HistoryEntry &entry, const QDateTime &date, const OwnChangeLog *
         record.restoredAt = date;
         record.restoredIdentity = FileIdentity::current(*back);
         ++report.restored;
+    };
+    for (qsizetype i = entry.records.size() - 1; i >= 0; --i) {
+        HistoryRecord &record = entry.records[i];
+        if (!record.isUndoable())
+            continue;
+        if (created.contains(Text::standardized(record.from)) && FileMoves::exists(record.from))
+            waiting.append(i);
+        else
+            putBack(record);
     }
 
     // Last to first: a folder inside another was created after it and goes first.
-    for (qsizetype i = entry.createdDirectories.size() - 1; i >= 0; --i)
-        removeIfEmpty(entry.createdDirectories[i], changes);
+    const auto removeEmptied = [&] {
+        for (qsizetype i = entry.createdDirectories.size() - 1; i >= 0; --i)
+            removeIfEmpty(entry.createdDirectories[i], changes);
+    };
+    removeEmptied();
+    if (!waiting.isEmpty()) {
+        // Where such a folder stayed, because it holds something else, the file
+        // comes back under the next free name. The folders these files leave go too.
+        for (const qsizetype i : std::as_const(waiting))
+            putBack(entry.records[i]);
+        removeEmptied();
+    }
 
     // An undo that puts nothing back leaves the state alone: a finished undo keeps
     // the date it was finished on.

@@ -2,13 +2,24 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace Text {
 
-int plainCompare(const QString &a, const QString &b)
+namespace {
+
+// Below U+0300 every character is its own canonical form and composes with nothing
+// before it: a text made only of those is already normalised.
+bool mayNeedNormalising(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x300; });
+}
+
+int compareScalars(const QString &a, const QString &b)
 {
     const auto *ia = a.constBegin(), *ea = a.constEnd();
     const auto *ib = b.constBegin(), *eb = b.constEnd();
@@ -35,6 +46,16 @@ int plainCompare(const QString &a, const QString &b)
     if (ia == ea)
         return ib == eb ? 0 : -1;
     return 1;
+}
+
+} // namespace
+
+int plainCompare(const QString &a, const QString &b)
+{
+    // The same visible name stored composed or decomposed sorts to one place.
+    if (mayNeedNormalising(a) || mayNeedNormalising(b))
+        return compareScalars(composed(a), composed(b));
+    return compareScalars(a, b);
 }
 
 QString lowercased(const QString &text)

@@ -7,7 +7,8 @@
 namespace Text {
 
 // Plain text order: by Unicode scalar values (not UTF-16 code units, which sort
-// differently above U+FFFF). Negative, zero or positive like strcmp.
+// differently above U+FFFF) after canonical composition, so that a name stored
+// decomposed sorts with its composed form. Negative, zero or positive like strcmp.
 [[nodiscard]] int plainCompare(const QString &a, const QString &b);
 [[nodiscard]] inline bool plainLess(const QString &a, const QString &b) { return plainCompare(a, b) < 0; }
 

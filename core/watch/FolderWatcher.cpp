@@ -22,6 +22,24 @@ constexpr uint32_t watchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MO
 // Events about the watch itself rather than an entry in the folder.
 constexpr uint32_t folderEvents = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_Q_OVERFLOW;
 
+// The kind of change an event reports, in the terms of the change log.
+OwnChangeLog::Change changeOf(uint32_t mask)
+{
+    using Change = OwnChangeLog::Change;
+    const bool folder = mask & IN_ISDIR;
+    if (mask & IN_MOVED_FROM)
+        return Change::renamedAway;
+    if (mask & IN_MOVED_TO)
+        return Change::arrived;
+    if (mask & IN_DELETE)
+        return folder ? Change::folderRemoved : Change::fileRemoved;
+    if ((mask & IN_CREATE) && folder)
+        return Change::folderMade;
+    if (mask & IN_ATTRIB)
+        return Change::attributesSet;
+    return Change::fileWritten;
+}
+
 int windowMilliseconds(double latencySeconds)
 {
     if (!std::isfinite(latencySeconds) || latencySeconds <= 0)
@@ -102,8 +120,10 @@ void FolderWatcher::readEvents()
             }
             const QString name = event->len > 0 ? QFile::decodeName(event->name) : QString();
             const auto folder = m_folders.constFind(event->wd);
+            // Only the kind of change we made ourselves is ours: another program
+            // writing a name we just moved away is news.
             if (m_ownChanges && folder != m_folders.cend() && !name.isEmpty()
-                && m_ownChanges->matches(*folder, name))
+                && m_ownChanges->matches(*folder, name, changeOf(event->mask)))
                 continue;
             relevant = true;
         }

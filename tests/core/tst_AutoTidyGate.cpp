@@ -132,6 +132,36 @@ private slots:
         QCOMPARE(split.wakeAt, wakeInSeconds < 0 ? std::nullopt : std::optional(now.addSecs(wakeInSeconds)));
     }
 
+    // A wait far beyond any setting must not overflow into a date in the past.
+    void absurdWaits_data()
+    {
+        QTest::addColumn<double>("wait");
+        QTest::addColumn<bool>("due");
+
+        QTest::addRow("1e300 seconds waits") << 1e300 << false;
+        QTest::addRow("the largest double waits") << std::numeric_limits<double>::max() << false;
+        QTest::addRow("a million years waits") << 1e6 * 366 * 86400 << false;
+        QTest::addRow("infinity waits") << std::numeric_limits<double>::infinity() << false;
+        QTest::addRow("-1e300 seconds is due") << -1e300 << true;
+    }
+
+    void absurdWaits()
+    {
+        QFETCH(double, wait);
+        QFETCH(bool, due);
+
+        const AutoTidyGate::Split split =
+            AutoTidyGate::split(movesOf({u"a"_s}), {}, true, firstSeenOf({{u"a"_s, 3600}}), now, wait);
+        QCOMPARE(namesOf(split.movable), due ? QStringList{u"a"_s} : QStringList{});
+        QCOMPARE(namesOf(split.waiting), due ? QStringList{} : QStringList{u"a"_s});
+        // Any wake date is far ahead, never one that fires at once.
+        if (split.wakeAt)
+            QVERIFY(*split.wakeAt > now.addYears(1000));
+        const QDateTime wake = AutoTidyGate::wakeDates(movesOf({u"a"_s}), {}, firstSeenOf({{u"a"_s, 3600}}), wait)
+                                   .value(moveOf(u"a"_s).source);
+        QVERIFY(!wake.isValid() || (due ? wake < now : wake > now.addYears(1000)));
+    }
+
     void wakeDates()
     {
         // "a" is planned twice (the same file): one entry.

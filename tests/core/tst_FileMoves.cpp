@@ -21,6 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
+using Change = OwnChangeLog::Change;
+
 namespace {
 
 } // namespace
@@ -160,9 +162,14 @@ void TestFileMoves::movesToTheGivenName()
     QCOMPARE(*moved, dir.filePath(u"Documents/Report.pdf"_s));
     QCOMPARE(readFile(*moved), "report");
     QVERIFY(!FileMoves::exists(dir.filePath(u"Report.pdf"_s)));
-    QVERIFY(changes.matches(dir.path(), u"Report.pdf"_s));
-    QVERIFY(changes.matches(dir.filePath(u"Documents"_s), u"Report.pdf"_s));
-    QVERIFY(!changes.matches(dir.filePath(u"Documents"_s), u"Report 2.pdf"_s));
+    QVERIFY(changes.matches(dir.path(), u"Report.pdf"_s, Change::renamedAway));
+    QVERIFY(changes.matches(dir.filePath(u"Documents"_s), u"Report.pdf"_s, Change::arrived));
+    QVERIFY(!changes.matches(dir.filePath(u"Documents"_s), u"Report 2.pdf"_s, Change::arrived));
+    // Only the kinds of change the move made: another program writing the name
+    // left behind, or moving one away, is not ours.
+    QVERIFY(!changes.matches(dir.path(), u"Report.pdf"_s, Change::fileWritten));
+    QVERIFY(!changes.matches(dir.path(), u"Report.pdf"_s, Change::arrived));
+    QVERIFY(!changes.matches(dir.filePath(u"Documents"_s), u"Report.pdf"_s, Change::renamedAway));
 }
 
 // The watcher looks notes up by standard folder and name, however the paths of the
@@ -195,8 +202,9 @@ void TestFileMoves::notesNamesInStandardForm()
 
     QVERIFY(moved);
     QVERIFY(QFileInfo(Text::standardized(target)).isDir());
-    QVERIFY(changes.matches(dir.path(), Text::lastPathComponent(Text::standardized(source))));
-    QVERIFY(changes.matches(dir.filePath(u"Documents"_s), Text::lastPathComponent(Text::standardized(target))));
+    QVERIFY(changes.matches(dir.path(), Text::lastPathComponent(Text::standardized(source)), Change::renamedAway));
+    QVERIFY(changes.matches(dir.filePath(u"Documents"_s), Text::lastPathComponent(Text::standardized(target)),
+                            Change::arrived));
 }
 
 void TestFileMoves::takenNameGetsTheNextFreeOne_data()
@@ -365,8 +373,11 @@ void TestFileMoves::copiesAcrossFileSystems()
              marker.size());
     QCOMPARE(QByteArray(value, marker.size()), marker);
 
-    QVERIFY(changes.matches(source->path(), u"Big file.bin"_s));
-    QVERIFY(changes.matches(destination.path(), u"Big file.bin"_s));
+    QVERIFY(changes.matches(source->path(), u"Big file.bin"_s, Change::fileRemoved));
+    // Unlinking reports the link count's change as well.
+    QVERIFY(changes.matches(source->path(), u"Big file.bin"_s, Change::attributesSet));
+    QVERIFY(changes.matches(destination.path(), u"Big file.bin"_s, Change::arrived));
+    QVERIFY(!changes.matches(source->path(), u"Big file.bin"_s, Change::fileWritten));
 }
 
 void TestFileMoves::copyAcrossTakesTheNextNameWhenTaken()
@@ -441,9 +452,10 @@ void TestFileMoves::makePathCreatesParents()
     const OwnChangeLog changes;
     QVERIFY(FileMoves::makePath(dir.filePath(u"a/b/c"_s), &changes));
     QVERIFY(QFileInfo(dir.filePath(u"a/b/c"_s)).isDir());
-    QVERIFY(changes.matches(dir.path(), u"a"_s));
-    QVERIFY(changes.matches(dir.filePath(u"a/b"_s), u"c"_s));
-    QVERIFY(!changes.matches(QFileInfo(dir.path()).path(), QFileInfo(dir.path()).fileName()));
+    QVERIFY(changes.matches(dir.path(), u"a"_s, Change::folderMade));
+    QVERIFY(changes.matches(dir.filePath(u"a/b"_s), u"c"_s, Change::folderMade));
+    QVERIFY(!changes.matches(dir.filePath(u"a/b"_s), u"c"_s, Change::fileWritten));
+    QVERIFY(!changes.matches(QFileInfo(dir.path()).path(), QFileInfo(dir.path()).fileName(), Change::folderMade));
     // Existing folders, and a link to one, are fine.
     QVERIFY(FileMoves::makePath(dir.filePath(u"a/b/c/"_s)));
     QVERIFY(QFile::link(dir.filePath(u"a"_s), dir.filePath(u"linked"_s)));
@@ -464,21 +476,27 @@ void TestFileMoves::makePathRefusesAFileInTheWay()
 void TestFileMoves::changeLogNotesExpire()
 {
     const OwnChangeLog changes(100);
-    changes.note(u"/home/ada/Desktop/"_s, u"a.pdf"_s);
-    changes.notePath(u"/home/ada/Downloads/./b.pdf"_s);
-    changes.notePath(u"/c.pdf"_s);
-    QVERIFY(changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s));
-    QVERIFY(changes.matches(u"/home/ada/Downloads"_s, u"b.pdf"_s));
-    QVERIFY(changes.matches(u"/"_s, u"c.pdf"_s));
-    // Not consumed by a match; other names and folders do not match.
-    QVERIFY(changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s));
-    QVERIFY(!changes.matches(u"/home/ada/Desktop"_s, u"b.pdf"_s));
-    QVERIFY(!changes.matches(u"/home/ada"_s, u"Desktop/a.pdf"_s));
+    changes.note(u"/home/ada/Desktop/"_s, u"a.pdf"_s, Change::renamedAway);
+    changes.notePath(u"/home/ada/Downloads/./b.pdf"_s, Change::arrived);
+    changes.notePath(u"/c.pdf"_s, Change::any);
+    QVERIFY(changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s, Change::renamedAway));
+    QVERIFY(changes.matches(u"/home/ada/Downloads"_s, u"b.pdf"_s, Change::arrived));
+    QVERIFY(changes.matches(u"/"_s, u"c.pdf"_s, Change::fileWritten));
+    // Not consumed by a match; other names, folders and kinds do not match.
+    QVERIFY(changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s, Change::renamedAway));
+    QVERIFY(!changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s, Change::arrived));
+    QVERIFY(!changes.matches(u"/home/ada/Desktop"_s, u"b.pdf"_s, Change::renamedAway));
+    QVERIFY(!changes.matches(u"/home/ada"_s, u"Desktop/a.pdf"_s, Change::renamedAway));
+    // Kinds noted again within the lifetime add up.
+    changes.note(u"/home/ada/Desktop"_s, u"a.pdf"_s, Change::arrived);
+    QVERIFY(changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s, Change::renamedAway));
+    QVERIFY(changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s, Change::arrived));
     QThread::msleep(150);
-    QVERIFY(!changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s));
-    // A name noted again lives again.
-    changes.note(u"/home/ada/Desktop"_s, u"a.pdf"_s);
-    QVERIFY(changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s));
+    QVERIFY(!changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s, Change::renamedAway));
+    // A name noted again lives again, with only its new kind.
+    changes.note(u"/home/ada/Desktop"_s, u"a.pdf"_s, Change::folderMade);
+    QVERIFY(changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s, Change::folderMade));
+    QVERIFY(!changes.matches(u"/home/ada/Desktop"_s, u"a.pdf"_s, Change::renamedAway));
 }
 
 void TestFileMoves::changeLogIsThreadSafe()
@@ -492,8 +510,8 @@ void TestFileMoves::changeLogIsThreadSafe()
         workers.emplace_back([&, t] {
             for (int i = 0; i < perThread; ++i) {
                 const QString name = u"%1-%2"_s.arg(t).arg(i);
-                changes.note(u"/f"_s, name);
-                if (!changes.matches(u"/f"_s, name))
+                changes.note(u"/f"_s, name, Change::arrived);
+                if (!changes.matches(u"/f"_s, name, Change::arrived))
                     ++misses;
             }
         });
@@ -503,7 +521,7 @@ void TestFileMoves::changeLogIsThreadSafe()
     QCOMPARE(misses.load(), 0);
     for (int t = 0; t < threads; ++t)
         for (int i = 0; i < perThread; ++i)
-            QVERIFY(changes.matches(u"/f"_s, u"%1-%2"_s.arg(t).arg(i)));
+            QVERIFY(changes.matches(u"/f"_s, u"%1-%2"_s.arg(t).arg(i), Change::arrived));
 }
 
 ZIRU_TEST_MAIN(TestFileMoves)

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "fs/FileMoves.h"
 #include "fs/OwnChangeLog.h"
 #include "watch/FolderWatcher.h"
 
@@ -37,6 +38,8 @@ std::optional<bool> resultWithin(QCoro::Task<bool> &task, int timeoutMs)
     return QCoro::waitFor(task);
 }
 
+using Change = OwnChangeLog::Change;
+
 } // namespace
 
 class TestFolderWatcher : public QObject
@@ -48,6 +51,8 @@ private Q_SLOTS:
     void changeTicks();
     void burstGivesOneOrTwoTicks();
     void ownChangesGiveNoTick();
+    void otherProgramsChangeOfAnOwnNameTicks_data();
+    void otherProgramsChangeOfAnOwnNameTicks();
     void folderItselfGoneTicks_data();
     void folderItselfGoneTicks();
     void pendingTicksCoalesce();
@@ -147,13 +152,13 @@ void TestFolderWatcher::ownChangesGiveNoTick()
     QSignalSpy ticks(&watcher, &FolderWatcher::ticked);
 
     // What the Mover does: a folder created, a file moved out of and one into the folder.
-    ownChanges->note(watched.path(), QStringLiteral("Invoices"));
+    ownChanges->note(watched.path(), QStringLiteral("Invoices"), Change::folderMade);
     QVERIFY(QDir(watched.path()).mkdir(QStringLiteral("Invoices")));
-    ownChanges->notePath(loose);
+    ownChanges->notePath(loose, Change::renamedAway);
     QVERIFY(QFile::rename(loose, watched.filePath(QStringLiteral("Invoices/a.pdf"))));
-    ownChanges->notePath(watched.filePath(QStringLiteral("b.pdf")));
+    ownChanges->notePath(watched.filePath(QStringLiteral("b.pdf")), Change::arrived);
     QVERIFY(QFile::rename(incoming, watched.filePath(QStringLiteral("b.pdf"))));
-    ownChanges->note(watched.path(), QStringLiteral("Old"));
+    ownChanges->note(watched.path(), QStringLiteral("Old"), Change::folderRemoved);
     QVERIFY(QDir(watched.path()).rmdir(QStringLiteral("Old")));
 
     QTest::qWait(quietMs);
@@ -162,6 +167,56 @@ void TestFolderWatcher::ownChangesGiveNoTick()
 
     // Someone else's change in the same folder still ticks.
     write(watched.filePath(QStringLiteral("c.pdf")));
+    QVERIFY(ticks.wait(tickTimeoutMs));
+}
+
+// Our own change of a name hides only the events that change made: another
+// program's change of the same name, moments later, is news.
+void TestFolderWatcher::otherProgramsChangeOfAnOwnNameTicks_data()
+{
+    QTest::addColumn<int>("scenario");
+    QTest::addRow("a file written where the Mover just moved one away") << 0;
+    QTest::addRow("a file renamed in where the Mover just moved one away") << 1;
+    QTest::addRow("a file rewritten just after an undo put it back") << 2;
+    QTest::addRow("a file written where an undo just removed its folder") << 3;
+}
+
+void TestFolderWatcher::otherProgramsChangeOfAnOwnNameTicks()
+{
+    QFETCH(int, scenario);
+    QTemporaryDir watched;
+    QTemporaryDir elsewhere;
+    const QString name = watched.filePath(QStringLiteral("a.pdf"));
+    const QString away = watched.filePath(QStringLiteral("Documents/a.pdf"));
+    write(elsewhere.filePath(QStringLiteral("other.pdf")), "someone else's");
+    QVERIFY(QDir(watched.path()).mkpath(QStringLiteral("Documents")));
+    if (scenario == 3)
+        QVERIFY(QDir(watched.path()).mkdir(QStringLiteral("a.pdf")));
+    else if (scenario == 2)
+        write(away);
+    else
+        write(name);
+
+    auto ownChanges = std::make_shared<OwnChangeLog>();
+    FolderWatcher watcher({watched.path()}, latency, ownChanges);
+    QSignalSpy ticks(&watcher, &FolderWatcher::ticked);
+
+    // Our own change, noted as the file moves do it.
+    if (scenario == 3) {
+        QVERIFY(QDir(watched.path()).rmdir(QStringLiteral("a.pdf")));
+        ownChanges->notePath(name, Change::folderRemoved);
+    } else if (scenario == 2) {
+        QVERIFY(FileMoves::moveToFreeName(away, name, ownChanges.get()));
+    } else {
+        QVERIFY(FileMoves::moveToFreeName(name, away, ownChanges.get()));
+    }
+
+    // Then the other program's.
+    if (scenario == 1)
+        QVERIFY(QFile::rename(elsewhere.filePath(QStringLiteral("other.pdf")), name));
+    else
+        write(name, "someone else's");
+
     QVERIFY(ticks.wait(tickTimeoutMs));
 }
 
@@ -181,7 +236,7 @@ void TestFolderWatcher::folderItselfGoneTicks()
 
     // Even a note on the folder's own name does not hide that the folder is gone.
     auto ownChanges = std::make_shared<OwnChangeLog>();
-    ownChanges->notePath(folder);
+    ownChanges->notePath(folder, Change::any);
     FolderWatcher watcher({folder}, latency, ownChanges);
     QSignalSpy ticks(&watcher, &FolderWatcher::ticked);
 

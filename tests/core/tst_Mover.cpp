@@ -142,9 +142,9 @@ private slots:
             QVERIFY(!FileMoves::exists(moves[i].source));
         }
         QCOMPARE(readFile(month + u"/b.pdf"_s), QByteArray("b.pdf"));
-        QVERIFY(changes.matches(desktop, u"a.png"_s));
-        QVERIFY(changes.matches(month, u"a.png"_s));
-        QVERIFY(changes.matches(desktop, u"Invoices"_s));
+        QVERIFY(changes.matches(desktop, u"a.png"_s, OwnChangeLog::Change::renamedAway));
+        QVERIFY(changes.matches(month, u"a.png"_s, OwnChangeLog::Change::arrived));
+        QVERIFY(changes.matches(desktop, u"Invoices"_s, OwnChangeLog::Change::folderMade));
     }
 
     // What happened to the file between planning and the tidy decides its record;
@@ -431,7 +431,8 @@ private slots:
         }
         QCOMPARE(readFile(desktop + u"/a.pdf"_s), QByteArray("a"));
         QCOMPARE(entries(desktop), QStringList({u"a.pdf"_s, u"b.pdf"_s}));
-        QVERIFY(changes.matches(desktop, u"Invoices"_s));
+        QVERIFY(changes.matches(desktop, u"Invoices"_s, OwnChangeLog::Change::folderRemoved));
+        QVERIFY(changes.matches(desktop, u"a.pdf"_s, OwnChangeLog::Change::arrived));
         QCOMPARE(Mover::availability(*entry), UndoAvailability::none());
 
         // A second undo finds nothing left to do.
@@ -457,6 +458,63 @@ private slots:
         QCOMPARE(entry->records[0].restoredPath, std::optional(renamed));
         QCOMPARE(readFile(renamed), QByteArray("old"));
         QCOMPARE(readFile(from), QByteArray("new file of the same name"));
+    }
+
+    // A file named like the folder a rule fills ("Images", no extension) went on to
+    // another folder, and that name then became the tidy's new folder. The undo
+    // empties the folder, so the file gets its own name back; a folder that keeps
+    // something the user added keeps its name, and the file takes the next one.
+    void undoGivesBackANameThatTheTidysFolderTook_data()
+    {
+        QTest::addColumn<QString>("folder");   // the tidy's destination folder, under Downloads
+        QTest::addColumn<bool>("userAddsFile"); // into that folder, after the tidy
+        QTest::addColumn<QStringList>("left");  // Downloads after the undo
+        QTest::addColumn<QString>("cameBackAs");
+
+        QTest::addRow("the folder is emptied") << u"Images"_s << false
+                                               << QStringList{u"Images"_s, u"photo.jpg"_s} << u"Images"_s;
+        QTest::addRow("its folder inside is emptied too")
+            << u"Images/2026-11"_s << false << QStringList{u"Images"_s, u"photo.jpg"_s} << u"Images"_s;
+        QTest::addRow("the folder keeps a file of the user's")
+            << u"Images"_s << true << QStringList{u"Images"_s, u"Images 2"_s, u"photo.jpg"_s} << u"Images 2"_s;
+    }
+
+    void undoGivesBackANameThatTheTidysFolderTook()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, userAddsFile);
+        QFETCH(QStringList, left);
+        QFETCH(QString, cameBackAs);
+
+        QTemporaryDir dir;
+        const QString downloads = dir.filePath(u"Downloads"_s);
+        const QString images = downloads + u"/Images"_s;
+        writeFile(images, "a file without extension");
+        writeFile(downloads + u"/photo.jpg"_s, "jpg");
+        std::optional<HistoryEntry> entry =
+            Mover::apply({plan(images, downloads + u"/Other/Images"_s, u"Other"_s),
+                          plan(downloads + u"/photo.jpg"_s, downloads + u'/' + folder + u"/photo.jpg"_s, u"Images"_s)},
+                         HistoryKind::reviewed, unusedTrash, tidyDate);
+        QVERIFY(entry);
+        QCOMPARE(entry->tidiedCount(), 2);
+        QVERIFY(QFileInfo(images).isDir());
+        if (userAddsFile)
+            writeFile(images + u"/mine.txt"_s, "mine");
+
+        const UndoReport report = Mover::undo(*entry, undoDate);
+
+        QCOMPARE(report.restored, 2);
+        QVERIFY(report.notRestored.isEmpty());
+        const QString back = downloads + u'/' + cameBackAs;
+        QCOMPARE(report.renamed, cameBackAs == u"Images"_s ? (QMap<QString, QString>{})
+                                                            : (QMap<QString, QString>{{images, back}}));
+        QCOMPARE(entries(downloads), left);
+        QCOMPARE(readFile(back), QByteArray("a file without extension"));
+        QCOMPARE(readFile(downloads + u"/photo.jpg"_s), QByteArray("jpg"));
+        QCOMPARE(entry->records[0].restoredPath, std::optional(back));
+        QCOMPARE(entry->state, HistoryState::undone(undoDate));
+        if (userAddsFile)
+            QCOMPARE(readFile(images + u"/mine.txt"_s), QByteArray("mine"));
     }
 
     // One of three files was edited in its new place: two come back, and a later

@@ -108,6 +108,12 @@ private slots:
             << QStringList{"Scan 9.pdf", "Scan 8.pdf", "Scan 7.pdf", "Scan 6.pdf", "Scan 5.pdf",
                            "Scan 4.pdf", "Scan 3.pdf", "Scan 2.pdf", "Scan 10.pdf", "Scan 1.pdf"}
             << Suggestions{fileType("pdf", 10, {"Scan 1.pdf", "Scan 10.pdf"})};
+        // "Résumé b" stored decomposed (as some file systems and archives give names).
+        QTest::addRow("composed and decomposed names sort together")
+            << QStringList{QStringLiteral("Re\u0301sume\u0301 b.pdf"), QStringLiteral("R\u00e9sum\u00e9 a.pdf"),
+                           "Zoo.pdf"}
+            << Suggestions{fileType("pdf", 3, {QStringLiteral("R\u00e9sum\u00e9 a.pdf"),
+                                                QStringLiteral("Re\u0301sume\u0301 b.pdf")})};
         QTest::addRow("same name in two folders counts twice")
             << QStringList{"a.pdf", "a.pdf", "c.pdf"} << Suggestions{fileType("pdf", 3, {"a.pdf", "a.pdf"})};
     }

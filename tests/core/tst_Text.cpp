@@ -41,7 +41,10 @@ void TestText::plainCompare_data()
     QTest::addRow("astral above BMP") << u"x\U0001F600"_s << u"x\uFFFD"_s << 1;
     QTest::addRow("U+E000 below U+10000") << u"\uE000"_s << u"\U00010000"_s << -1;
     QTest::addRow("astral by low half") << u"\U0001F600"_s << u"\U0001F601"_s << -1;
-    QTest::addRow("NFC and NFD differ") << u"\u00E9"_s << u"e\u0301"_s << 1;
+    QTest::addRow("composed and decomposed are one name") << u"\u00E9"_s << u"e\u0301"_s << 0;
+    QTest::addRow("decomposed sorts as its composed form") << u"e\u0301"_s << u"f"_s << 1;
+    QTest::addRow("decomposed names among composed ones")
+        << u"Re\u0301sume\u0301 b"_s << u"R\u00E9sum\u00E9 a"_s << 1;
 }
 
 void TestText::plainCompare()

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QRegularExpression>
 
 #include <atomic>
 #include <functional>
@@ -168,6 +169,8 @@ private slots:
     void undoAvailability();
     void folderAccess();
     void requestsRunInOrderOnTheEngineThread();
+    void scanSkipsTheDataFolderAndTrashesThroughLinks();
+    void tidyRefusesFilesOfTheDataFolder();
 };
 
 void tst_TidyEngine::scanTidiesDueFilesAutomatically()
@@ -194,7 +197,7 @@ void tst_TidyEngine::scanTidiesDueFilesAutomatically()
     QCOMPARE(namesIn(f.watched + u"/Other"_s), (QStringList{u"a.pdf"_s, u"b.txt"_s}));
     QCOMPARE(summary(f.savedHistory()), summary({tidied.entry}));
     // The watcher is told about our own moves.
-    QVERIFY(f.ownChanges->matches(f.watched, u"a.pdf"_s));
+    QVERIFY(f.ownChanges->matches(f.watched, u"a.pdf"_s, OwnChangeLog::Change::renamedAway));
 }
 
 void tst_TidyEngine::automaticWaitEndsAtItsWakeDate_data()
@@ -617,6 +620,95 @@ void tst_TidyEngine::requestsRunInOrderOnTheEngineThread()
     QCOMPARE(threads.size(), 1);
     QVERIFY(threads.first() != QThread::currentThread());
     QCOMPARE(threads.first()->objectName(), u"app.larkspan.engine"_s);
+}
+
+// A preferences file edited by hand can name a link to the application's own data or
+// to a trash; the engine still lists, plans and moves nothing there.
+void tst_TidyEngine::scanSkipsTheDataFolderAndTrashesThroughLinks()
+{
+    Fixture f;
+    writeFile(f.in(u"a.pdf"_s));
+    writeFile(f.dataFolder + u"/rules.json"_s, "{}");
+    writeFile(f.dataFolder + u"/backups/rules.json"_s, "{}");
+    const QString trashFiles = f.locations.trashFolder;
+    writeFile(trashFiles + u"/old.pdf"_s);
+    const QString toData = f.home + u"/Data"_s;
+    const QString toBackups = f.home + u"/Backups"_s;
+    const QString toTrash = f.home + u"/Bin"_s;
+    QVERIFY(QFile::link(f.dataFolder, toData));
+    QVERIFY(QFile::link(f.dataFolder + u"/backups"_s, toBackups));
+    QVERIFY(QFile::link(trashFiles, toTrash));
+    (void)QCoro::waitFor(f.engine->history());
+
+    ScanRequest request = f.request(true);
+    request.settings.watchedFolders = {toData, f.watched, toBackups, toTrash};
+    for (const QString &folder : {toData, toBackups, toTrash}) {
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Not tidying %1: it holds the application's own data or is "
+                                                      "in a trash"_s.arg(folder)));
+    }
+    const std::optional<ScanOutcome> outcome = f.scan(request);
+    QVERIFY(outcome);
+    QVERIFY(outcome->autoTidy);
+    QCOMPARE(sources(outcome->autoTidy->moves), QStringList{f.in(u"a.pdf"_s)});
+    QCOMPARE(sources(outcome->plan.moves), QStringList{f.in(u"a.pdf"_s)});
+    // The history of the tidy of a.pdf is all that was added.
+    QCOMPARE(namesIn(f.dataFolder), (QStringList{u"history.json"_s, u"rules.json"_s}));
+    QCOMPARE(readFile(f.dataFolder + u"/rules.json"_s), QByteArray("{}"));
+    QCOMPARE(namesIn(f.dataFolder + u"/backups"_s), QStringList{u"rules.json"_s});
+    QCOMPARE(namesIn(trashFiles), QStringList{u"old.pdf"_s});
+
+    // Said once per folder, not on every scan.
+    QTest::failOnWarning(QRegularExpression(u"^Not tidying"_s));
+    const std::optional<ScanOutcome> again = f.scan(request);
+    QVERIFY(again);
+    QVERIFY(again->plan.moves.isEmpty());
+}
+
+void tst_TidyEngine::tidyRefusesFilesOfTheDataFolder()
+{
+    Fixture f;
+    writeFile(f.in(u"a.pdf"_s));
+    writeFile(f.in(u"b.txt"_s));
+    writeFile(f.dataFolder + u"/rules.json"_s, "{}");
+    const QString toData = f.home + u"/Data"_s;
+    QVERIFY(QFile::link(f.dataFolder, toData));
+    (void)QCoro::waitFor(f.engine->history());
+    const std::optional<ScanOutcome> outcome = f.scan(f.request(false));
+    QVERIFY(outcome);
+    QCOMPARE(outcome->pending.size(), 2);
+
+    // A move handed in from elsewhere, between two ordinary ones.
+    PlannedMove rules = outcome->pending.first();
+    rules.source = toData + u"/rules.json"_s;
+    rules.destination = toData + u"/Other/rules.json"_s;
+    rules.reason = u"Data"_s;
+    rules.sourceIdentity = std::nullopt;
+    const QList<PlannedMove> moves{outcome->pending.at(0), rules, outcome->pending.at(1)};
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Not tidying %1: it holds the application's own data or is in "
+                                                  "a trash"_s.arg(toData)));
+    const std::optional<TidyResult> result = QCoro::waitFor(f.engine->tidy(moves, HistoryKind::reviewed));
+    QVERIFY(result);
+    const QList<HistoryRecord> &records = result->entry.records;
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records.at(0).from, moves.at(0).source);
+    QVERIFY(records.at(0).outcome.kind == RecordOutcome::Kind::moved);
+    QCOMPARE(records.at(1).from, rules.source);
+    QCOMPARE(records.at(1).outcome, RecordOutcome::failed(FailureReason::of(FailureReason::Kind::noPermission)));
+    QCOMPARE(records.at(1).to, std::nullopt);
+    QCOMPARE(records.at(2).from, moves.at(2).source);
+    QVERIFY(records.at(2).outcome.kind == RecordOutcome::Kind::moved);
+    QVERIFY(result->entry.ruleNames.contains(u"Data"_s));
+    QCOMPARE(namesIn(f.dataFolder), (QStringList{u"history.json"_s, u"rules.json"_s}));
+    QVERIFY(!QFile::exists(f.dataFolder + u"/Other"_s));
+    QCOMPARE(namesIn(f.watched + u"/Other"_s), (QStringList{u"a.pdf"_s, u"b.txt"_s}));
+
+    // A tidy of nothing but such files moves nothing and keeps no entry.
+    const std::optional<TidyResult> refused = QCoro::waitFor(f.engine->tidy({rules}, HistoryKind::reviewed));
+    QVERIFY(refused);
+    QCOMPARE(refused->entry.records.size(), 1);
+    QCOMPARE(refused->entry.tidiedCount(), 0);
+    QCOMPARE(refused->history.size(), 1);
+    QCOMPARE(namesIn(f.dataFolder), (QStringList{u"history.json"_s, u"rules.json"_s}));
 }
 
 ZIRU_TEST_MAIN(tst_TidyEngine)

@@ -124,9 +124,9 @@ void TestTrash::homeRoundTrip()
     const QDateTime deleted = QDateTime::fromString(info->deletionDate, u"yyyy-MM-dd'T'HH:mm:ss"_s);
     QVERIFY(deleted >= before.addSecs(-1) && deleted <= QDateTime::currentDateTime().addSecs(1));
 
-    QVERIFY(changes.matches(dir.path(), name));
-    QVERIFY(changes.matches(homeTrash() + u"/files"_s, name));
-    QVERIFY(changes.matches(homeTrash() + u"/info"_s, name + u".trashinfo"_s));
+    QVERIFY(changes.matches(dir.path(), name, OwnChangeLog::Change::renamedAway));
+    QVERIFY(changes.matches(homeTrash() + u"/files"_s, name, OwnChangeLog::Change::arrived));
+    QVERIFY(changes.matches(homeTrash() + u"/info"_s, name + u".trashinfo"_s, OwnChangeLog::Change::fileWritten));
 
     // Putting it back: the item returns and the Trash no longer lists it.
     QVERIFY(FileMoves::renameNoReplace(*trashed, info->path));
@@ -252,7 +252,7 @@ void TestTrash::forgetTrashInfo()
     const OwnChangeLog changes;
     QVERIFY(SystemTrash::forgetTrashInfo(*trashed, &changes));
     QVERIFY(!FileMoves::exists(homeTrash() + u"/info/a.txt.trashinfo"_s));
-    QVERIFY(changes.matches(homeTrash() + u"/info"_s, u"a.txt.trashinfo"_s));
+    QVERIFY(changes.matches(homeTrash() + u"/info"_s, u"a.txt.trashinfo"_s, OwnChangeLog::Change::fileRemoved));
     // Forgetting twice is fine; the item itself is not touched.
     QVERIFY(SystemTrash::forgetTrashInfo(*trashed));
     QCOMPARE(readFile(*trashed), "a");

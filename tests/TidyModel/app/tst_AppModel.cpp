@@ -2,6 +2,7 @@
 // request, the rescans, the hand-over hold, notifications and the launch notice.
 
 #include "AppModel.h"
+#include "ScanScheduler.h"
 
 #include "AppFixtures.h"
 #include "TestEnvironment.h"
@@ -119,11 +120,14 @@ private slots:
         QSignalSpy scanning(app->review(), &ReviewModel::isScanningChanged);
 
         change(*app->preferences());
+        // A rescan is asked for at once, and waits for the settle delay.
+        QCOMPARE(app->review()->scheduler().isWaiting(), rescans);
         if (rescans) {
             QVERIFY(app->review()->scanRequest() != before);
             QTRY_VERIFY_WITH_TIMEOUT(!scanning.isEmpty(), scanTimeout);
         } else {
-            QTest::qWait(2 * int(AppModel::settleDelay.count()) + 100);
+            QCoreApplication::processEvents();
+            QVERIFY(!app->review()->scheduler().isWaiting());
             QVERIFY(scanning.isEmpty());
         }
     }

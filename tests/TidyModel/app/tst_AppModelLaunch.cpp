@@ -2,6 +2,7 @@
 // real engine and stores, on a temporary home, with fake services.
 
 #include "AppModel.h"
+#include "ScanScheduler.h"
 
 #include "AppFixtures.h"
 #include "TestEnvironment.h"
@@ -55,7 +56,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(machine.rulesFile()));
 
         // The scan asked for at the end of the launch does nothing without a request.
-        QTest::qWait(300);
+        QTRY_VERIFY(!app->review()->scheduler().isWaiting());
+        QVERIFY(!app->review()->isScanning());
         QVERIFY(!app->review()->hasScanned());
 
         // The onboarding window appears (the shell opens it), and the user goes on to the folders.
@@ -246,6 +248,7 @@ private slots:
         QVERIFY(app->review()->pending().isEmpty());
 
         // The notification's Undo puts the file back, and says so.
+        QSignalSpy scanning(app->review(), &ReviewModel::isScanningChanged);
         QCoro::waitFor(app->undoFromNotification({entry.id}));
         QVERIFY(QFileInfo::exists(old));
         QVERIFY(!QFileInfo::exists(tidiedTo));
@@ -254,9 +257,11 @@ private slots:
         QCOMPARE(app->history()->entries().size(), 1);
         QVERIFY(app->history()->entries().first().state.kind == HistoryState::Kind::undone);
 
-        // The file put back is not tidied again by the rescan after the undo.
-        QTest::qWait(500);
-        QTRY_VERIFY_WITH_TIMEOUT(!app->review()->isScanning(), scanTimeout);
+        // The file put back is not tidied again by the rescan after the undo, once
+        // that rescan has run (started and finished).
+        QTRY_VERIFY_WITH_TIMEOUT(scanning.size() >= 2 && !app->review()->scheduler().isWaiting()
+                                     && !app->review()->isScanning(),
+                                 scanTimeout);
         QVERIFY(QFileInfo::exists(old));
         QCOMPARE(app->history()->entries().size(), 1);
 

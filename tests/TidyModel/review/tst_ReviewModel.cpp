@@ -358,7 +358,7 @@ private Q_SLOTS:
         FakeEngine engine;
         ReviewModel model(engine, locations());
         model.rescan();
-        QTest::qWait(50);
+        QTRY_VERIFY(!model.scheduler().isWaiting());
         QVERIFY(engine.scans.isEmpty());
         QVERIFY(!model.isScanning());
     }

@@ -1,5 +1,6 @@
 #include "ReviewFixtures.h"
 #include "ReviewModel.h"
+#include "ScanScheduler.h"
 
 #include "TestEnvironment.h"
 
@@ -124,7 +125,8 @@ private Q_SLOTS:
         f.model.setScanRequest(std::nullopt);
         const qsizetype scans = f.engine.scans.size();
         QCoro::waitFor(f.model.move(true, HistoryKind::reviewed));
-        QTest::qWait(20);
+        // A rescan it asked for would have started by now.
+        QTRY_VERIFY(!f.model.scheduler().isWaiting());
         QVERIFY(f.engine.tidies.isEmpty());
         QCOMPARE(f.engine.scans.size(), scans);
     }
@@ -312,7 +314,7 @@ private Q_SLOTS:
         const qsizetype scans = f.engine.scans.size();
 
         QCoro::waitFor(f.model.confirmTrash(question));
-        QTest::qWait(20);
+        QTRY_VERIFY(!f.model.scheduler().isWaiting());
 
         QVERIFY(f.engine.tidies.isEmpty());
         QCOMPARE(f.engine.scans.size(), scans);

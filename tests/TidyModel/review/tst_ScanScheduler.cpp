@@ -117,7 +117,8 @@ private slots:
         harness.scheduler->scheduleWake(wake);
         harness.scheduler->scan();
         harness.scheduler->scan(20ms);
-        QTest::qWait(100);
+        // Once the delay has run out, the scan has found no request.
+        QTRY_VERIFY(!harness.scheduler->isWaiting());
         QVERIFY(harness.engine.scans.isEmpty());
         QVERIFY(harness.scanningChanges.isEmpty());
         QVERIFY(harness.deliveries.isEmpty());
@@ -152,7 +153,8 @@ private slots:
             QVERIFY(harness.engine.scans.isEmpty());
         QTRY_COMPARE(harness.engine.scans.size(), 1);
         QVERIFY(clock.elapsed() >= 600);
-        QTest::qWait(200);
+        // Nothing else waits to scan.
+        QVERIFY(!harness.scheduler->isWaiting());
         QCOMPARE(harness.engine.scans.size(), 1);
         QCOMPARE(harness.engine.scans[0]->arguments().request, requestWithAutoTidy(true));
         QCOMPARE(harness.scanningChanges, QList<bool>{true});

@@ -10,6 +10,8 @@
 #include "ReviewModel.h"
 #include "SettingsModel.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -495,6 +497,42 @@ private slots:
             QCOMPARE(refused->access, Access::unreadable(*refusal));
             QCOMPARE(refused->id, Preferences::standardizedFolder(url.toLocalFile()));
         }
+    }
+
+    // A link names the folder it points to: the data folder and the trash are
+    // refused whichever path reaches them.
+    void addFolderRefusesLinksToOwnDataAndTrash_data()
+    {
+        QTest::addColumn<QString>("target"); // under the temporary home
+        QTest::addColumn<std::optional<QString>>("refusal");
+
+        const std::optional<QString> ownData = u"This folder holds your rules and history."_s;
+        QTest::addRow("a link to the data folder") << u".local/share/app.larkspan.ziru"_s << ownData;
+        QTest::addRow("a link to a folder inside it") << u".local/share/app.larkspan.ziru/backups"_s << ownData;
+        QTest::addRow("a link to the trash")
+            << u".local/share/Trash/files"_s << std::optional<QString>(u"This folder is in the Trash."_s);
+        QTest::addRow("a link to an ordinary folder") << u"Projects"_s << std::optional<QString>();
+    }
+
+    void addFolderRefusesLinksToOwnDataAndTrash()
+    {
+        QFETCH(QString, target);
+        QFETCH(std::optional<QString>, refusal);
+
+        const QString realHome = m_dir->path() + u"/home"_s;
+        const TidyLocations real = TidyLocations::make(realHome, realHome + u"/.local/share/app.larkspan.ziru"_s);
+        QVERIFY(QDir().mkpath(realHome + u'/' + target));
+        const QString link = realHome + u"/Linked"_s;
+        QVERIFY(QFile::link(realHome + u'/' + target, link));
+        m_preferences->setWatchedFolders({downloads});
+
+        SettingsModel settings(*m_preferences, *m_review, m_loginItems, InstallLocation::applications, m_permission,
+                               m_systemSettings, real);
+        const std::optional<WatchedFolderRow> refused = settings.addFolder(QUrl::fromLocalFile(link));
+        QCOMPARE(refused.has_value(), refusal.has_value());
+        QCOMPARE(m_preferences->watchedFolders(), refusal ? QStringList{downloads} : (QStringList{downloads, link}));
+        if (refused)
+            QCOMPARE(refused->access, Access::unreadable(*refusal));
     }
 
     // MARK: - Unmatched files
