@@ -39,10 +39,11 @@ QString logFileOf(const QString &planFile)
     return planFile.chopped(planSuffix.size()) + logSuffix;
 }
 
+// The journal's files are names no other program uses.
 void noteIn(const OwnChangeLog *changes, const QString &path)
 {
     if (changes)
-        changes->notePath(path);
+        changes->notePath(path, OwnChangeLog::Change::any);
 }
 
 // The journal's own names: "tidy-journal-<id>.json", its log "….log", and the

@@ -22,10 +22,12 @@ namespace TidyRecovery {
 
 namespace {
 
-void noteIn(const OwnChangeLog *changes, const QString &path)
+// Recovery only removes files: a finished copy's source, our partial copies and
+// trash records.
+void noteRemoved(const OwnChangeLog *changes, const QString &path)
 {
     if (changes)
-        changes->notePath(path);
+        changes->notePath(path, OwnChangeLog::Change::fileRemoved | OwnChangeLog::Change::attributesSet);
 }
 
 QString candidateAt(const QString &path, int index)
@@ -58,7 +60,7 @@ bool removeFile(const QString &path, const OwnChangeLog *changes)
 {
     if (::unlink(FileMoves::nativePath(path).constData()) != 0)
         return false;
-    noteIn(changes, path);
+    noteRemoved(changes, path);
     return true;
 }
 
