@@ -239,6 +239,21 @@ FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIn
 
 } // namespace
 
+int writeAll(int fd, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        size -= written;
+    }
+    return 0;
+}
+
 QByteArray nativePath(const QString &path)
 {
     QByteArray bytes(path.size(), Qt::Uninitialized);

@@ -19,6 +19,10 @@ inline constexpr int maxCollisionAttempts = 10000;
 // ASCII path (most of them) copied without the codec.
 [[nodiscard]] QByteArray nativePath(const QString &path);
 
+// Writes all `size` bytes to `fd`, retrying short writes and interruptions.
+// 0, or the errno of the write that failed.
+[[nodiscard]] int writeAll(int fd, const char *data, qsizetype size);
+
 // Whether any entry is at `path` (lstat: a dangling link counts as taken).
 [[nodiscard]] bool exists(const QString &path);
 

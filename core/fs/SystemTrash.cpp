@@ -83,20 +83,6 @@ QByteArray trashInfo(const QString &infoPath)
         + QByteArrayLiteral("\nDeletionDate=") + date.toLatin1() + '\n';
 }
 
-int writeAll(int fd, const QByteArray &bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        done += n;
-    }
-    return 0;
-}
-
 // The folder with links resolved, so that the top directory and the Path relative
 // to it name the file system the file really lies on.
 QString realFolder(const QString &folder)
@@ -182,7 +168,7 @@ FsResult<QString> moveInto(const QString &path, const QString &trash, const QStr
             return FsError::fromErrno(errno, infoFile);
         }
         noteIn(changes, infoFile, Change::any);
-        const int written = writeAll(fd, contents);
+        const int written = FileMoves::writeAll(fd, contents.constData(), contents.size());
         const int closed = ::close(fd) == 0 ? 0 : errno;
         const auto removeInfo = [&] {
             ::unlink(infoBytes.constData());

@@ -171,21 +171,6 @@ void readBatch(const QJsonObject &batch, const QUuid &id, JournalContents &conte
     }
 }
 
-int writeAll(int fd, const char *data, qsizetype left)
-{
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        left -= written;
-    }
-    return 0;
-}
-
 } // namespace
 
 JournalPlan JournalPlan::of(const QList<PlannedMove> &moves, HistoryKind kind, const QDateTime &date)
@@ -283,7 +268,7 @@ int TidyJournal::append(const QByteArray &bytes)
 {
     if (m_log < 0)
         return EBADF;
-    return writeAll(m_log, bytes.constData(), bytes.size());
+    return FileMoves::writeAll(m_log, bytes.constData(), bytes.size());
 }
 
 void TidyJournal::startBatch()

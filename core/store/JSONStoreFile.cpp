@@ -464,29 +464,9 @@ StoreLoadIssue JSONStoreFile::setAside(const QDateTime &now) const
     return StoreLoadIssue::unreadable(*moved);
 }
 
-namespace {
-
-// Writes all of `bytes` to `fd`, retrying short writes and interruptions.
-int writeAll(int fd, const char *data, qsizetype left)
-{
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        left -= written;
-    }
-    return 0;
-}
-
-} // namespace
-
 FsStatus JSONStoreFile::write(const QByteArray &bytes) const
 {
-    return replaceWith([&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); });
+    return replaceWith([&bytes](int fd) { return FileMoves::writeAll(fd, bytes.constData(), bytes.size()); });
 }
 
 FsStatus JSONStoreFile::write(const std::function<void(StoreJson::IndentedWriter &)> &produce) const
@@ -497,12 +477,12 @@ FsStatus JSONStoreFile::write(const std::function<void(StoreJson::IndentedWriter
         int failure = 0;
         StoreJson::IndentedWriter writer([fd, &failure](const char *bytes, qsizetype size) {
             if (failure == 0)
-                failure = writeAll(fd, bytes, size);
+                failure = FileMoves::writeAll(fd, bytes, size);
         });
         produce(writer);
         const QByteArray rest = writer.take();
         if (failure == 0)
-            failure = writeAll(fd, rest.constData(), rest.size());
+            failure = FileMoves::writeAll(fd, rest.constData(), rest.size());
         return failure;
     });
 }
