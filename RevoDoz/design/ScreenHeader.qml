@@ -10,6 +10,9 @@ Item {
 
     property string title
     property string subtitle
+    // Set by a caller that changes the title or subtitle as part of an animation:
+    // the characters that change then roll to their new value.
+    property bool animatesChanges: false
     default property alias trailing: trailingHolder.data
 
     implicitWidth: titles.implicitWidth + 12 + trailingHolder.width
@@ -22,17 +25,21 @@ Item {
         anchors.rightMargin: 12
         spacing: 8
 
-        PlainText {
+        RollingText {
             id: titleText
+            objectName: "title"
             width: parent.width
             text: root.title
             textStyle: Theme.Display
+            animatesChanges: root.animatesChanges
         }
-        PlainText {
+        RollingText {
+            objectName: "subtitle"
             width: parent.width
             visible: root.subtitle.length > 0
             text: root.subtitle
             textStyle: Theme.Subhead
+            animatesChanges: root.animatesChanges
         }
     }
 

@@ -292,6 +292,34 @@ Item {
             compare(titles.children[0].text, "<i>Rules</i>");
         }
 
+        function test_screenHeaderRolls_data() {
+            return [
+                { tag: "a digit rolls", animates: true, reduce: false, from: "12 files to tidy", to: "13 files to tidy",
+                  rolls: true, prefix: "1", oldMiddle: "2", newMiddle: "3", suffix: " files to tidy" },
+                { tag: "a new digit rolls in", animates: true, reduce: false, from: "9 files", to: "10 files",
+                  rolls: true, prefix: "", oldMiddle: "9", newMiddle: "10", suffix: " files" },
+                { tag: "not inside an animation", animates: false, reduce: false, from: "12 files", to: "13 files", rolls: false },
+                { tag: "Reduce Motion", animates: true, reduce: true, from: "12 files", to: "13 files", rolls: false },
+            ];
+        }
+
+        function test_screenHeaderRolls(data) {
+            Motion.reduce = data.reduce;
+            const header = make(headerComponent, { title: data.from, animatesChanges: data.animates });
+            const title = header.children[0].children[0];
+            header.title = data.to;
+            compare(title.rolling, data.rolls);
+            compare(title.text, data.to);
+            if (data.rolls) {
+                compare(title.prefix, data.prefix);
+                compare(title.oldMiddle, data.oldMiddle);
+                compare(title.newMiddle, data.newMiddle);
+                compare(title.suffix, data.suffix);
+                tryCompare(title, "rolling", false);
+            }
+            compare(title.shownText, data.to);
+        }
+
         function test_screenHeaderTrailingOnBaseline() {
             const header = createTemporaryQmlObject(
                 "import Ziru.Design; ScreenHeader { width: 600; title: 'Rules'; subtitle: 'x'; PillButton { text: 'Add' } }", root);
