@@ -1,7 +1,7 @@
 #include "EqualWidthRow.h"
 
 EqualWidthRow::EqualWidthRow(QQuickItem *parent)
-    : QQuickItem(parent)
+    : ChildLayoutItem(parent)
 {
 }
 
@@ -14,50 +14,11 @@ void EqualWidthRow::setSpacing(qreal spacing)
     childrenChanged();
 }
 
-void EqualWidthRow::forceLayout()
-{
-    updatePolish();
-}
-
-void EqualWidthRow::itemChange(ItemChange change, const ItemChangeData &data)
-{
-    if (change == ItemChildAddedChange) {
-        QQuickItem *child = data.item;
-        connect(child, &QQuickItem::implicitWidthChanged, this, &EqualWidthRow::childrenChanged);
-        connect(child, &QQuickItem::implicitHeightChanged, this, &EqualWidthRow::childrenChanged);
-        connect(child, &QQuickItem::visibleChanged, this, &EqualWidthRow::childrenChanged);
-        childrenChanged();
-    } else if (change == ItemChildRemovedChange) {
-        disconnect(data.item, nullptr, this, nullptr);
-        childrenChanged();
-    }
-    QQuickItem::itemChange(change, data);
-}
-
 void EqualWidthRow::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         polish();
-}
-
-void EqualWidthRow::componentComplete()
-{
-    QQuickItem::componentComplete();
-    childrenChanged();
-}
-
-QList<QQuickItem *> EqualWidthRow::laidOutChildren() const
-{
-    QList<QQuickItem *> result;
-    const QList<QQuickItem *> items = childItems();
-    for (QQuickItem *child : items) {
-        // A Repeater shows nothing itself; its delegates are our children.
-        if (!child->isVisible() || child->inherits("QQuickRepeater"))
-            continue;
-        result.append(child);
-    }
-    return result;
 }
 
 void EqualWidthRow::childrenChanged()

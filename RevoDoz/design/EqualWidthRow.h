@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChildLayoutItem.h"
 #include "EqualWidthLayout.h"
 
 #include <QQuickItem>
@@ -8,7 +9,7 @@
 // Places its visible children side by side, every one as wide as the others
 // and as tall as the row. Its implicit width leaves room for each child at
 // the widest child's implicit width.
-class EqualWidthRow : public QQuickItem
+class EqualWidthRow : public ChildLayoutItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,21 +21,15 @@ public:
     [[nodiscard]] qreal spacing() const { return m_layout.spacing; }
     void setSpacing(qreal spacing);
 
-    Q_INVOKABLE void forceLayout();
-
 Q_SIGNALS:
     void spacingChanged();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData &data) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void componentComplete() override;
     void updatePolish() override;
 
 private:
-    void childrenChanged();
-    [[nodiscard]] QList<QQuickItem *> laidOutChildren() const;
+    void childrenChanged() override;
 
     EqualWidthLayout m_layout;
-    bool m_placing = false;
 };

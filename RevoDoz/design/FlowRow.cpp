@@ -17,7 +17,7 @@ void FlowRowAttached::setFillsRow(bool fillsRow)
 }
 
 FlowRow::FlowRow(QQuickItem *parent)
-    : QQuickItem(parent)
+    : ChildLayoutItem(parent)
 {
 }
 
@@ -44,26 +44,6 @@ FlowRowAttached *FlowRow::qmlAttachedProperties(QObject *object)
     return new FlowRowAttached(object);
 }
 
-void FlowRow::forceLayout()
-{
-    updatePolish();
-}
-
-void FlowRow::itemChange(ItemChange change, const ItemChangeData &data)
-{
-    if (change == ItemChildAddedChange) {
-        QQuickItem *child = data.item;
-        connect(child, &QQuickItem::implicitWidthChanged, this, &FlowRow::childrenChanged);
-        connect(child, &QQuickItem::implicitHeightChanged, this, &FlowRow::childrenChanged);
-        connect(child, &QQuickItem::visibleChanged, this, &FlowRow::childrenChanged);
-        childrenChanged();
-    } else if (change == ItemChildRemovedChange) {
-        disconnect(data.item, nullptr, this, nullptr);
-        childrenChanged();
-    }
-    QQuickItem::itemChange(change, data);
-}
-
 void FlowRow::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
@@ -71,12 +51,6 @@ void FlowRow::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometr
         refreshImplicitSize();
         polish();
     }
-}
-
-void FlowRow::componentComplete()
-{
-    QQuickItem::componentComplete();
-    childrenChanged();
 }
 
 void FlowRow::childrenChanged()
@@ -87,20 +61,6 @@ void FlowRow::childrenChanged()
     m_cacheValid = false;
     refreshImplicitSize();
     polish();
-}
-
-QList<QQuickItem *> FlowRow::laidOutChildren() const
-{
-    QList<QQuickItem *> result;
-    const QList<QQuickItem *> items = childItems();
-    for (QQuickItem *child : items) {
-        // A Repeater is a child item of its own that shows nothing; its
-        // delegates are our children already.
-        if (!child->isVisible() || child->inherits("QQuickRepeater"))
-            continue;
-        result.append(child);
-    }
-    return result;
 }
 
 qreal FlowRow::arrangementWidth() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChildLayoutItem.h"
 #include "FlowLayout.h"
 
 #include <QPointer>
@@ -30,7 +31,7 @@ private:
 // its implicit size; a child with FlowRow.fillsRow takes the rest of its row.
 // Unlike Flow, a child can fill the remainder of its row. Children are measured
 // once per change of their implicit sizes; arrangements are kept per width.
-class FlowRow : public QQuickItem
+class FlowRow : public ChildLayoutItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -48,29 +49,22 @@ public:
 
     static FlowRowAttached *qmlAttachedProperties(QObject *object);
 
-    // Lays the children out now rather than at the next polish.
-    Q_INVOKABLE void forceLayout();
-
 Q_SIGNALS:
     void spacingChanged();
     void lineSpacingChanged();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData &data) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void componentComplete() override;
     void updatePolish() override;
 
 private:
     friend class FlowRowAttached;
-    void childrenChanged();
+    void childrenChanged() override;
     void refreshImplicitSize();
-    [[nodiscard]] QList<QQuickItem *> laidOutChildren() const;
     [[nodiscard]] qreal arrangementWidth() const;
 
     FlowLayout m_layout;
     FlowLayout::Cache m_cache;
     QList<QPointer<QQuickItem>> m_measured; // the children m_cache was built from
     bool m_cacheValid = false;
-    bool m_placing = false;
 };
