@@ -62,6 +62,9 @@ int main(int argc, char *argv[])
     }
     std::printf("ready\n");
     std::fflush(stdout);
+    // A kill after the last move leaves nothing for the next run to tidy.
+    if (moves.isEmpty())
+        return 0;
 
     const std::optional<TidyResult> result = QCoro::waitFor(engine.tidy(moves, HistoryKind::automatic));
     if (!result || result->historySaveError) {
