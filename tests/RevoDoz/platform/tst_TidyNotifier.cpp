@@ -269,10 +269,11 @@ private Q_SLOTS:
         const QList<QUuid> second{QUuid::createUuid(), QUuid::createUuid()};
         post(*notifier, u"tidy.A"_qs, u"a"_qs, first);
         post(*notifier, u"tidy.B"_qs, u"b"_qs, second);
-        server.emitSignal(u"ActionInvoked"_qs, {notifier->serverId(u"tidy.A"_qs), u"undo"_qs});
+        // The last signal is an undo, so once all undos are waiting every signal has arrived.
         server.emitSignal(u"ActionInvoked"_qs, {notifier->serverId(u"tidy.B"_qs), u"show-history"_qs});
-        server.emitSignal(u"ActionInvoked"_qs, {notifier->serverId(u"tidy.B"_qs), u"undo"_qs});
+        server.emitSignal(u"ActionInvoked"_qs, {notifier->serverId(u"tidy.A"_qs), u"undo"_qs});
         server.emitSignal(u"ActionInvoked"_qs, {notifier->serverId(u"tidy.A"_qs), u"show-history"_qs});
+        server.emitSignal(u"ActionInvoked"_qs, {notifier->serverId(u"tidy.B"_qs), u"undo"_qs});
         QTRY_COMPARE(responder.waitingUndo().size(), 3);
         QVERIFY(responder.waitingShowHistory());
 
