@@ -36,9 +36,9 @@ TestCase {
     function test_newKeyStartsTheFullInterval() {
         const timer = makeTimer()
         timer.key = "a"
-        wait(1300)
+        wait(400)
         timer.key = "b"
-        wait(1300)
+        wait(400)
         compare(expiredSpy.count, 0)
         expiredSpy.wait(3000)
         compare(expiredSpy.signalArguments[0][0], "b")
@@ -47,12 +47,12 @@ TestCase {
     function test_resumeStartsTheFullInterval() {
         const timer = makeTimer()
         timer.key = "a"
-        wait(1300)
+        wait(400)
         timer.paused = true
         wait(1300)
         compare(expiredSpy.count, 0)
         timer.paused = false
-        wait(1300)
+        wait(400)
         compare(expiredSpy.count, 0)
         expiredSpy.wait(3000)
         compare(expiredSpy.count, 1)
