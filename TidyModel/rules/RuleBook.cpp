@@ -206,6 +206,29 @@ void RuleBook::restoreDefaults()
     replaceRules(Rule::defaults());
 }
 
+void RuleBook::setEnabled(bool enabled, const QString &id)
+{
+    setEnabled(enabled, QUuid::fromString(id));
+}
+
+void RuleBook::moveBy(const QString &id, int offset)
+{
+    move(QUuid::fromString(id), qsizetype(offset));
+}
+
+void RuleBook::moveToTop(const QString &id)
+{
+    moveToTop(QUuid::fromString(id));
+}
+
+void RuleBook::moveRows(const QList<int> &offsets, int destination)
+{
+    QList<qsizetype> wide;
+    for (const int offset : offsets)
+        wide.append(offset);
+    move(wide, qsizetype(destination));
+}
+
 std::optional<Rule> RuleBook::coveringRule(const QUuid &id) const
 {
     const auto found = m_coveringRuleIDs.constFind(id);

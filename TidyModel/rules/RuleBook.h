@@ -79,7 +79,14 @@ public:
     void moveAbove(const QUuid &id, const QUuid &other);
     // Drag reordering: the rules at `offsets` move together to `destination`.
     void move(const QList<qsizetype> &offsets, qsizetype destination);
-    void restoreDefaults();
+    Q_INVOKABLE void restoreDefaults();
+
+    // The forms QML calls, with ids as text; an id that reads as no rule changes nothing.
+    Q_INVOKABLE void setEnabled(bool enabled, const QString &id);
+    Q_INVOKABLE void moveBy(const QString &id, int offset);
+    Q_INVOKABLE void moveToTop(const QString &id);
+    // Drag reordering: `destination` is the place before the rows are taken out.
+    Q_INVOKABLE void moveRows(const QList<int> &offsets, int destination);
 
     [[nodiscard]] std::optional<Rule> coveringRule(const QUuid &id) const;
     // For a draft of a stored rule whose matching is unchanged, that rule's covering rule.

@@ -152,3 +152,77 @@ bool matches(const Rule &rule, const QString &filter, const TidyLocations &locat
 }
 
 } // namespace RuleFilter
+
+namespace RuleRowText {
+
+namespace {
+
+QString rowText(const char *source, int n = -1)
+{
+    return QCoreApplication::translate("RuleRow", source, nullptr, n);
+}
+
+} // namespace
+
+bool needsNewerVersion(const Rule &rule)
+{
+    return rule.unrecognizedAction.has_value() || rule.unrecognizedMatch.has_value();
+}
+
+QString title(const Rule &rule)
+{
+    return rule.name.isEmpty() ? rowText("Untitled") : rule.name;
+}
+
+QString destinationText(const RuleTarget &target, bool byMonth, const QStringList &parents)
+{
+    using Kind = RuleTarget::Kind;
+    if (target.kind == Kind::trash) {
+        //: Where a Trash rule sends files. Plural by the number of days.
+        return rowText("Trash · older than %n days", target.afterDays);
+    }
+    QStringList parts;
+    if (target.kind == Kind::path)
+        parts.append(target.displayPath);
+    else if (parents.isEmpty())
+        parts.append(target.name);
+    else
+        parts.append(parents.join(QStringLiteral(", ")) + QStringLiteral(" › ") + target.name);
+    if (byMonth)
+        parts.append(rowText("by month"));
+    if (target.olderThanDays) {
+        //: Condition of a rule. Plural by the number of days.
+        parts.append(rowText("older than %n days", *target.olderThanDays));
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString accessibilityLabel(const Rule &rule, const RuleTarget &target, bool byMonth)
+{
+    using Kind = RuleTarget::Kind;
+    const QString status = needsNewerVersion(rule) ? rowText("Needs a newer version")
+                           : rule.enabled          ? rowText("On")
+                                                   : rowText("Off");
+    const QString spoken = RuleMatchSummary::of(rule).accessibilityText();
+    QString effect;
+    if (target.kind == Kind::trash) {
+        //: VoiceOver for a rule. Placeholder 1 lists the file types and name starts; the number is the days (plural).
+        effect = rowText("moves %1 files to the Trash when older than %n days", target.afterDays).arg(spoken);
+    } else {
+        QStringList phrases;
+        const QString where = target.kind == Kind::path ? target.displayPath : target.name;
+        //: VoiceOver for a rule. Placeholder 1 lists the file types and name starts, 2 is the folder.
+        phrases.append(rowText("moves %1 files to %2").arg(spoken, where));
+        if (byMonth)
+            phrases.append(rowText("in month folders"));
+        if (target.olderThanDays) {
+            //: VoiceOver for a rule's age condition. Plural by the number of days.
+            phrases.append(rowText("when older than %n days", *target.olderThanDays));
+        }
+        effect = Text::formatList(phrases, Text::ListKind::conjunction, Text::ListWidth::narrow);
+    }
+    //: VoiceOver for a rule: its name, whether it is on, then what it does.
+    return rowText("%1, %2, %3").arg(rule.name, status, effect);
+}
+
+} // namespace RuleRowText

@@ -85,3 +85,18 @@ namespace RuleFilter {
 
 // The "or" list of the current locale: "a", "a or b", "a, b, or c" in English.
 [[nodiscard]] QString disjunctionList(const QStringList &items);
+
+// The words of one rule's row on the Rules screen.
+namespace RuleRowText {
+
+// An unrecognised action or match: this version cannot edit or run the rule.
+[[nodiscard]] bool needsNewerVersion(const Rule &rule);
+// The name, or "Untitled" when it is empty.
+[[nodiscard]] QString title(const Rule &rule);
+// "Desktop, Downloads › Screenshots · by month · older than 30 days",
+// "~/Archive", "Trash · older than 30 days". `parents`: the watched folders' names.
+[[nodiscard]] QString destinationText(const RuleTarget &target, bool byMonth, const QStringList &parents);
+// "Screens, On, moves name starts with Screenshot files to Screenshots, in month folders".
+[[nodiscard]] QString accessibilityLabel(const Rule &rule, const RuleTarget &target, bool byMonth);
+
+} // namespace RuleRowText
