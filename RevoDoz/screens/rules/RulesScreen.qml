@@ -1,14 +1,415 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Ziru.Design
+import Ziru.Models
 
-// Placeholder until the screen is built: its title only.
+// The Rules screen: the ordered rules under a header, filtered from the toolbar; a
+// notice instead while month folders pause the rules; an empty state without rules.
+// Rules are edited in a sheet; duplicate and delete can be undone while the screen
+// stays (Ctrl+Z, Ctrl+Shift+Z), and a deleted rule is announced in a toast.
 Item {
     id: root
 
-    PlainText {
-        anchors.centerIn: parent
-        text: qsTr("Rules")
+    required property RuleBook rules
+    required property Preferences preferences
+    required property Navigation navigation
+    // Where the editor sheet is reported; optional.
+    property WindowPresence presence: null
+    // The window the sheet belongs to, for the presence report.
+    property string windowIdentifier: "main"
+
+    readonly property alias listModel: listModel
+    readonly property alias editing: editing
+    readonly property alias editor: editor
+    readonly property alias list: list
+    readonly property alias listHeader: listHeader
+    readonly property alias unmatchedRow: unmatched
+    readonly property alias sheet: sheet
+    readonly property alias filterField: filterField
+    readonly property bool listHasFocus: list.activeFocus
+
+    // "Change…" and "Open Settings": the window shows the Settings screen.
+    signal settingsRequested()
+    // A sentence for assistive technology (after a delete).
+    signal announced(string text)
+
+    function newRule() {
+        editor.openNew();
+    }
+    function edit(id) {
+        editor.openRule(id);
+    }
+    function select(id) {
+        editing.selection = id;
+        if (!list.activeFocus)
+            list.forceActiveFocus(Qt.MouseFocusReason);
+    }
+    function reveal(id) {
+        const row = listModel.rowOf(id);
+        if (row < 0)
+            return;
+        // The least scrolling that shows the row.
+        const top = list.y + row * 56;
+        const bottom = top + 56;
+        if (top < flick.contentY)
+            flick.contentY = top;
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.min(bottom - flick.height, Math.max(0, flick.contentHeight - flick.height));
+    }
+    function moveSelection(offset) {
+        const next = listModel.step(editing.selection, offset);
+        if (next.length === 0)
+            return false;
+        editing.selection = next;
+        root.reveal(next);
+        return true;
+    }
+    // Opens the editor for a draft another screen asked for ("Customize"), once the
+    // screen is shown.
+    function takeEditorRequest() {
+        if (root.visible && root.navigation.ruleEditorRequest !== undefined)
+            editor.openRequest(root.navigation);
+    }
+
+    RuleListModel {
+        id: listModel
+        book: root.rules
+        preferences: root.preferences
+        filter: filterField.text
+        onShownIdsChanged: editing.selection = listModel.resolve(editing.selection)
+    }
+
+    RuleEditing {
+        id: editing
+        book: root.rules
+        onRevealRequested: id => root.reveal(id)
+        onAnnounce: text => {
+            announcer.text = text;
+            root.announced(text);
+        }
+    }
+
+    RuleDraftEditor {
+        id: editor
+        book: root.rules
+        onSaved: (id, wasNew) => {
+            editing.selection = id;
+            if (wasNew)
+                root.reveal(id);
+        }
+        onIsOpenChanged: {
+            if (root.presence)
+                root.presence.setSheet(root.windowIdentifier, editor.isOpen);
+        }
+    }
+
+    Connections {
+        target: root.navigation
+        function onRuleEditorRequestChanged() {
+            root.takeEditorRequest();
+        }
+    }
+    Component.onCompleted: root.takeEditorRequest()
+    onVisibleChanged: {
+        if (root.visible) {
+            root.takeEditorRequest();
+        } else {
+            // Rule edits can be undone only while the screen is shown.
+            editing.clear();
+        }
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Undo]
+        enabled: root.visible && !editor.isOpen && editing.canUndo
+        onActivated: editing.undo()
+    }
+    Shortcut {
+        sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
+        enabled: root.visible && !editor.isOpen && editing.canRedo
+        onActivated: editing.redo()
+    }
+    Shortcut {
+        sequences: [StandardKey.New]
+        enabled: root.visible && !editor.isOpen
+        onActivated: root.newRule()
+    }
+
+    // The toolbar: the filter and New Rule, at the trailing edge.
+    Row {
+        id: toolbar
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: 12
+        anchors.rightMargin: 16
+        spacing: 8
+        z: 1
+
+        FilterField {
+            id: filterField
+            objectName: "filterField"
+            prompt: qsTr("Filter rules")
+            label: qsTr("Filter rules")
+        }
+        PillButton {
+            objectName: "newRuleButton"
+            anchors.verticalCenter: filterField.verticalCenter
+            variant: PillButton.Primary
+            symbol: "plus"
+            text: qsTr("New Rule")
+            hint: qsTr("New Rule (Ctrl+N)")
+            onClicked: root.newRule()
+        }
+    }
+
+    Item {
+        id: content
+        anchors.top: toolbar.bottom
+        anchors.topMargin: 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        // Nothing responds until the rules have loaded.
+        enabled: root.rules.isLoaded
+
+        CenteredColumn {
+            anchors.fill: parent
+            visible: listModel.monthFolders
+
+            ByDateNotice {
+                objectName: "byDateNotice"
+                width: parent.width
+                y: 4
+                onOpenSettingsRequested: root.settingsRequested()
+            }
+        }
+
+        RulesEmptyState {
+            objectName: "emptyState"
+            anchors.fill: parent
+            visible: !listModel.monthFolders && root.rules.isLoaded && listModel.totalCount === 0
+            onNewRuleRequested: root.newRule()
+            onRestoreRequested: editing.restoreDefaults()
+        }
+
+        Flickable {
+            id: flick
+            objectName: "ruleScroller"
+            anchors.fill: parent
+            visible: !listModel.monthFolders && !(root.rules.isLoaded && listModel.totalCount === 0)
+            contentWidth: width
+            contentHeight: listColumn.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            Column {
+                id: listColumn
+                width: flick.width
+
+                Column {
+                    id: listHeader
+                    width: parent.width
+                    topPadding: 4
+                    bottomPadding: 12
+
+                    ScreenHeader {
+                        objectName: "header"
+                        x: list.columnX
+                        width: list.columnWidth
+                        title: qsTr("Rules")
+                        subtitle: listModel.subhead
+                    }
+                    Column {
+                        objectName: "noMatchRow"
+                        x: list.columnX
+                        width: list.columnWidth
+                        visible: listModel.shownCount === 0 && listModel.isFiltering
+                        topPadding: 12
+                        bottomPadding: 12
+                        spacing: 4
+                        PlainText {
+                            width: parent.width
+                            text: qsTr("No rules match “%1”.").arg(filterField.text)
+                            ink: Theme.secondaryInk
+                            wrapMode: Text.Wrap
+                        }
+                        PillButton {
+                            objectName: "clearFilterButton"
+                            variant: PillButton.Ghost
+                            text: qsTr("Clear Filter")
+                            onClicked: filterField.clear()
+                        }
+                    }
+                }
+
+                ListView {
+                    id: list
+                    objectName: "ruleList"
+                    width: parent.width
+                    // Every row is made: the outer scroller scrolls them with the header.
+                    height: list.count * 56
+                    interactive: false
+                    model: listModel
+                    focus: true
+                    activeFocusOnTab: true
+                    reuseItems: false
+
+                    readonly property real columnWidth: Math.max(0, Math.min(720, list.width - 80))
+                    readonly property real columnX: (list.width - list.columnWidth) / 2
+
+                    moveDisplaced: Transition {
+                        enabled: !Motion.reduce
+                        NumberAnimation {
+                            properties: "y"
+                            duration: Motion.quickSpringDuration
+                            easing.type: Motion.quickSpringEasing
+                        }
+                    }
+                    move: list.moveDisplaced
+
+                    Keys.onPressed: event => {
+                        const selection = editing.selection;
+                        if (event.key === Qt.Key_Up && event.modifiers === Qt.NoModifier) {
+                            event.accepted = root.moveSelection(-1);
+                        } else if (event.key === Qt.Key_Down && event.modifiers === Qt.NoModifier) {
+                            event.accepted = root.moveSelection(1);
+                        } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && selection.length > 0) {
+                            root.edit(selection);
+                            event.accepted = true;
+                        } else if (event.key === Qt.Key_D && event.modifiers === Qt.ControlModifier && selection.length > 0) {
+                            editing.duplicate(selection);
+                            event.accepted = true;
+                        } else if ((event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace) && selection.length > 0) {
+                            editing.deleteRule(selection);
+                            event.accepted = true;
+                        } else if (event.key === Qt.Key_Menu && selection.length > 0) {
+                            const row = list.itemAtIndex(listModel.rowOf(selection));
+                            if (row)
+                                row.row.openContextMenu(24, row.height / 2);
+                            event.accepted = true;
+                        }
+                    }
+                    delegate: Item {
+                        id: wrapper
+                        required property int index
+                        required property string ruleId
+                        required property string name
+                        required property string title
+                        required property bool isEnabled
+                        required property bool needsNewerVersion
+                        required property bool isInactive
+                        required property bool isTrash
+                        required property string category
+                        required property string destinationText
+                        required property string summary
+                        required property string accessibilityLabel
+                        required property int position
+                        required property bool isFirstRule
+                        required property int bookIndex
+                        readonly property alias row: row
+
+                        width: list.width
+                        height: 56
+                        z: row.isDragged ? 2 : 0
+
+                        RuleRow {
+                            id: row
+                            x: list.columnX
+                            y: row.dragOffset
+                            width: list.columnWidth
+                            height: 56
+                            ruleId: wrapper.ruleId
+                            name: wrapper.name
+                            title: wrapper.title
+                            isEnabled: wrapper.isEnabled
+                            needsNewerVersion: wrapper.needsNewerVersion
+                            isInactive: wrapper.isInactive
+                            isTrash: wrapper.isTrash
+                            category: wrapper.category
+                            destinationText: wrapper.destinationText
+                            summary: wrapper.summary
+                            accessibilityLabel: wrapper.accessibilityLabel
+                            position: wrapper.position
+                            isFirstRule: wrapper.isFirstRule
+                            isSelected: editing.selection === wrapper.ruleId
+                            listHasFocus: root.listHasFocus
+                            dragEnabled: !listModel.isFiltering
+
+                            onSelectRequested: root.select(wrapper.ruleId)
+                            onEditRequested: root.edit(wrapper.ruleId)
+                            onDuplicateRequested: editing.duplicate(wrapper.ruleId)
+                            onDeleteRequested: editing.deleteRule(wrapper.ruleId)
+                            onMoveToTopRequested: root.rules.moveToTop(wrapper.ruleId)
+                            onToggleRequested: root.rules.setEnabled(!wrapper.isEnabled, wrapper.ruleId)
+                            onMoveRequested: offset => root.rules.moveBy(wrapper.ruleId, offset)
+                            onDropped: offset => {
+                                if (listModel.isFiltering)
+                                    return;
+                                const target = Math.max(0, Math.min(list.count - 1, wrapper.index + Math.round(offset / wrapper.height)));
+                                if (target !== wrapper.index)
+                                    root.rules.moveRows([wrapper.bookIndex], target > wrapper.index ? target + 1 : target);
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    width: parent.width
+                    height: unmatched.implicitHeight + 24 + 32
+                    UnmatchedRow {
+                        id: unmatched
+                        objectName: "unmatchedRow"
+                        x: list.columnX
+                        y: 24
+                        width: list.columnWidth
+                        folder: listModel.unmatchedFolder
+                        onChangeRequested: root.settingsRequested()
+                    }
+                }
+            }
+        }
+    }
+
+    RuleDeletedToastView {
+        id: toastView
+        objectName: "toast"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24 - (toastView.shown ? 0 : 8)
+        readonly property bool shown: editing.toast !== undefined
+        visible: opacity > 0
+        opacity: toastView.shown ? 1 : 0
+        toast: editing.toast
+        onUndoRequested: id => editing.undoDeletion(id)
+        onDismissRequested: id => editing.dismissToast(id)
+
+        Behavior on opacity {
+            enabled: !Motion.reduce
+            NumberAnimation { duration: Motion.quickSpringDuration; easing.type: Motion.quickSpringEasing }
+        }
+        Behavior on anchors.bottomMargin {
+            enabled: !Motion.reduce
+            NumberAnimation { duration: Motion.quickSpringDuration; easing.type: Motion.quickSpringEasing }
+        }
+    }
+
+    // Says what a delete did to a screen reader: a change of its name is announced.
+    Item {
+        id: announcer
+        property string text
+        width: 1
+        height: 1
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: announcer.text
+    }
+
+    RuleEditorSheet {
+        id: sheet
+        objectName: "editorSheet"
+        parent: T.Overlay.overlay
+        editor: editor
     }
 }

@@ -1,0 +1,87 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Ziru.Design
+
+// The commands of one rule: the row's More menu, and its context menu with the keys
+// that do the same while the list has focus.
+ThemedMenu {
+    id: root
+
+    property bool showsShortcuts: false
+    property bool needsNewerVersion: false
+    property bool isEnabled: true
+    property bool isFirstRule: false
+
+    signal editRequested()
+    signal duplicateRequested()
+    signal moveToTopRequested()
+    signal toggleRequested()
+    signal deleteRequested()
+
+    // The titles of the entries, in order; separators as "".
+    function titles() {
+        const list = [];
+        for (let i = 0; i < root.count; ++i) {
+            const entry = root.itemAt(i);
+            list.push(entry && entry.text !== undefined ? entry.text : "");
+        }
+        return list;
+    }
+
+    // Only rules below the first of all rules, whatever the filter shows, offer it.
+    function placeMoveToTop() {
+        const index = root.indexOfItem(moveToTop);
+        if (root.isFirstRule && index >= 0)
+            root.takeItem(index);
+        else if (!root.isFirstRule && index < 0)
+            root.insertItem(2, moveToTop);
+    }
+
+    function indexOfItem(item) {
+        for (let i = 0; i < root.count; ++i) {
+            if (root.itemAt(i) === item)
+                return i;
+        }
+        return -1;
+    }
+
+    onIsFirstRuleChanged: root.placeMoveToTop()
+    Component.onCompleted: root.placeMoveToTop()
+
+    readonly property PlainMenuItem moveToTopItem: PlainMenuItem {
+        id: moveToTop
+        objectName: "moveToTopItem"
+        text: qsTr("Move to Top")
+        onTriggered: root.moveToTopRequested()
+    }
+
+    function titled(title, keys) {
+        return root.showsShortcuts && keys.length > 0 ? title + "\t" + keys : title;
+    }
+
+    PlainMenuItem {
+        objectName: "editItem"
+        text: root.titled(qsTr("Edit…"), qsTr("Return"))
+        enabled: !root.needsNewerVersion
+        onTriggered: root.editRequested()
+    }
+    PlainMenuItem {
+        objectName: "duplicateItem"
+        text: root.titled(qsTr("Duplicate"), qsTr("Ctrl+D"))
+        enabled: !root.needsNewerVersion
+        onTriggered: root.duplicateRequested()
+    }
+    PlainMenuItem {
+        objectName: "toggleItem"
+        text: root.isEnabled ? qsTr("Turn Off") : qsTr("Turn On")
+        enabled: !root.needsNewerVersion
+        onTriggered: root.toggleRequested()
+    }
+    MenuSeparator {}
+    PlainMenuItem {
+        objectName: "deleteItem"
+        text: root.titled(qsTr("Delete Rule"), qsTr("Delete"))
+        onTriggered: root.deleteRequested()
+    }
+}
