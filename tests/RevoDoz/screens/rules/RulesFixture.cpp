@@ -20,6 +20,8 @@ class RulesModels : public QObject
     Q_PROPERTY(Preferences *preferences READ preferences CONSTANT)
     Q_PROPERTY(Navigation *navigation READ navigation CONSTANT)
     Q_PROPERTY(WindowPresence *presence READ presence CONSTANT)
+    // Where the screenshot run writes its pictures; empty in an ordinary test run.
+    Q_PROPERTY(QString screenshotFolder READ screenshotFolder CONSTANT)
 
 public:
     RulesModels()
@@ -33,6 +35,18 @@ public:
     [[nodiscard]] Preferences *preferences() { return &m_preferences; }
     [[nodiscard]] Navigation *navigation() { return &m_navigation; }
     [[nodiscard]] WindowPresence *presence() { return &m_presence; }
+    [[nodiscard]] static QString screenshotFolder() { return qEnvironmentVariable("ZIRU_SCREENSHOTS"); }
+
+    // A rule that an earlier, broader rule covers, for the editor's warning.
+    Q_INVOKABLE void addCoveredRule()
+    {
+        QList<Rule> rules = m_rules.rules();
+        rules.insert(0, {.name = QStringLiteral("All documents"), .extensions = {QStringLiteral("pdf"), QStringLiteral("txt")},
+                         .folder = QStringLiteral("Documents")});
+        rules.append({.name = QStringLiteral("Tax returns"), .extensions = {QStringLiteral("pdf")},
+                      .folder = QStringLiteral("Tax")});
+        m_rules.setRules(rules);
+    }
 
     // Five rules in every state a row shows: a screenshot rule, a folder rule that is
     // off, a Trash rule, a rule for a newer version and one with a picked folder.

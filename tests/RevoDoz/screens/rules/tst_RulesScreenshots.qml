@@ -1,0 +1,104 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Ziru.Design
+import Ziru.Models
+import Ziru.Screens
+import Ziru.Testing
+
+// Pictures of the screen in each state, light and dark, for a person to look at.
+// Runs only when ZIRU_SCREENSHOTS names a folder.
+TestCase {
+    id: root
+
+    name: "RulesScreenshots"
+    width: 900
+    height: 760
+    visible: true
+    when: windowShown
+
+    Rectangle {
+        id: canvas
+        anchors.fill: parent
+        color: Theme.canvas
+    }
+
+    Component {
+        id: screenComponent
+        RulesScreen {
+            width: root.width
+            height: root.height
+            rules: Fixture.rules
+            preferences: Fixture.preferences
+            navigation: Fixture.navigation
+        }
+    }
+
+    function init() {
+        if (Fixture.screenshotFolder.length === 0)
+            skip("ZIRU_SCREENSHOTS is not set");
+    }
+
+    function shoot(name) {
+        for (const dark of [false, true]) {
+            Theme.dark = dark;
+            wait(50);
+            const image = grabImage(root.Window.contentItem);
+            image.save(Fixture.screenshotFolder + "/rules-" + name + (dark ? "-dark" : "-light") + ".png");
+        }
+        Theme.dark = false;
+    }
+
+    function make() {
+        Fixture.reset();
+        const screen = createTemporaryObject(screenComponent, canvas);
+        waitForRendering(screen);
+        return screen;
+    }
+
+    function test_states() {
+        let screen = make();
+        Fixture.preferences.watchedFolders = ["/home/me/Desktop", "/home/me/Downloads"];
+        screen.list.forceActiveFocus();
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Down);
+        mouseMove(screen.list.itemAtIndex(3).row, 300, 20);
+        shoot("rows-selected");
+
+        screen.editing.deleteRule(Fixture.idOf("Old installers"));
+        wait(400);
+        shoot("toast");
+
+        Fixture.setMonthFolders(true);
+        shoot("month-folders");
+        Fixture.setMonthFolders(false);
+        Fixture.clearRules();
+        shoot("empty");
+
+        screen = make();
+        screen.newRule();
+        tryVerify(() => screen.sheet.opened);
+        wait(300);
+        shoot("editor-new");
+        screen.editor.name = "Screenshots of invoices";
+        screen.editor.addPrefixes("Screenshot");
+        screen.editor.addTypes("png, jpg");
+        screen.editor.usesAge = true;
+        screen.editor.ageText = "0";
+        wait(100);
+        shoot("editor-issue");
+        screen.editor.isTrash = true;
+        screen.editor.ageText = "30";
+        wait(100);
+        shoot("editor-trash");
+        screen.editor.close();
+
+        Fixture.addCoveredRule();
+        screen.edit(Fixture.idOf("Tax returns"));
+        tryVerify(() => screen.sheet.opened);
+        wait(300);
+        shoot("editor-covered");
+        screen.editor.close();
+    }
+}
