@@ -31,10 +31,10 @@ Rectangle {
                 size: 28
                 style: {
                     switch (root.editor.status) {
-                    case RuleEditorStatus.issue:
-                    case RuleEditorStatus.covered:
+                    case RuleEditorStatus.Status.issue:
+                    case RuleEditorStatus.Status.covered:
                         return Theme.style("info.circle", Theme.CatGraphite);
-                    case RuleEditorStatus.trash:
+                    case RuleEditorStatus.Status.trash:
                         return Theme.categoryStyle("trash");
                     default:
                         return Theme.style("checkmark", Theme.AccentInk);
@@ -59,7 +59,7 @@ Rectangle {
                 id: moveAbove
                 objectName: "moveAboveButton"
                 anchors.right: parent.right
-                visible: root.editor.status === RuleEditorStatus.covered
+                visible: root.editor.status === RuleEditorStatus.Status.covered
                 width: Math.min(implicitWidth, parent.width)
                 variant: PillButton.Secondary
                 text: qsTr("Move Above “%1”").arg(Texts.middleTruncated(root.editor.coveringRuleName))

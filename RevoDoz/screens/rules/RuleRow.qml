@@ -32,8 +32,8 @@ Item {
     readonly property real dragOffset: drag.active ? drag.centroid.scenePosition.y - drag.centroid.scenePressPosition.y : 0
     readonly property bool isDragged: drag.active
     readonly property bool isHovered: hover.hovered
-    readonly property bool roundsTop: root.position === RuleRowPosition.only || root.position === RuleRowPosition.first
-    readonly property bool roundsBottom: root.position === RuleRowPosition.only || root.position === RuleRowPosition.last
+    readonly property bool roundsTop: root.position === RuleRowPosition.RowPosition.only || root.position === RuleRowPosition.RowPosition.first
+    readonly property bool roundsBottom: root.position === RuleRowPosition.RowPosition.only || root.position === RuleRowPosition.RowPosition.last
     readonly property alias moreButton: more
 
     signal selectRequested()
@@ -70,20 +70,19 @@ Item {
             radius: 14
             color: root.isHovered && !root.isSelected ? Theme.surfaceHover : Theme.surface
         }
+        // One radius all round: 14 at an end of the list, a tighter 8 between rows.
         RowSelectionFill {
             anchors.fill: parent
-            anchors.topMargin: root.roundsTop ? 0 : -14
-            anchors.bottomMargin: root.roundsBottom ? 0 : -14
             visible: root.isSelected
-            radius: 14
-            ringRadius: 12
+            radius: root.roundsTop || root.roundsBottom ? 14 : 8
+            ringRadius: root.roundsTop || root.roundsBottom ? 12 : 6
             listHasFocus: root.listHasFocus
         }
     }
 
     Rectangle {
         objectName: "divider"
-        visible: root.position === RuleRowPosition.first || root.position === RuleRowPosition.middle
+        visible: root.position === RuleRowPosition.RowPosition.first || root.position === RuleRowPosition.RowPosition.middle
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.leftMargin: 78

@@ -121,6 +121,24 @@ TestCase {
         screen.editor.close();
     }
 
+    function test_aCoveredRuleOffersMoveAbove() {
+        const screen = make();
+        Fixture.addCoveredRule();
+        screen.edit(Fixture.idOf("Tax returns"));
+        const sheet = openSheet(screen);
+        const card = findChild(sheet.contentItem, "moveAboveButton");
+        verify(card.visible);
+        compare(card.text, "Move Above “All documents”");
+        compare(findChild(sheet.contentItem, "statusText").text,
+                "“All documents” is above this rule and already takes all of its files, so this rule won’t match anything.");
+        card.clicked();
+        const names = Fixture.ruleNames();
+        verify(names.indexOf("Tax returns") < names.indexOf("All documents"));
+        verify(screen.editor.isOpen);
+        verify(!card.visible);
+        screen.editor.close();
+    }
+
     function test_editThenDeleteWithConfirmation() {
         const screen = make();
         screen.edit(Fixture.idOf("Invoices"));

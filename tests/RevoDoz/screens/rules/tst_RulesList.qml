@@ -95,6 +95,30 @@ TestCase {
         compare(findChild(archives, "destination").text, "~/Archive · older than 7 days");
     }
 
+    function test_rowsReadAsOneCard_data() {
+        return [
+            { tag: "first", name: "Screenshots", top: true, bottom: false, divider: true },
+            { tag: "middle", name: "Old installers", top: false, bottom: false, divider: true },
+            { tag: "last", name: "<b>Archives</b>", top: false, bottom: true, divider: false },
+        ];
+    }
+
+    function test_rowsReadAsOneCard(data) {
+        const screen = make();
+        const row = rowFor(screen, data.name);
+        compare(row.roundsTop, data.top);
+        compare(row.roundsBottom, data.bottom);
+        compare(findChild(row, "divider").visible, data.divider);
+    }
+
+    function test_aSingleShownRowIsRoundAllRound() {
+        const screen = make();
+        screen.filterField.text = "zip";
+        const row = rowFor(screen, "<b>Archives</b>");
+        verify(row.roundsTop && row.roundsBottom);
+        verify(!findChild(row, "divider").visible);
+    }
+
     function test_keysMoveTheSelection_data() {
         return [
             { tag: "Down with nothing selected: the first", keys: [Qt.Key_Down], expected: "Screenshots" },
