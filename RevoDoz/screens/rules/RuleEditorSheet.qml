@@ -183,6 +183,7 @@ Dialog {
                         SegmentedControl {
                             id: matchChoice
                             objectName: "matchChoice"
+                            width: 320
                             label: qsTr("Match")
                             selection: root.editor.matchesAny
                             options: [
@@ -271,6 +272,7 @@ Dialog {
                     RowLabel { text: qsTr("Then"); anchors.verticalCenter: parent.verticalCenter }
                     SegmentedControl {
                         objectName: "actionChoice"
+                        width: 320
                         label: qsTr("Then")
                         selection: root.editor.isTrash
                         options: [

@@ -291,7 +291,8 @@ Item {
             root.toggleRequested();
         }
         Accessible.role: Accessible.CheckBox
-        Accessible.name: root.name
+        // The rule's name; "Untitled" rather than no name at all.
+        Accessible.name: root.title
         Accessible.checkable: true
         Accessible.checked: root.isEnabled
         Accessible.onPressAction: if (toggle.enabled) root.toggleRequested()

@@ -76,6 +76,8 @@ TestCase {
         Fixture.clearRules();
         shoot("empty");
 
+        screen.destroy();
+        wait(50);
         screen = make();
         screen.newRule();
         tryVerify(() => screen.sheet.opened);
