@@ -54,6 +54,8 @@ Row {
         visible: !root.editor.isTrash && root.editor.destination.length === 0
         width: Math.max(120, root.width - menu.width - root.spacing)
         placeholderText: qsTr("Folder name")
+        // Unfocused, a long name shows its beginning.
+        autoScroll: folderName.activeFocus
         text: root.editor.folder
         font.family: Theme.fontFamily
         font.pixelSize: 13
