@@ -203,7 +203,7 @@ void tst_ZiruShellProgram::withoutATrayTheMainWindowOpens()
     QTRY_VERIFY2_WITH_TIMEOUT(logged("Window main opened"), m_log.constData(), startTimeout);
     QVERIFY(!logged("Tray icon shown"));
 
-    // Closing every window leaves it running: a second launch is the way back in.
+    // Without a tray a second launch is the way back in: it raises the first.
     auto second = start();
     QCOMPARE(runToEnd(*second), 0);
     QTRY_VERIFY2_WITH_TIMEOUT(logged("Activated"), m_log.constData(), startTimeout);
