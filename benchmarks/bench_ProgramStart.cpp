@@ -53,13 +53,15 @@ std::optional<double> secondsToLine(const QString &program, const QStringList &a
     prepareHome(home.path());
     QProcess process;
     process.setProcessEnvironment(environmentFor(home.path()));
+    // The line comes on standard error; waiting for output needs it on the read channel.
+    process.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
     process.start(program, arguments);
     QByteArray output;
     std::optional<double> seconds;
     while (process.waitForReadyRead(30'000) || process.bytesAvailable() > 0) {
-        output += process.readAllStandardError();
+        output += process.readAll();
         if (output.contains(line)) {
             seconds = clock.nsecsElapsed() / 1e9;
             break;

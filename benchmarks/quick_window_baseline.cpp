@@ -1,5 +1,6 @@
-// The baseline of bench_ProgramStart: the smallest Qt Quick window, which prints one line
-// when its first frame is on screen.
+// The baseline of bench_ProgramStart: the smallest Qt Quick window that shows a line of
+// text (so that it, too, pays for the font set-up every real window needs), which prints
+// one line when its first frame is on screen.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -10,7 +11,7 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    engine.loadData("import QtQuick\nWindow { width: 1080; height: 720; visible: true; color: \"white\" }");
+    engine.loadData("import QtQuick\nWindow { width: 1080; height: 720; visible: true; color: \"white\"; Text { text: \"Ziru\" } }");
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
