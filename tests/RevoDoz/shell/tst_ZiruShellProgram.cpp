@@ -30,6 +30,7 @@ private slots:
     void cleanup();
     void trayIconOpensThePopupAndItsMenuQuits();
     void withoutATrayTheMainWindowOpens();
+    void startedAtLoginItWaitsForAPanelComingUpLater();
 
 private:
     // Starts ziru with its own home; its diagnostics go to `m_log`.
@@ -208,6 +209,25 @@ void tst_ZiruShellProgram::withoutATrayTheMainWindowOpens()
     QCOMPARE(runToEnd(*second), 0);
     QTRY_VERIFY2_WITH_TIMEOUT(logged("Activated"), m_log.constData(), startTimeout);
     QCOMPARE(m_first->state(), QProcess::Running);
+
+    auto quitting = start({QStringLiteral("--quit")});
+    QCOMPARE(runToEnd(*quitting), 0);
+    QCOMPARE(runToEnd(*m_first), 0);
+}
+
+void tst_ZiruShellProgram::startedAtLoginItWaitsForAPanelComingUpLater()
+{
+    // At login the panel may come up after us: no window meanwhile, and the icon joins the
+    // panel once it is there.
+    m_first = start({QStringLiteral("--background")});
+    QVERIFY(m_first->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(ownsName(), startTimeout);
+    QTest::qWait(1000);
+    FakeStatusNotifierWatcher watcher;
+    QVERIFY(watcher.ownsName());
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.registeredItems().size(), 1, startTimeout);
+    QVERIFY2(!logged("Window main opened"), m_log.constData());
+    QVERIFY2(!logged("Tray TrayAvailability::State::Absent"), m_log.constData());
 
     auto quitting = start({QStringLiteral("--quit")});
     QCOMPARE(runToEnd(*quitting), 0);
