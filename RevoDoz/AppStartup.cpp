@@ -2,13 +2,14 @@
 
 #include "AppModel.h"
 #include "Logging.h"
-#include "SidebarSelection.h"
+#include "QuitSequence.h"
+#include "ShellWindows.h"
 #include "WindowPresence.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QQmlApplicationEngine>
 #include <QStandardPaths>
+#include <QTimer>
 
 AppStartup::AppStartup(QDBusConnection bus, ApplicationService &instance, bool background, QObject *parent)
     : QObject(parent)
@@ -32,18 +33,27 @@ AppStartup::AppStartup(QDBusConnection bus, ApplicationService &instance, bool b
     QCoro::Task<> reading = m_live.desktopAppearance->start();
     Q_UNUSED(reading);
 
-    // The shell's windows and tray load into this engine.
-    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_quitting = std::make_unique<QuitSequence>(*m_model->review(), m_model->engine(), *m_model->rules());
+    connect(m_quitting.get(), &QuitSequence::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    m_windows = std::make_unique<ShellWindows>(*m_model, *m_live.appearance, bus, background);
+    connect(m_windows.get(), &ShellWindows::quitRequested, this, &AppStartup::quit);
 
     connect(&instance, &ApplicationService::activated, this, &AppStartup::activate);
-    connect(&instance, &ApplicationService::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(&instance, &ApplicationService::quitRequested, this, &AppStartup::quit);
 }
 
 AppStartup::~AppStartup()
 {
-    // The engine's objects may refer to the models: it goes first.
-    m_engine.reset();
+    // The windows may refer to the models: they go first.
+    m_windows.reset();
+    m_quitting.reset();
     m_model.reset();
+}
+
+void AppStartup::launchWhenRunning()
+{
+    QTimer::singleShot(0, this, [this] { QCoro::connect(launch(), this, [] {}); });
 }
 
 QCoro::Task<> AppStartup::launch()
@@ -64,14 +74,20 @@ QCoro::Task<> AppStartup::launch()
             QCoro::Task<> undoing = model->undoFromNotification(std::move(entryIDs));
             co_await undoing;
         },
-        [this] { showHistory(); });
+        [self] {
+            if (self)
+                self->m_windows->showScreen(Screen::history);
+        });
     co_await connecting;
 }
 
-void AppStartup::showHistory()
+void AppStartup::quit()
 {
-    SidebarSelection::showing(Screen::history).apply(*m_model->navigation(), *m_model->review());
-    m_model->presence()->open(AppWindow::main);
+    if (m_quitting->isQuitting())
+        return;
+    qCInfo(lcModels, "Quitting once the work in flight is done");
+    m_windows->hideAll();
+    m_quitting->quit();
 }
 
 void AppStartup::activate()

@@ -11,10 +11,11 @@
 #include <memory>
 
 class AppModel;
-class QQmlApplicationEngine;
+class QuitSequence;
+class ShellWindows;
 
 // The running application: the live services, the one application model for the life
-// of the process, the QML engine, and the answers to the desktop's activation.
+// of the process, its windows and tray, and the answers to the desktop's activation.
 class AppStartup : public QObject
 {
     Q_OBJECT
@@ -25,17 +26,23 @@ public:
     ~AppStartup() override;
 
     [[nodiscard]] AppModel &model() const { return *m_model; }
+    [[nodiscard]] ShellWindows &windows() const { return *m_windows; }
 
     // Starts the model, opens the first-run window unless started at login, then hands
     // the notification actions that waited to the model.
     QCoro::Task<> launch();
+    // Runs `launch` once the event loop runs.
+    void launchWhenRunning();
+
+    // Stops scanning, lets the work in flight finish, then ends the event loop.
+    void quit();
 
 private:
-    void showHistory();
     void activate();
 
     const bool m_background;
     LiveServices m_live;
     std::unique_ptr<AppModel> m_model;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<QuitSequence> m_quitting;
+    std::unique_ptr<ShellWindows> m_windows;
 };

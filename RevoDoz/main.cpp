@@ -2,10 +2,19 @@
 #include "ApplicationService.h"
 #include "LiveLoginItemService.h"
 #include "TidyModel.h"
+#include "ViewTexts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDBusConnection>
+#include <QIcon>
+#include <QtQml/qqmlextensionplugin.h>
+
+// The program's QML modules are static: the engine finds them only when imported here.
+Q_IMPORT_QML_PLUGIN(Ziru_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Ziru_ModelsPlugin)
+Q_IMPORT_QML_PLUGIN(Ziru_TextsPlugin)
+Q_IMPORT_QML_PLUGIN(Ziru_ScreensPlugin)
 
 int main(int argc, char *argv[])
 {
@@ -16,6 +25,9 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("larkspan.app"));
     QApplication::setDesktopFileName(QStringLiteral("app.larkspan.ziru"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    // The installed icon when there is one, so that the desktop shows the same everywhere.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("app.larkspan.ziru"),
+                                                 QIcon(QStringLiteral(":/qt/qml/Ziru/Design/images/app.mark.svg"))));
     // Watching and Automatic tidying go on with every window closed.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -47,8 +59,8 @@ int main(int argc, char *argv[])
     }
 
     TidyModel::installTranslations(app);
+    ViewTexts::installTranslations(app);
     AppStartup startup(bus, instance, parser.isSet(background));
-    QCoro::Task<> launching = startup.launch();
-    const int status = QApplication::exec();
-    return status;
+    startup.launchWhenRunning();
+    return QApplication::exec();
 }

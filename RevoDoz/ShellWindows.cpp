@@ -1,0 +1,211 @@
+#include "ShellWindows.h"
+
+#include "AppModel.h"
+#include "EngineSetup.h"
+#include "LiveAppearance.h"
+#include "Motion.h"
+#include "PopupWindowController.h"
+#include "ShellLogging.h"
+#include "SidebarSelection.h"
+#include "Theme.h"
+#include "TrayAvailability.h"
+#include "TrayController.h"
+#include "WindowPresence.h"
+#include "WindowPresenceReporter.h"
+
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QUrl>
+
+namespace {
+
+// Every window's QML file in the screens module, by identifier.
+QString windowFile(const QString &identifier)
+{
+    if (identifier == AppWindow::main)
+        return QStringLiteral("shell/MainWindow.qml");
+    if (identifier == AppWindow::onboarding)
+        return QStringLiteral("onboarding/OnboardingWindow.qml");
+    if (identifier == AppWindow::suggestions)
+        return QStringLiteral("settings/OptionalSettingsWindow.qml");
+    return {};
+}
+
+} // namespace
+
+ShellWindows::ShellWindows(AppModel &model, LiveAppearance &appearance, QDBusConnection bus, bool background,
+                           QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_appearance(appearance)
+    , m_background(background)
+{
+    EngineSetup::prepare(m_engine);
+    EngineSetup::followTheme(m_engine);
+    followAppearance();
+
+    connect(m_model.presence(), &WindowPresence::openRequested, this, &ShellWindows::open);
+
+    m_availability = new TrayAvailability(bus, background ? TrayAvailability::loginGraceMs : 0, {}, this);
+    m_tray = new TrayController(m_availability, this);
+    ReviewModel *review = m_model.review();
+    Preferences *preferences = m_model.preferences();
+    UpdatesModel *updates = m_model.updates();
+    m_tray->setWaitingCount(review->pending().size());
+    m_tray->setAutoTidy(preferences->autoTidy());
+    m_tray->setCanCheckForUpdates(updates->canCheck());
+    connect(review, &ReviewModel::pendingChanged, m_tray, [this, review] {
+        m_tray->setWaitingCount(review->pending().size());
+    });
+    connect(preferences, &Preferences::autoTidyChanged, m_tray, [this, preferences] {
+        m_tray->setAutoTidy(preferences->autoTidy());
+    });
+    connect(updates, &UpdatesModel::canCheckChanged, m_tray, [this, updates] {
+        m_tray->setCanCheckForUpdates(updates->canCheck());
+    });
+
+    connect(m_tray, &TrayController::clicked, this, [this] {
+        ensurePopup();
+        if (m_popupController)
+            m_popupController->toggle(m_tray->iconGeometry());
+    });
+    connect(m_tray, &TrayController::openRequested, this, [this] { m_model.presence()->open(AppWindow::main); });
+    connect(m_tray, &TrayController::reviewRequested, this, [this] { showScreen(Screen::review); });
+    connect(m_tray, &TrayController::settingsRequested, this, [this] { showScreen(Screen::settings); });
+    connect(m_tray, &TrayController::checkForUpdatesRequested, updates, &UpdatesModel::checkForUpdates);
+    connect(m_tray, &TrayController::quitRequested, this, &ShellWindows::quitRequested);
+    connect(m_tray, &TrayController::shownChanged, this, [this] {
+        if (m_tray->shown())
+            ensurePopup();
+        if (QQuickWindow *main = window(AppWindow::main))
+            main->setProperty("hasTray", hasTray());
+        Q_EMIT hasTrayChanged();
+    });
+    connect(m_availability, &TrayAvailability::stateChanged, this, &ShellWindows::trayDecided);
+    trayDecided();
+}
+
+ShellWindows::~ShellWindows()
+{
+    // The reporters tell the presence their windows' last state, then the windows go
+    // before the engine that made them.
+    qDeleteAll(m_reporters);
+    m_reporters.clear();
+    for (const QPointer<QQuickWindow> &window : std::as_const(m_windows))
+        delete window.data();
+    delete m_popup.data();
+}
+
+bool ShellWindows::hasTray() const
+{
+    return m_tray && m_tray->shown();
+}
+
+QQuickWindow *ShellWindows::window(const QString &identifier) const
+{
+    return m_windows.value(identifier);
+}
+
+void ShellWindows::showScreen(Screen screen)
+{
+    SidebarSelection::showing(screen).apply(*m_model.navigation(), *m_model.review());
+    m_model.presence()->open(AppWindow::main);
+}
+
+void ShellWindows::hideAll()
+{
+    if (m_popup)
+        m_popup->hide();
+    for (const QPointer<QQuickWindow> &window : std::as_const(m_windows)) {
+        if (window)
+            window->hide();
+    }
+}
+
+void ShellWindows::open(const QString &identifier)
+{
+    const QString file = windowFile(identifier);
+    if (file.isEmpty())
+        return; // the updater's window draws itself
+    QQuickWindow *window = m_windows.value(identifier);
+    if (!window) {
+        window = create(file);
+        if (!window)
+            return;
+        m_windows.insert(identifier, window);
+        if (identifier == AppWindow::main) {
+            window->setProperty("hasTray", hasTray());
+            // The start benchmark waits for this line.
+            connect(window, &QQuickWindow::frameSwapped, this, [] { qCDebug(lcShell) << "Main window first frame"; },
+                    Qt::SingleShotConnection);
+        }
+        auto *reporter = new WindowPresenceReporter(identifier, *m_model.presence());
+        reporter->attach(window);
+        m_reporters.insert(identifier, reporter);
+    }
+    if (window->windowStates() & Qt::WindowMinimized)
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->requestActivate();
+}
+
+QQuickWindow *ShellWindows::create(const QString &file)
+{
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Ziru/Screens/") + file));
+    QObject *object = component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(&m_model)}});
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window) {
+        qCCritical(lcShell, "Couldn't make the window %s: %s", qUtf8Printable(file),
+                   qUtf8Printable(component.errorString()));
+        delete object;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+    if (window->metaObject()->indexOfSignal("quitRequested()") >= 0)
+        connect(window, SIGNAL(quitRequested()), this, SIGNAL(quitRequested()));
+    return window;
+}
+
+void ShellWindows::trayDecided()
+{
+    if (m_trayDecided || m_availability->state() == TrayAvailability::State::Deciding)
+        return;
+    m_trayDecided = true;
+    // Without a tray nothing else leads to the program: a launch by hand opens the window.
+    if (m_availability->state() == TrayAvailability::State::Absent && !m_background) {
+        qCInfo(lcShell) << "No tray: opening the main window";
+        m_model.presence()->open(AppWindow::main);
+    }
+}
+
+void ShellWindows::ensurePopup()
+{
+    if (m_popup)
+        return;
+    m_popup = create(QStringLiteral("shell/PopupWindow.qml"));
+    if (!m_popup)
+        return;
+    m_popupController = new PopupWindowController(m_popup, this);
+    connect(m_popupController, &PopupWindowController::openChanged, this, [this] {
+        qCDebug(lcShell) << (m_popupController->isOpen() ? "Popup window shown" : "Popup window hidden");
+    });
+}
+
+void ShellWindows::followAppearance()
+{
+    Theme *theme = EngineSetup::theme(m_engine);
+    Motion *motion = EngineSetup::motion(m_engine);
+    if (!theme || !motion)
+        return;
+    const auto apply = [this, theme, motion] {
+        theme->setDark(m_appearance.dark());
+        theme->setHighContrast(m_appearance.highContrast());
+        motion->setReduce(m_appearance.reducedMotion());
+    };
+    apply();
+    connect(&m_appearance, &LiveAppearance::darkChanged, this, apply);
+    connect(&m_appearance, &LiveAppearance::highContrastChanged, this, apply);
+    connect(&m_appearance, &LiveAppearance::reducedMotionChanged, this, apply);
+}

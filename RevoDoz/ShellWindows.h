@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Navigation.h"
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QString>
+
+#include <memory>
+
+class AppModel;
+class LiveAppearance;
+class PopupWindowController;
+class TrayAvailability;
+class TrayController;
+class WindowPresenceReporter;
+
+// The program's face: the QML engine with the windows by identifier, the tray icon with
+// its menu, and the popup window the icon toggles. Windows are made when first asked for
+// and kept; closing one only hides it. Main thread only.
+class ShellWindows : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasTray READ hasTray NOTIFY hasTrayChanged)
+
+public:
+    // `background`: started at login; the panel may come up after us, so the tray gets a
+    // few seconds, and without one no window opens. `model` and `appearance` must outlive
+    // the windows.
+    ShellWindows(AppModel &model, LiveAppearance &appearance, QDBusConnection bus, bool background,
+                 QObject *parent = nullptr);
+    ~ShellWindows() override;
+
+    [[nodiscard]] bool hasTray() const;
+    [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
+    // The window of `identifier` when it was made; null otherwise.
+    [[nodiscard]] QQuickWindow *window(const QString &identifier) const;
+    [[nodiscard]] QQuickWindow *popup() const { return m_popup; }
+
+    // Shows `screen` in the main window, opening it: the selection first, then the window.
+    void showScreen(Screen screen);
+    // Hides every window: the program is on its way out.
+    void hideAll();
+
+Q_SIGNALS:
+    void hasTrayChanged();
+    // The user asked to quit, from the tray menu or a window.
+    void quitRequested();
+
+private:
+    void open(const QString &identifier);
+    [[nodiscard]] QQuickWindow *create(const QString &file);
+    void trayDecided();
+    void ensurePopup();
+    void followAppearance();
+
+    AppModel &m_model;
+    LiveAppearance &m_appearance;
+    const bool m_background;
+    QQmlApplicationEngine m_engine;
+    QHash<QString, QPointer<QQuickWindow>> m_windows;
+    QHash<QString, WindowPresenceReporter *> m_reporters;
+    TrayAvailability *m_availability = nullptr;
+    TrayController *m_tray = nullptr;
+    QPointer<QQuickWindow> m_popup;
+    PopupWindowController *m_popupController = nullptr;
+    bool m_trayDecided = false;
+};
