@@ -6,6 +6,9 @@
 
 #include "text/Text.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,6 +34,22 @@ SidebarModel::SidebarModel(Navigation &navigation, ReviewModel &review, RuleBook
     connect(&m_review, &ReviewModel::folderCountsChanged, this, &SidebarModel::refreshFolders);
     connect(&m_preferences, &Preferences::watchedFoldersChanged, this, &SidebarModel::refreshFolders);
     connect(&m_rules, &RuleBook::rulesChanged, this, &SidebarModel::refreshRuleCount);
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+bool SidebarModel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
+        localeChanged();
+    return QObject::eventFilter(watched, event);
+}
+
+void SidebarModel::localeChanged()
+{
+    refreshFolders();
+    Q_EMIT reviewCountChanged();
+    Q_EMIT ruleCountChanged();
 }
 
 QString SidebarModel::selection() const

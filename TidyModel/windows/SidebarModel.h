@@ -78,6 +78,10 @@ public:
     // A whole number in the locale's digits and grouping.
     [[nodiscard]] static QString badgeText(qint64 count, const QLocale &locale = QLocale());
 
+protected:
+    // The badges follow a change of the system's locale.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 Q_SIGNALS:
     void selectionChanged();
     void foldersChanged();
@@ -88,6 +92,7 @@ private:
     void refreshSelection();
     void refreshFolders();
     void refreshRuleCount();
+    void localeChanged();
 
     Navigation &m_navigation;
     ReviewModel &m_review;

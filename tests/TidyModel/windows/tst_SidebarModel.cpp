@@ -39,6 +39,8 @@ class tst_SidebarModel : public QObject
     SidebarModel &sidebar() { return *m_sidebar; }
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     void init()
     {
         m_models = std::make_unique<WiredModels>(QDateTime::currentDateTimeUtc());
@@ -202,6 +204,25 @@ private slots:
         off.name = u"Renamed"_s;
         m_models->rules->setRules({m_models->rules->rules().constFirst(), off});
         QCOMPARE(rulesChanged.size(), 1);
+    }
+
+    // A change of the system's locale redraws the badges in its digits.
+    void badgesFollowTheLocale()
+    {
+        m_models->review->receive(waiting({{downloads, 1234}}), true);
+        QCOMPARE(sidebar().reviewBadge(), u"1,234"_s);
+        QSignalSpy reviewChanged(&sidebar(), &SidebarModel::reviewCountChanged);
+        QSignalSpy foldersChanged(&sidebar(), &SidebarModel::foldersChanged);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        const QString badge = sidebar().reviewBadge();
+        const QString folderBadge = sidebar().folders().at(1).badge;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(badge, u"1.234"_s);
+        QCOMPARE(folderBadge, u"1.234"_s);
+        QCOMPARE(reviewChanged.size(), 1);
+        QCOMPARE(foldersChanged.size(), 1);
     }
 
     void badgeText_data()
