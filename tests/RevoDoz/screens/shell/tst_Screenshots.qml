@@ -69,6 +69,7 @@ TestCase {
         picture(window, "shell-" + data.tag + "-footer-noaccess")
         Fixture.app.preferences.watchedFolders = []
         Fixture.app.preferences.watching = true
+        Fixture.setWaiting({}, [])
         wait(300)
         picture(window, "shell-" + data.tag + "-footer-nofolders")
         findChild(window.contentItem, "primaryMenuButton").clicked()
