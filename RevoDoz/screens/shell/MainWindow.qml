@@ -24,13 +24,12 @@ Window {
 
     // No selection counts as Review.
     readonly property string screen: root.app.navigation.screen ?? "review"
+    // The newest tidy can still be put back, at least in part, and no undo is running.
     readonly property bool canUndo: {
         const target = root.app.history.undoTarget
-        if (target === undefined || target === null || root.app.history.isUndoing === true)
+        if (target === undefined || target === null || root.app.history.isUndoing)
             return false
-        const kind = target.availability !== undefined ? target.availability.kind : undefined
-        // The availability's kind reads as its case name or its number (all, some, none).
-        return kind !== undefined && kind !== "none" && kind !== 2
+        return target.availability.kindName !== "none"
     }
     readonly property alias primaryMenu: primaryMenu
     readonly property alias sidebarList: sidebar.rowList

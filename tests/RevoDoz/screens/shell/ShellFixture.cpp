@@ -10,6 +10,7 @@
 
 #include "text/Text.h"
 
+#include <QFileInfo>
 #include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
@@ -110,6 +111,29 @@ public:
         m_app->rules()->setRules(rules);
     }
 
+    // Tidies one new file of Desktop into its folder Notes, as a reviewed Move would,
+    // and gives back the file's place before the tidy.
+    Q_INVOKABLE QString tidyOneFile()
+    {
+        const QString source = desktop() + u"/Note %1.txt"_s.arg(++m_tidied);
+        AppFixtures::write(source, "note");
+        const QString folder = desktop() + u"/Notes"_s;
+        const PlannedMove move{.source = source,
+                               .destination = folder + u"/"_s + Text::lastPathComponent(source),
+                               .group = u"Notes"_s,
+                               .reason = u"rule"_s,
+                               .action = RuleAction::move,
+                               .groupDirectory = folder,
+                               .category = FileCategory::documents};
+        const std::optional<TidyResult> result =
+            QCoro::waitFor(m_app->engine().tidy({move}, HistoryKind::reviewed));
+        if (result)
+            m_app->history()->replaceEntries(result->history);
+        return source;
+    }
+
+    Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
+
     // By kind name: "launch" (history from a newer version), "rulesNotSaved", "historyNotSaved".
     Q_INVOKABLE void addNotice(const QString &kind)
     {
@@ -125,6 +149,7 @@ private:
     AppFixtures::Machine m_machine;
     std::unique_ptr<AppModel> m_app;
     int m_scansStarted = 0;
+    int m_tidied = 0;
 };
 
 class ShellFixture : public ScreenTestSetup

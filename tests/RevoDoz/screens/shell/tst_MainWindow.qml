@@ -121,7 +121,21 @@ TestCase {
     }
 
     function test_undoIsOffWithNothingToUndo() {
-        verify(!window.canUndo)
+        tryVerify(() => !window.canUndo)
+        verify(!findChild(window.primaryMenu, "menuUndo").enabled)
+        keySequence("Ctrl+Z")
+        verify(!Fixture.app.history.isUndoing)
+    }
+
+    // Ctrl+Z puts the newest tidy back; then there is nothing left to undo.
+    function test_undoLatest() {
+        const source = Fixture.tidyOneFile()
+        verify(!Fixture.exists(source))
+        tryVerify(() => window.canUndo)
+        verify(findChild(window.primaryMenu, "menuUndo").enabled)
+        keySequence("Ctrl+Z")
+        tryVerify(() => Fixture.exists(source), 5000)
+        tryVerify(() => !window.canUndo && !Fixture.app.history.isUndoing, 5000)
         verify(!findChild(window.primaryMenu, "menuUndo").enabled)
     }
 
