@@ -52,6 +52,11 @@ Window {
         if (root.sidebarShown)
             Qt.callLater(root.focusSidebar)
     }
+    // A model asked for the optional-settings window: take the request and open it.
+    function openRequestedSuggestions() {
+        if (root.visible && root.app.navigation.suggestionsRequested && root.app.navigation.takeSuggestionsRequest())
+            root.app.presence.open("suggestions")
+    }
     function undoLatest() {
         if (root.canUndo)
             root.app.history.undoLatest()
@@ -67,8 +72,18 @@ Window {
     // After the new screen is in place, so that a screen taking focus as it loads
     // does not keep it.
     onScreenChanged: Qt.callLater(root.focusSidebar)
-    onVisibleChanged: if (root.visible) Qt.callLater(root.focusSidebar)
+    onVisibleChanged: {
+        if (!root.visible)
+            return
+        Qt.callLater(root.focusSidebar)
+        root.openRequestedSuggestions()
+    }
     Component.onCompleted: Qt.callLater(root.focusSidebar)
+
+    Connections {
+        target: root.app.navigation
+        function onSuggestionsRequestedChanged() { root.openRequestedSuggestions() }
+    }
 
     Shortcut {
         objectName: "shortcutReview"

@@ -29,6 +29,8 @@ class ShellDriver : public QObject
     // Review's folder filter; empty for none.
     Q_PROPERTY(QString folderFilter READ folderFilter)
     // A scan was asked for and waits for its turn of the event loop.
+    // The windows asked to open, in order, since the fixture was made.
+    Q_PROPERTY(QStringList openRequests READ openRequests)
     // Scans started since the fixture was made.
     Q_PROPERTY(int scansStarted READ scansStarted)
     // Where the screenshot run writes its pictures (ZIRU_SCREENSHOTS); empty: no pictures.
@@ -39,6 +41,8 @@ public:
         : m_app(m_machine.launch())
     {
         m_app->review()->stop();
+        connect(m_app->presence(), &WindowPresence::openRequested, this,
+                [this](const QString &identifier) { m_openRequests.append(identifier); });
         ReviewModel *review = m_app->review();
         connect(review, &ReviewModel::isScanningChanged, this, [this, review] {
             if (review->isScanning())
@@ -57,6 +61,7 @@ public:
 
     [[nodiscard]] QString screenshotFolder() const { return qEnvironmentVariable("ZIRU_SCREENSHOTS"); }
     [[nodiscard]] int scansStarted() const { return m_scansStarted; }
+    [[nodiscard]] QStringList openRequests() const { return m_openRequests; }
     [[nodiscard]] QString folderFilter() const { return m_app->review()->folderFilter().value_or(QString()); }
 
     // The screen alone, leaving Review's filter as it is; an unknown name is none.
@@ -150,6 +155,7 @@ private:
     std::unique_ptr<AppModel> m_app;
     int m_scansStarted = 0;
     int m_tidied = 0;
+    QStringList m_openRequests;
 };
 
 class ShellFixture : public ScreenTestSetup

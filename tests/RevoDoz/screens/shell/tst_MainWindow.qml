@@ -94,15 +94,18 @@ TestCase {
         tryVerify(() => window.sidebarList.activeFocus)
     }
 
-    // The shortcuts work from another window of the program too.
+    // The shortcuts work from another window of the program too, also with the main
+    // window closed: a screen's shortcut then asks for the main window.
     function test_shortcutsFromAnotherWindow() {
+        window.close()
         const other = createTemporaryObject(otherWindowComponent, testCase)
         other.show()
         other.requestActivate()
-        tryVerify(() => other.active)
-        tryVerify(() => !window.sidebarList.activeFocus)
+        tryVerify(() => other.active && !window.visible)
+        const opening = Fixture.openRequests.length
         keySequence("Ctrl+3")
         compare(Fixture.app.navigation.screen, "history")
+        compare(Fixture.openRequests.slice(opening), ["main"])
         keySequence("Ctrl+Q")
         compare(quitSpy.count, 1)
     }
@@ -204,6 +207,14 @@ TestCase {
         window.primaryMenu.open()
         findChild(window.primaryMenu, "menuQuit").Accessible.pressAction()
         compare(quitSpy.count, 1)
+    }
+
+    // A request for the optional-settings window is taken once and opens it.
+    function test_opensRequestedSuggestions() {
+        const opening = Fixture.openRequests.length
+        Fixture.app.navigation.requestSuggestions()
+        verify(!Fixture.app.navigation.suggestionsRequested)
+        compare(Fixture.openRequests.slice(opening), ["suggestions"])
     }
 
     function test_controlsHaveNames() {
