@@ -57,6 +57,7 @@ AppModel::AppModel(AppEnvironment environment, QObject *parent)
                                                QTimeZone::systemTimeZone(), systemClock);
     m_navigation = std::make_unique<Navigation>();
     m_sidebarFooter = std::make_unique<SidebarFooterModel>(*m_preferences, *m_review, m_services.systemSettings);
+    m_sidebar = std::make_unique<SidebarModel>(*m_navigation, *m_review, *m_rules, *m_preferences);
     m_presence = std::make_unique<WindowPresence>(m_services.activation);
 
     const QPointer<ReviewModel> review(m_review.get());

@@ -17,6 +17,7 @@
 #include "RuleStore.h"
 #include "SettingsModel.h"
 #include "SidebarFooterModel.h"
+#include "SidebarModel.h"
 #include "SuggestionsModel.h"
 #include "UndoSuggestionModel.h"
 #include "UpdatesModel.h"
@@ -93,6 +94,7 @@ class AppModel : public QObject
     Q_PROPERTY(DataHealth *health READ health CONSTANT)
     Q_PROPERTY(WindowPresence *presence READ presence CONSTANT)
     Q_PROPERTY(SidebarFooterModel *sidebarFooter READ sidebarFooter CONSTANT)
+    Q_PROPERTY(SidebarModel *sidebar READ sidebar CONSTANT)
     Q_PROPERTY(PopoverModel *popover READ popover CONSTANT)
     Q_PROPERTY(SettingsModel *settings READ settings CONSTANT)
     Q_PROPERTY(OnboardingModel *onboarding READ onboarding CONSTANT)
@@ -122,6 +124,7 @@ public:
     [[nodiscard]] DataHealth *health() const { return m_health.get(); }
     [[nodiscard]] WindowPresence *presence() const { return m_presence.get(); }
     [[nodiscard]] SidebarFooterModel *sidebarFooter() const { return m_sidebarFooter.get(); }
+    [[nodiscard]] SidebarModel *sidebar() const { return m_sidebar.get(); }
     [[nodiscard]] PopoverModel *popover() const { return m_popover.get(); }
     [[nodiscard]] SettingsModel *settings() const { return m_settings.get(); }
     [[nodiscard]] OnboardingModel *onboarding() const { return m_onboarding.get(); }
@@ -214,6 +217,7 @@ private:
     std::unique_ptr<HistoryModel> m_history;
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<SidebarFooterModel> m_sidebarFooter;
+    std::unique_ptr<SidebarModel> m_sidebar;
     std::unique_ptr<WindowPresence> m_presence;
     std::unique_ptr<AutomaticModeSwitch> m_automatic;
     std::unique_ptr<PopoverModel> m_popover;

@@ -99,6 +99,14 @@ void DataHealth::dismiss(const DataNotice &notice)
     }
 }
 
+void DataHealth::dismiss(const QString &id)
+{
+    const QList<DataNotice> shown = notices();
+    const auto notice = std::find_if(shown.cbegin(), shown.cend(), [&id](const DataNotice &n) { return n.id() == id; });
+    if (notice != shown.cend())
+        dismiss(*notice);
+}
+
 void DataHealth::setRulesSaveIssueValue(const std::optional<RulesSaveIssue> &issue)
 {
     if (m_rulesSaveIssue == issue)

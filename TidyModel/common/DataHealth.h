@@ -60,9 +60,15 @@ struct LaunchProblem
 // Why the last save of the rules failed: the store is read-only, or anything else.
 using DataHealthEnums::RulesSaveIssue;
 
-// One notice of the main window's notice bar; the value is its own identity.
+// One notice of the main window's notice bar; the value is its own identity. QML
+// reads its kind's case name, which is also its id: a list holds each kind once.
 struct DataNotice
 {
+    Q_GADGET
+    Q_PROPERTY(QString id READ id CONSTANT)
+    Q_PROPERTY(QString kind READ id CONSTANT)
+
+public:
     using Kind = DataHealthEnums::NoticeKind;
 
     Kind kind = Kind::historyNotSaved;
@@ -78,6 +84,8 @@ struct DataNotice
         return {.kind = Kind::rulesNotSaved, .rulesSaveIssue = issue};
     }
     [[nodiscard]] static DataNotice historyNotSaved() { return {.kind = Kind::historyNotSaved}; }
+
+    [[nodiscard]] QString id() const { return EnumText::toString(kind); }
 
     friend bool operator==(const DataNotice &, const DataNotice &) = default;
 };
@@ -111,6 +119,7 @@ class DataHealth : public QObject
     Q_PROPERTY(std::optional<LaunchProblem> launchProblem READ launchProblem NOTIFY launchProblemChanged)
     Q_PROPERTY(std::optional<RulesSaveIssue> rulesSaveIssue READ rulesSaveIssue NOTIFY rulesSaveIssueChanged)
     Q_PROPERTY(bool historyNotSaved READ historyNotSaved NOTIFY historyNotSavedChanged)
+    Q_PROPERTY(QList<DataNotice> notices READ notices NOTIFY noticesChanged)
 
 public:
     explicit DataHealth(QObject *parent = nullptr);
@@ -130,6 +139,8 @@ public:
     [[nodiscard]] QList<DataNotice> notices() const;
     // Forgets what the notice reports; a rules or history notice comes back with the next failed save.
     void dismiss(const DataNotice &notice);
+    // The notice of this id, when it is shown.
+    Q_INVOKABLE void dismiss(const QString &id);
 
 Q_SIGNALS:
     void launchProblemChanged();

@@ -260,8 +260,11 @@ void ReviewModel::applyPending(const QList<PlannedMove> &moves)
     if (moves == m_pending)
         return;
     const Batch batch(*this);
+    const bool countChanged = moves.size() != m_pending.size();
     m_pending = moves;
     notify(&ReviewModel::pendingChanged);
+    if (countChanged)
+        notify(&ReviewModel::pendingCountChanged);
 
     m_pendingFolders.clear();
     m_pendingFolders.reserve(moves.size());

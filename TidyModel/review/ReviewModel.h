@@ -66,6 +66,7 @@ class ReviewModel final : public QObject, public ScanControlling
     QML_ELEMENT
     QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(QList<PlannedMove> pending READ pending NOTIFY pendingChanged)
+    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingCountChanged)
     Q_PROPERTY(std::optional<AutomaticDueDates> automaticDue READ automaticDue NOTIFY automaticDueChanged)
     Q_PROPERTY(FolderAccessMap unreadableFolders READ unreadableFolders NOTIFY unreadableFoldersChanged)
     Q_PROPERTY(std::optional<AutoTidyPause> autoTidyPause READ autoTidyPause NOTIFY autoTidyPauseChanged)
@@ -112,6 +113,8 @@ public:
     ~ReviewModel() override;
 
     [[nodiscard]] const QList<PlannedMove> &pending() const { return m_pending; }
+    // The number of waiting files, whatever the filters: the sidebar's and the tray's count.
+    [[nodiscard]] int pendingCount() const { return int(m_pending.size()); }
     // Present only while Automatic is off.
     [[nodiscard]] const std::optional<AutomaticDueDates> &automaticDue() const { return m_automaticDue; }
     [[nodiscard]] const FolderAccessMap &unreadableFolders() const { return m_unreadableFolders; }
@@ -224,6 +227,7 @@ Q_SIGNALS:
     // After each current outcome has been taken in.
     void planReceived();
     void pendingChanged();
+    void pendingCountChanged();
     void automaticDueChanged();
     void unreadableFoldersChanged();
     void autoTidyPauseChanged();

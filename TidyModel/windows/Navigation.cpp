@@ -1,5 +1,7 @@
 #include "Navigation.h"
 
+#include "EnumText.h"
+
 #include <utility>
 
 Navigation::Navigation(QObject *parent)
@@ -9,7 +11,7 @@ Navigation::Navigation(QObject *parent)
 
 QVariant Navigation::screenValue() const
 {
-    return m_screen ? QVariant(static_cast<int>(*m_screen)) : QVariant();
+    return m_screen ? QVariant(EnumText::toString(*m_screen)) : QVariant();
 }
 
 void Navigation::setScreen(const std::optional<Screen> &screen)

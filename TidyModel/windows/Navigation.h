@@ -31,7 +31,8 @@ class Navigation : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AppModel creates every model")
-    // QML forms of the optional values: undefined when absent (see README.md).
+    // QML forms of the optional values: undefined when absent (see README.md). The screen
+    // is its case name ("review", "rules", "history", "settings").
     Q_PROPERTY(QVariant screen READ screenValue NOTIFY screenChanged)
     Q_PROPERTY(bool suggestionsRequested READ suggestionsRequested WRITE setSuggestionsRequested NOTIFY
                    suggestionsRequestedChanged)
@@ -42,7 +43,7 @@ public:
 
     // None: nothing selected.
     [[nodiscard]] std::optional<Screen> screen() const { return m_screen; }
-    // The screen's case number.
+    // The screen's case name.
     [[nodiscard]] QVariant screenValue() const;
     void setScreen(const std::optional<Screen> &screen);
     Q_INVOKABLE void show(Screen screen);

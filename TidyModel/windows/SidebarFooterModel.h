@@ -35,9 +35,16 @@ class Preferences;
 class ReviewModel;
 
 // The watching status at the foot of the sidebar, derived from the preferences and
-// the Review model.
+// the Review model. QML reads the status and the mode by their case names.
 struct SidebarFooterState
 {
+    Q_GADGET
+    Q_PROPERTY(QString status READ statusName CONSTANT)
+    Q_PROPERTY(QStringList blockedFolders READ blockedFolders CONSTANT)
+    Q_PROPERTY(QString mode READ modeName CONSTANT)
+    Q_PROPERTY(QStringList watchedFolderNames MEMBER watchedFolderNames CONSTANT)
+
+public:
     // Also the popover's status.
     struct Status
     {
@@ -71,6 +78,10 @@ struct SidebarFooterState
     Status status = {};
     Mode mode = Mode::askFirst;
     QStringList watchedFolderNames = {}; // in the stored order, blocked folders included
+
+    [[nodiscard]] QString statusName() const { return EnumText::toString(status.kind); }
+    [[nodiscard]] QStringList blockedFolders() const { return status.folders; }
+    [[nodiscard]] QString modeName() const { return EnumText::toString(mode); }
 
     [[nodiscard]] static SidebarFooterState of(bool watching, bool autoTidy, bool scanning,
                                                const QStringList &watchedFolders,

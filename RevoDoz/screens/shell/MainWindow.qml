@@ -3,27 +3,305 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
 import Ziru.Models
+import Ziru.Screens
+import Ziru.Texts
 
-// Placeholder until the main window is built: the window with its sizes and a way out.
+// The main window: the sidebar, and beside it the notice bar over one screen at a time.
+// A screen starts afresh on every visit and fades in; the keyboard focus goes back to
+// the sidebar after every change of screen. The window never quits the program itself:
+// it asks through quitRequested(), and the program quits once the work in flight is done.
 Window {
     id: root
 
     required property AppModel app
-    // Whether a tray icon leads back to the program; without one this window offers Quit.
+    // Set by the program: texts that point at the panel use the wording without one.
     property bool hasTray: false
+    property bool sidebarShown: true
+    // Dragged between 200 and 260 points; opens at 216.
+    property real sidebarWidth: 216
+    readonly property real minimumSidebarWidth: 200
+    readonly property real maximumSidebarWidth: 260
+
+    // No selection counts as Review.
+    readonly property string screen: root.app.navigation.screen ?? "review"
+    // The newest tidy can still be put back, at least in part, and no undo is running.
+    readonly property bool canUndo: {
+        const target = root.app.history.undoTarget
+        if (target === undefined || target === null || root.app.history.isUndoing)
+            return false
+        return target.availability.kindName !== "none"
+    }
+    readonly property alias primaryMenu: primaryMenu
+    readonly property alias sidebarList: sidebar.rowList
+    readonly property alias screenLoader: screenLoader
 
     signal quitRequested()
 
-    title: Qt.application.displayName
+    // Shows a screen by its case name: clears Review's folder filter, then brings the
+    // window forward (through the program, which opens it when it is closed).
+    function showScreen(name) {
+        root.app.sidebar.showScreen(name)
+        root.app.presence.open("main")
+    }
+    function focusSidebar() {
+        if (root.sidebarShown)
+            sidebar.rowList.forceActiveFocus(Qt.OtherFocusReason)
+    }
+    function toggleSidebar() {
+        root.sidebarShown = !root.sidebarShown
+        if (root.sidebarShown)
+            Qt.callLater(root.focusSidebar)
+    }
+    // A model asked for the optional-settings window: take the request and open it.
+    function openRequestedSuggestions() {
+        if (root.visible && root.app.navigation.suggestionsRequested && root.app.navigation.takeSuggestionsRequest())
+            root.app.presence.open("suggestions")
+    }
+    function undoLatest() {
+        if (root.canUndo)
+            root.app.history.undoLatest()
+    }
+
+    title: ShellTexts.appDisplayName()
     width: 1080
     height: 720
     minimumWidth: 820
     minimumHeight: 560
     color: Theme.canvas
 
-    PillButton {
-        anchors.centerIn: parent
-        text: qsTr("Quit")
-        onClicked: root.quitRequested()
+    // After the new screen is in place, so that a screen taking focus as it loads
+    // does not keep it.
+    onScreenChanged: Qt.callLater(root.focusSidebar)
+    onVisibleChanged: {
+        if (!root.visible)
+            return
+        Qt.callLater(root.focusSidebar)
+        root.openRequestedSuggestions()
+    }
+    Component.onCompleted: Qt.callLater(root.focusSidebar)
+
+    Connections {
+        target: root.app.navigation
+        function onSuggestionsRequestedChanged() { root.openRequestedSuggestions() }
+    }
+
+    Shortcut {
+        objectName: "shortcutReview"
+        sequence: "Ctrl+1"
+        context: Qt.ApplicationShortcut
+        onActivated: root.showScreen("review")
+    }
+    Shortcut {
+        objectName: "shortcutRules"
+        sequence: "Ctrl+2"
+        context: Qt.ApplicationShortcut
+        onActivated: root.showScreen("rules")
+    }
+    Shortcut {
+        objectName: "shortcutHistory"
+        sequence: "Ctrl+3"
+        context: Qt.ApplicationShortcut
+        onActivated: root.showScreen("history")
+    }
+    Shortcut {
+        objectName: "shortcutSettings"
+        sequences: ["Ctrl+4", "Ctrl+,"]
+        context: Qt.ApplicationShortcut
+        onActivated: root.showScreen("settings")
+    }
+    Shortcut {
+        objectName: "shortcutQuit"
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: root.quitRequested()
+    }
+    Shortcut {
+        objectName: "shortcutRescan"
+        sequence: "Ctrl+R"
+        context: Qt.ApplicationShortcut
+        onActivated: root.app.review.rescan()
+    }
+    Shortcut {
+        objectName: "shortcutUndo"
+        sequence: "Ctrl+Z"
+        context: Qt.ApplicationShortcut
+        enabled: root.canUndo
+        onActivated: root.undoLatest()
+    }
+    Shortcut {
+        objectName: "shortcutSidebar"
+        sequence: "F9"
+        context: Qt.WindowShortcut
+        onActivated: root.toggleSidebar()
+    }
+
+    ThemedMenu {
+        id: primaryMenu
+        objectName: "primaryMenu"
+
+        MenuCommand { objectName: "menuReview"; text: qsTr("Review"); shortcut: "Ctrl+1"; onTriggered: root.showScreen("review") }
+        MenuCommand { objectName: "menuRules"; text: qsTr("Rules"); shortcut: "Ctrl+2"; onTriggered: root.showScreen("rules") }
+        MenuCommand { objectName: "menuHistory"; text: qsTr("History"); shortcut: "Ctrl+3"; onTriggered: root.showScreen("history") }
+        MenuCommand { objectName: "menuSettingsScreen"; text: qsTr("Settings"); shortcut: "Ctrl+4"; onTriggered: root.showScreen("settings") }
+        MenuSeparator {}
+        MenuCommand {
+            objectName: "menuUndo"
+            text: qsTr("Undo Last Tidy")
+            shortcut: "Ctrl+Z"
+            enabled: root.canUndo
+            onTriggered: root.undoLatest()
+        }
+        MenuCommand {
+            objectName: "menuSidebar"
+            text: root.sidebarShown ? qsTr("Hide Sidebar") : qsTr("Show Sidebar")
+            shortcut: "F9"
+            onTriggered: root.toggleSidebar()
+        }
+        MenuSeparator {}
+        MenuCommand { objectName: "menuSettings"; text: qsTr("Settings…"); shortcut: "Ctrl+,"; onTriggered: root.showScreen("settings") }
+        MenuCommand {
+            objectName: "menuUpdates"
+            //: Button in Settings and the app menu.
+            text: qsTr("Check for Updates…")
+            enabled: root.app.updates.canCheck
+            onTriggered: root.app.updates.checkForUpdates()
+        }
+        MenuSeparator {}
+        MenuCommand { objectName: "menuQuit"; text: qsTr("Quit"); shortcut: "Ctrl+Q"; onTriggered: root.quitRequested() }
+    }
+
+    Sidebar {
+        id: sidebar
+        objectName: "sidebar"
+        visible: root.sidebarShown
+        width: root.sidebarShown ? root.sidebarWidth : 0
+        height: parent.height
+        sidebar: root.app.sidebar
+        footer: root.app.sidebarFooter
+        menu: primaryMenu
+        focus: true
+    }
+
+    // The sidebar's trailing edge, dragged to resize it.
+    MouseArea {
+        objectName: "sidebarResizer"
+        visible: root.sidebarShown
+        x: sidebar.width - 3
+        width: 6
+        height: parent.height
+        cursorShape: Qt.SplitHCursor
+        preventStealing: true
+        property real pressX: 0
+        property real pressWidth: 0
+        onPressed: (mouse) => { pressX = mapToItem(null, mouse.x, 0).x; pressWidth = root.sidebarWidth }
+        onPositionChanged: (mouse) => {
+            const delta = mapToItem(null, mouse.x, 0).x - pressX
+            root.sidebarWidth = Math.max(root.minimumSidebarWidth, Math.min(root.maximumSidebarWidth, pressWidth + delta))
+        }
+        Accessible.ignored: true
+    }
+
+    Item {
+        id: detail
+        objectName: "detail"
+        anchors.left: sidebar.visible ? sidebar.right : parent.left
+        anchors.right: parent.right
+        height: parent.height
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.canvas
+            Accessible.ignored: true
+        }
+
+        IconButton {
+            objectName: "showSidebarButton"
+            visible: !root.sidebarShown
+            x: 8
+            y: 8
+            z: 1
+            symbol: "sidebar.left"
+            symbolSize: 15
+            title: qsTr("Show Sidebar")
+            onClicked: root.toggleSidebar()
+        }
+
+        DataNoticeBar {
+            id: noticeBar
+            objectName: "noticeBar"
+            width: detail.width
+            health: root.app.health
+        }
+
+        // One screen at a time, made afresh on every change: nothing of a screen's own
+        // state outlives its visit.
+        Item {
+            id: screenLoader
+            objectName: "screenLoader"
+            anchors.top: noticeBar.bottom
+            anchors.bottom: parent.bottom
+            width: detail.width
+
+            property Item item: null
+            readonly property Component component: {
+                switch (root.screen) {
+                case "rules":
+                    return rulesScreen
+                case "history":
+                    return historyScreen
+                case "settings":
+                    return settingsScreen
+                default:
+                    return reviewScreen
+                }
+            }
+
+            function load() {
+                screenFade.stop()
+                if (screenLoader.item) {
+                    screenLoader.item.visible = false
+                    screenLoader.item.destroy()
+                }
+                const fades = !Motion.reduce
+                screenLoader.item = screenLoader.component.createObject(screenLoader, {
+                    width: Qt.binding(() => screenLoader.width),
+                    height: Qt.binding(() => screenLoader.height),
+                    opacity: fades ? 0 : 1
+                })
+                if (fades) {
+                    screenFade.target = screenLoader.item
+                    screenFade.restart()
+                }
+            }
+
+            onComponentChanged: screenLoader.load()
+            Component.onCompleted: screenLoader.load()
+        }
+        // The new screen fades in; the old one is gone at once.
+        NumberAnimation {
+            id: screenFade
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: Motion.quickEaseOutDuration
+            easing.type: Motion.quickEaseOutEasing
+        }
+    }
+
+    Component {
+        id: reviewScreen
+        ReviewScreen {}
+    }
+    Component {
+        id: rulesScreen
+        RulesScreen {}
+    }
+    Component {
+        id: historyScreen
+        HistoryScreen {}
+    }
+    Component {
+        id: settingsScreen
+        SettingsScreen {}
     }
 }

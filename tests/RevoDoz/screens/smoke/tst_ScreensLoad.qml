@@ -7,6 +7,7 @@ TestCase {
     function test_loads_data() {
         return [
             { tag: "PopupView", source: "popup/PopupView.qml" },
+            { tag: "MainWindow", source: "shell/MainWindow.qml" },
             { tag: "OnboardingWindow", source: "onboarding/OnboardingWindow.qml" },
             { tag: "OptionalSettingsWindow", source: "settings/OptionalSettingsWindow.qml" },
         ]

@@ -1,0 +1,227 @@
+import QtQuick
+import QtTest
+import Ziru.Design
+import Ziru.Screens
+import Ziru.Testing
+
+// The main window: its size, one screen at a time that starts afresh and fades in, the
+// focus going back to the sidebar, the shortcuts and the primary menu.
+TestCase {
+    id: testCase
+    name: "MainWindow"
+    when: windowShown
+
+    Component {
+        id: windowComponent
+        MainWindow {
+            app: Fixture.app
+        }
+    }
+
+    property var window: null
+
+    Component {
+        id: otherWindowComponent
+        Window {
+            width: 100
+            height: 100
+        }
+    }
+
+    SignalSpy {
+        id: quitSpy
+        signalName: "quitRequested"
+    }
+
+    function init() {
+        Fixture.reset()
+        Motion.reduce = false
+        window = createTemporaryObject(windowComponent, testCase)
+        quitSpy.target = window
+        quitSpy.clear()
+        window.show()
+        window.requestActivate()
+        tryVerify(() => window.active)
+        tryVerify(() => window.sidebarList.activeFocus)
+    }
+
+    function cleanup() {
+        Motion.reduce = false
+    }
+
+    function test_size() {
+        compare(window.width, 1080)
+        compare(window.height, 720)
+        compare(window.minimumWidth, 820)
+        compare(window.minimumHeight, 560)
+        compare(window.title, "Ziru")
+        compare(findChild(window.contentItem, "sidebar").width, 216)
+    }
+
+    function test_sidebarWidthStaysWithinItsRange() {
+        const resizer = findChild(window.contentItem, "sidebarResizer")
+        mousePress(resizer, 3, 100)
+        mouseMove(resizer, 200, 100)
+        mouseRelease(resizer, 200, 100)
+        compare(window.sidebarWidth, 260)
+        mousePress(resizer, 3, 100)
+        mouseMove(resizer, -200, 100)
+        mouseRelease(resizer, -200, 100)
+        compare(window.sidebarWidth, 200)
+    }
+
+    // Ctrl+1…4 and Ctrl+, show their screen, clear Review's filter, and the focus is
+    // back on the sidebar, wherever it was.
+    function test_screenShortcuts_data() {
+        return [
+            { tag: "Ctrl+1", keys: "Ctrl+1", screen: "review", from: "history" },
+            { tag: "Ctrl+2", keys: "Ctrl+2", screen: "rules", from: "review" },
+            { tag: "Ctrl+3", keys: "Ctrl+3", screen: "history", from: "review" },
+            { tag: "Ctrl+4", keys: "Ctrl+4", screen: "settings", from: "review" },
+            { tag: "Ctrl+,", keys: "Ctrl+,", screen: "settings", from: "rules" },
+        ]
+    }
+
+    function test_screenShortcuts(data) {
+        Fixture.app.sidebar.showScreen(data.from)
+        Fixture.setFolderFilter(Fixture.downloads)
+        tryVerify(() => window.sidebarList.activeFocus)
+        window.screenLoader.item.forceActiveFocus()
+        verify(!window.sidebarList.activeFocus)
+        keySequence(data.keys)
+        compare(Fixture.app.navigation.screen, data.screen)
+        compare(Fixture.folderFilter, "")
+        tryVerify(() => window.sidebarList.activeFocus)
+    }
+
+    // The shortcuts work from another window of the program too, also with the main
+    // window closed: a screen's shortcut then asks for the main window.
+    function test_shortcutsFromAnotherWindow() {
+        window.close()
+        const other = createTemporaryObject(otherWindowComponent, testCase)
+        other.show()
+        other.requestActivate()
+        tryVerify(() => other.active && !window.visible)
+        const opening = Fixture.openRequests.length
+        keySequence("Ctrl+3")
+        compare(Fixture.app.navigation.screen, "history")
+        compare(Fixture.openRequests.slice(opening), ["main"])
+        keySequence("Ctrl+Q")
+        compare(quitSpy.count, 1)
+    }
+
+    function test_quitAsksTheProgram() {
+        keySequence("Ctrl+Q")
+        compare(quitSpy.count, 1)
+        compare(window.visible, true)
+    }
+
+    function test_rescan() {
+        Fixture.allowScans()
+        const before = Fixture.scansStarted
+        keySequence("Ctrl+R")
+        tryVerify(() => Fixture.scansStarted > before)
+    }
+
+    function test_undoIsOffWithNothingToUndo() {
+        tryVerify(() => !window.canUndo)
+        verify(!findChild(window.primaryMenu, "menuUndo").enabled)
+        keySequence("Ctrl+Z")
+        verify(!Fixture.app.history.isUndoing)
+    }
+
+    // Ctrl+Z puts the newest tidy back; then there is nothing left to undo.
+    function test_undoLatest() {
+        const source = Fixture.tidyOneFile()
+        verify(!Fixture.exists(source))
+        tryVerify(() => window.canUndo)
+        verify(findChild(window.primaryMenu, "menuUndo").enabled)
+        keySequence("Ctrl+Z")
+        tryVerify(() => Fixture.exists(source), 5000)
+        tryVerify(() => !window.canUndo && !Fixture.app.history.isUndoing, 5000)
+        verify(!findChild(window.primaryMenu, "menuUndo").enabled)
+    }
+
+    function test_sidebarToggle() {
+        keyClick(Qt.Key_F9)
+        verify(!findChild(window.contentItem, "sidebar").visible)
+        const show = findChild(window.contentItem, "showSidebarButton")
+        verify(show.visible)
+        compare(findChild(window.contentItem, "detail").x, 0)
+        show.Accessible.pressAction()
+        verify(findChild(window.contentItem, "sidebar").visible)
+        tryVerify(() => window.sidebarList.activeFocus)
+    }
+
+    // Every screen is made afresh on each visit.
+    function test_screensStartAfresh() {
+        const first = window.screenLoader.item
+        first.objectName = "visited"
+        Fixture.app.sidebar.showScreen("rules")
+        Fixture.app.sidebar.showScreen("review")
+        verify(window.screenLoader.item !== null)
+        verify(window.screenLoader.item.objectName !== "visited")
+    }
+
+    function test_screenFadesIn() {
+        Fixture.app.sidebar.showScreen("history")
+        const screen = window.screenLoader.item
+        verify(screen.opacity < 1)
+        tryCompare(screen, "opacity", 1, 1000)
+    }
+
+    function test_noFadeUnderReduceMotion() {
+        Motion.reduce = true
+        Fixture.app.sidebar.showScreen("history")
+        compare(window.screenLoader.item.opacity, 1)
+    }
+
+    function test_menu_data() {
+        return [
+            { tag: "Review", item: "menuReview", screen: "review" },
+            { tag: "Rules", item: "menuRules", screen: "rules" },
+            { tag: "History", item: "menuHistory", screen: "history" },
+            { tag: "Settings", item: "menuSettingsScreen", screen: "settings" },
+            { tag: "Settings…", item: "menuSettings", screen: "settings" },
+        ]
+    }
+
+    function test_menu(data) {
+        Fixture.setScreen(data.screen === "review" ? "history" : "review")
+        mouseClick(findChild(window.contentItem, "primaryMenuButton"))
+        tryVerify(() => window.primaryMenu.opened)
+        const entry = findChild(window.primaryMenu, data.item)
+        verify(entry !== null)
+        entry.Accessible.pressAction()
+        compare(Fixture.app.navigation.screen, data.screen)
+        tryVerify(() => !window.primaryMenu.visible)
+    }
+
+    function test_menuQuitAndUpdates() {
+        const updates = findChild(window.primaryMenu, "menuUpdates")
+        compare(updates.text, "Check for Updates…")
+        const before = Fixture.updateChecks
+        window.primaryMenu.open()
+        updates.Accessible.pressAction()
+        compare(Fixture.updateChecks, before + 1)
+        window.primaryMenu.open()
+        findChild(window.primaryMenu, "menuQuit").Accessible.pressAction()
+        compare(quitSpy.count, 1)
+    }
+
+    // A request for the optional-settings window is taken once and opens it.
+    function test_opensRequestedSuggestions() {
+        const opening = Fixture.openRequests.length
+        Fixture.app.navigation.requestSuggestions()
+        verify(!Fixture.app.navigation.suggestionsRequested)
+        compare(Fixture.openRequests.slice(opening), ["suggestions"])
+    }
+
+    function test_controlsHaveNames() {
+        compare(findChild(window.contentItem, "primaryMenuButton").Accessible.name, "Menu")
+        compare(findChild(window.contentItem, "showSidebarButton").Accessible.name, "Show Sidebar")
+        for (const name of ["menuReview", "menuRules", "menuHistory", "menuSettingsScreen", "menuUndo", "menuSidebar",
+                            "menuSettings", "menuUpdates", "menuQuit"])
+            verify(findChild(window.primaryMenu, name).Accessible.name.length > 0, name)
+    }
+}
