@@ -29,11 +29,12 @@ Column {
         width: root.width
 
         Repeater {
-            model: root.onboarding.folders
+            // By count: a change of a row updates its delegate in place, keeping focus.
+            model: root.onboarding.folders.length
             delegate: Column {
                 id: entry
 
-                required property var modelData
+                readonly property var row: root.onboarding.folders[entry.index]
                 required property int index
 
                 width: parent ? parent.width : 0
@@ -44,8 +45,8 @@ Column {
                 }
                 FolderChoiceRow {
                     width: entry.width
-                    folder: entry.modelData
-                    onSwitched: on => root.onboarding.setFolderOn(entry.modelData.id, on)
+                    folder: entry.row
+                    onSwitched: on => root.onboarding.setFolderOn(entry.row.id, on)
                     onOpenSettings: root.onboarding.openSystemSettings()
                 }
             }

@@ -132,11 +132,12 @@ Item {
                     width: parent.width
 
                     Repeater {
-                        model: root.onboarding.previewGroups
+                        // By count: a change of a row updates its delegate in place, keeping focus.
+                        model: root.onboarding.previewGroups.length
                         delegate: Column {
                             id: entry
 
-                            required property var modelData
+                            readonly property var row: root.onboarding.previewGroups[entry.index]
                             required property int index
 
                             width: parent ? parent.width : 0
@@ -147,8 +148,8 @@ Item {
                             }
                             PlanRow {
                                 width: entry.width
-                                header: entry.modelData
-                                onToggle: root.onboarding.toggleGroup(entry.modelData.id)
+                                header: entry.row
+                                onToggle: root.onboarding.toggleGroup(entry.row.id)
                             }
                         }
                     }

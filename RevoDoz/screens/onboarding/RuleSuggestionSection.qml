@@ -27,11 +27,12 @@ Column {
         width: root.width
 
         Repeater {
-            model: root.onboarding.suggestionRows
+            // By count: a change of a row updates its delegate in place, keeping focus.
+            model: root.onboarding.suggestionRows.length
             delegate: Column {
                 id: entry
 
-                required property var modelData
+                readonly property var row: root.onboarding.suggestionRows[entry.index]
                 required property int index
 
                 width: parent ? parent.width : 0
@@ -42,36 +43,49 @@ Column {
                 }
                 RuleSuggestionRow {
                     width: entry.width
-                    suggestion: entry.modelData
-                    watchedFolder: entry.modelData.watchedFolder
-                    folder: entry.modelData.folder
-                    isAdded: entry.modelData.isAdded
+                    suggestion: entry.row
+                    watchedFolder: entry.row.watchedFolder
+                    folder: entry.row.folder
+                    isAdded: entry.row.isAdded
                     minHeight: 48
 
                     PillButton {
                         id: button
 
-                        readonly property string word: entry.modelData.isAdded ? FirstRunTexts.removeRuleButtonTitle
+                        readonly property string word: entry.row.isAdded ? FirstRunTexts.removeRuleButtonTitle
                                                                                : FirstRunTexts.addRuleButtonTitle
 
                         text: button.word
                         // As wide as the wider word, so the button keeps its size when it flips.
-                        leftPadding: 16 + (Math.max(widest.advanceWidth, narrow.advanceWidth) - shown.advanceWidth) / 2
-                        rightPadding: button.leftPadding
+                        contentItem: Item {
+                            implicitWidth: Math.max(widest.advanceWidth, narrow.advanceWidth)
+                            implicitHeight: label.implicitHeight
+
+                            // The pill button reads its title's baseline from the second child.
+                            Item {}
+                            PlainText {
+                                id: label
+                                anchors.centerIn: parent
+                                text: button.text
+                                font: button.font
+                                ink: button.ink
+                                Accessible.ignored: true
+                            }
+                        }
                         variant: PillButton.Secondary
                         size: PillButton.Regular
                         enabled: !root.onboarding.isMoving
-                        hint: entry.modelData.isAdded ? "" : FirstRunTexts.addRuleHint
-                        Accessible.name: entry.modelData.isAdded
-                            ? FirstRunTexts.suggestionRemoveLabel(entry.modelData.kind, entry.modelData.fileExtension,
-                                entry.modelData.word, entry.modelData.fileCount)
-                            : FirstRunTexts.suggestionAddLabel(entry.modelData.kind, entry.modelData.fileExtension,
-                                entry.modelData.word, entry.modelData.fileCount)
+                        hint: entry.row.isAdded ? "" : FirstRunTexts.addRuleHint
+                        Accessible.name: entry.row.isAdded
+                            ? FirstRunTexts.suggestionRemoveLabel(entry.row.kind, entry.row.fileExtension,
+                                entry.row.word, entry.row.fileCount)
+                            : FirstRunTexts.suggestionAddLabel(entry.row.kind, entry.row.fileExtension,
+                                entry.row.word, entry.row.fileCount)
                         onClicked: {
-                            if (entry.modelData.isAdded) {
-                                if (root.onboarding.removeSuggestion(entry.modelData.id))
+                            if (entry.row.isAdded) {
+                                if (root.onboarding.removeSuggestion(entry.row.id))
                                     root.announced(FirstRunTexts.ruleRemovedAnnouncement)
-                            } else if (root.onboarding.addSuggestion(entry.modelData.id)) {
+                            } else if (root.onboarding.addSuggestion(entry.row.id)) {
                                 root.announced(FirstRunTexts.ruleAddedAnnouncement)
                             }
                         }
@@ -80,11 +94,6 @@ Column {
                             id: widest
                             font: button.font
                             text: FirstRunTexts.removeRuleButtonTitle
-                        }
-                        TextMetrics {
-                            id: shown
-                            font: button.font
-                            text: button.word
                         }
                         TextMetrics {
                             id: narrow
