@@ -305,7 +305,7 @@ QCoro::Task<> OnboardingModel::undoTidyTask()
     const QUuid id = m_tidied->id;
     setUndoing(true);
     const QPointer<OnboardingModel> self(this);
-    const std::optional<UndoReport> report = co_await m_history.undo(id);
+    const std::optional<UndoReport> report = co_await m_history.undoTask(id);
     if (!self)
         co_return;
     setUndoing(false);
