@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <qcoro/qcorotask.h>
+
 #include <algorithm>
 
 OnboardingModel::OnboardingModel(Preferences &preferences, ReviewModel &review, HistoryModel &history,
@@ -43,6 +45,7 @@ OnboardingModel::OnboardingModel(Preferences &preferences, ReviewModel &review, 
     connect(&m_review, &ReviewModel::activityChanged, this, &OnboardingModel::isMovingChanged);
     connect(&m_review, &ReviewModel::confirmationChanged, this, &OnboardingModel::confirmationChanged);
     connect(&m_rules, &RuleBook::rulesChanged, this, &OnboardingModel::suggestionRowsChanged);
+    connect(this, &OnboardingModel::suggestionsChanged, this, &OnboardingModel::suggestionRowsChanged);
     m_wasComplete = isComplete();
     connect(&m_preferences, &Preferences::onboardingChanged, this, [this] {
         const bool complete = isComplete();
@@ -106,6 +109,19 @@ void OnboardingModel::setUndo(const OnboardingUndo &undo)
         return;
     m_undo = undo;
     Q_EMIT undoChanged();
+}
+
+void OnboardingModel::setUndoing(bool undoing)
+{
+    if (m_isUndoing == undoing)
+        return;
+    m_isUndoing = undoing;
+    Q_EMIT isUndoingChanged();
+}
+
+QVariant OnboardingModel::tidiedValue() const
+{
+    return m_tidied ? QVariant::fromValue(*m_tidied) : QVariant();
 }
 
 void OnboardingModel::setSuggestions(const QList<RuleSuggestion> &suggestions)
@@ -239,7 +255,12 @@ bool OnboardingModel::allSelectedDenied() const
     return anyOn;
 }
 
-QCoro::Task<> OnboardingModel::continueFromFolders()
+void OnboardingModel::continueFromFolders()
+{
+    QCoro::connect(continueFromFoldersTask(), this, [] {});
+}
+
+QCoro::Task<> OnboardingModel::continueFromFoldersTask()
 {
     // `isProbing` makes `canContinue` false, so a second press while the checks run
     // does nothing.

@@ -2,6 +2,7 @@
 
 #include "MoveFeedback.h"
 #include "OnboardingProgress.h"
+#include "OnboardingRows.h"
 #include "OnboardingSteps.h"
 #include "ReviewRows.h"
 
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
@@ -44,11 +46,14 @@ class OnboardingModel : public QObject
     Q_PROPERTY(OnboardingStep step READ step NOTIFY stepChanged)
     Q_PROPERTY(QList<OnboardingFolder> folders READ folders NOTIFY foldersChanged)
     Q_PROPERTY(bool isProbing READ isProbing NOTIFY isProbingChanged)
-    Q_PROPERTY(std::optional<OnboardingTidy> tidied READ tidied NOTIFY tidiedChanged)
+    // The first tidy, undefined while none is recorded.
+    Q_PROPERTY(QVariant tidied READ tidiedValue NOTIFY tidiedChanged)
     Q_PROPERTY(OnboardingUndo undo READ undo NOTIFY undoChanged)
-    Q_PROPERTY(QList<RuleSuggestion> suggestions READ suggestions NOTIFY suggestionsChanged)
-    Q_PROPERTY(SuggestionFolderNames watchedFolderNames READ watchedFolderNames NOTIFY watchedFolderNamesChanged)
-    Q_PROPERTY(AddedRuleIDs addedRules READ addedRules NOTIFY addedRulesChanged)
+    // An undo of the first tidy runs; Undo waits for it.
+    Q_PROPERTY(bool isUndoing READ isUndoing NOTIFY isUndoingChanged)
+    Q_PROPERTY(int suggestionCount READ suggestionCount NOTIFY suggestionsChanged)
+    // The suggestions in display order, each with its added state and folders.
+    Q_PROPERTY(QList<OnboardingSuggestionRow> suggestionRows READ suggestionRows NOTIFY suggestionRowsChanged)
     Q_PROPERTY(bool isAwaitingPlan READ isAwaitingPlan NOTIFY isAwaitingPlanChanged)
     // Derived on every read.
     Q_PROPERTY(bool canContinue READ canContinue NOTIFY canContinueChanged)
@@ -56,13 +61,14 @@ class OnboardingModel : public QObject
     Q_PROPERTY(bool isPlanPending READ isPlanPending NOTIFY previewChanged)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY previewChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY previewChanged)
-    Q_PROPERTY(QList<GroupHeader> previewGroups READ previewGroups NOTIFY previewChanged)
+    Q_PROPERTY(QList<OnboardingPlanRow> previewGroups READ previewRows NOTIFY previewChanged)
     Q_PROPERTY(int groupCount READ groupCount NOTIFY previewChanged)
     Q_PROPERTY(int hiddenGroupCount READ hiddenGroupCount NOTIFY previewChanged)
     Q_PROPERTY(bool isBlocked READ isBlocked NOTIFY previewChanged)
     Q_PROPERTY(bool isAllTidy READ isAllTidy NOTIFY previewChanged)
     Q_PROPERTY(bool isMoving READ isMoving NOTIFY isMovingChanged)
-    Q_PROPERTY(std::optional<MoveConfirmation> confirmation READ confirmation NOTIFY confirmationChanged)
+    // Review's pending Trash question (a MoveConfirmation), undefined while none waits.
+    Q_PROPERTY(QVariant confirmation READ confirmationValue NOTIFY confirmationChanged)
     Q_PROPERTY(bool isComplete READ isComplete NOTIFY isCompleteChanged)
 
 public:
@@ -84,8 +90,12 @@ public:
     [[nodiscard]] const QList<OnboardingFolder> &folders() const { return m_folders; }
     [[nodiscard]] bool isProbing() const { return m_isProbing; }
     [[nodiscard]] const std::optional<OnboardingTidy> &tidied() const { return m_tidied; }
+    [[nodiscard]] QVariant tidiedValue() const;
     [[nodiscard]] OnboardingUndo undo() const { return m_undo; }
+    [[nodiscard]] bool isUndoing() const { return m_isUndoing; }
     [[nodiscard]] const QList<RuleSuggestion> &suggestions() const { return m_suggestions; }
+    [[nodiscard]] int suggestionCount() const { return int(m_suggestions.size()); }
+    [[nodiscard]] QList<OnboardingSuggestionRow> suggestionRows() const;
     [[nodiscard]] const SuggestionFolderNames &watchedFolderNames() const { return m_watchedFolderNames; }
     [[nodiscard]] const AddedRuleIDs &addedRules() const { return m_addedRules; }
     [[nodiscard]] bool isAwaitingPlan() const { return m_isAwaitingPlan; }
@@ -110,7 +120,9 @@ public:
     [[nodiscard]] bool allSelectedDenied() const;
     // The first press after a change of selection stops at any folder problem; the
     // next one goes on to the preview with those folders still watched.
-    QCoro::Task<> continueFromFolders();
+    QCoro::Task<> continueFromFoldersTask();
+    // Starts `continueFromFoldersTask`; `isProbing` tells its progress.
+    Q_INVOKABLE void continueFromFolders();
     Q_INVOKABLE void openSystemSettings();
 
     // The preview, read from the Review model.
@@ -118,12 +130,14 @@ public:
     [[nodiscard]] int visibleCount() const;
     [[nodiscard]] int selectedCount() const;
     [[nodiscard]] QList<GroupHeader> previewGroups() const;
+    [[nodiscard]] QList<OnboardingPlanRow> previewRows() const;
     [[nodiscard]] int groupCount() const;
     [[nodiscard]] int hiddenGroupCount() const;
     [[nodiscard]] bool isBlocked() const;
     [[nodiscard]] bool isAllTidy() const;
     [[nodiscard]] bool isMoving() const;
     [[nodiscard]] std::optional<MoveConfirmation> confirmation() const;
+    [[nodiscard]] QVariant confirmationValue() const;
     [[nodiscard]] bool isComplete() const;
 
     // Per suggestion row.
@@ -137,14 +151,22 @@ public:
     // Whether anything changed; refused while the Review model moves.
     bool addSuggestion(const RuleSuggestion &suggestion);
     bool removeSuggestion(const RuleSuggestion &suggestion);
+    // The same by `RuleSuggestion::id`; false for an id not offered.
+    Q_INVOKABLE bool addSuggestion(const QString &id);
+    Q_INVOKABLE bool removeSuggestion(const QString &id);
 
     // The first tidy: moves the Review model's selection without a toast, or raises
     // the Trash question. A tidy that added a history entry shows the success step.
-    QCoro::Task<> tidy();
-    QCoro::Task<> confirmTrash(MoveConfirmation confirmation);
+    QCoro::Task<> tidyTask();
+    QCoro::Task<> confirmTrashTask(MoveConfirmation confirmation);
+    // Start the tasks above; `isMoving` tells their progress. `presented` is the
+    // question the dialog showed (its `confirmation`); anything else moves nothing.
+    Q_INVOKABLE void tidy();
+    Q_INVOKABLE void confirmTrash(const QVariant &presented);
     Q_INVOKABLE void cancelConfirmation();
-    // Ignored while an undo of this model is still waiting.
-    QCoro::Task<> undoTidy();
+    // Ignored while an undo of this model is still waiting (`isUndoing`).
+    QCoro::Task<> undoTidyTask();
+    Q_INVOKABLE void undoTidy();
     // Marks onboarding completed; completing again keeps the first completion time.
     Q_INVOKABLE void complete();
     // "Review All": hands the waiting files to Review, completes onboarding and asks
@@ -162,6 +184,7 @@ Q_SIGNALS:
     void isProbingChanged();
     void tidiedChanged();
     void undoChanged();
+    void isUndoingChanged();
     void suggestionsChanged();
     void watchedFolderNamesChanged();
     void addedRulesChanged();
@@ -182,6 +205,7 @@ private:
     void setProbing(bool probing);
     void setTidied(const std::optional<OnboardingTidy> &tidied);
     void setUndo(const OnboardingUndo &undo);
+    void setUndoing(bool undoing);
     void setSuggestions(const QList<RuleSuggestion> &suggestions);
     void setWatchedFolderNames(const SuggestionFolderNames &names);
     void setAddedRules(const AddedRuleIDs &rules);

@@ -58,6 +58,14 @@ QList<GroupHeader> OnboardingModel::previewGroups() const
     return headers;
 }
 
+QList<OnboardingPlanRow> OnboardingModel::previewRows() const
+{
+    QList<OnboardingPlanRow> rows;
+    for (const GroupHeader &header : previewGroups())
+        rows.append({.header = header});
+    return rows;
+}
+
 int OnboardingModel::groupCount() const
 {
     return int(m_review.groups().size());
@@ -88,6 +96,12 @@ std::optional<MoveConfirmation> OnboardingModel::confirmation() const
     return m_review.confirmation();
 }
 
+QVariant OnboardingModel::confirmationValue() const
+{
+    const std::optional<MoveConfirmation> question = m_review.confirmation();
+    return question ? QVariant::fromValue(*question) : QVariant();
+}
+
 bool OnboardingModel::isComplete() const
 {
     return m_preferences.onboarding().isCompleted();
@@ -111,6 +125,18 @@ std::optional<QString> OnboardingModel::watchedFolderName(const RuleSuggestion &
 {
     const auto name = m_watchedFolderNames.constFind(suggestion.id());
     return name != m_watchedFolderNames.cend() ? std::optional(*name) : std::nullopt;
+}
+
+QList<OnboardingSuggestionRow> OnboardingModel::suggestionRows() const
+{
+    QList<OnboardingSuggestionRow> rows;
+    for (const RuleSuggestion &suggestion : m_suggestions) {
+        rows.append({.suggestion = suggestion,
+                     .watchedFolder = watchedFolderName(suggestion),
+                     .folder = addedRuleFolder(suggestion).value_or(suggestion.ruleName()),
+                     .isAdded = isAdded(suggestion)});
+    }
+    return rows;
 }
 
 void OnboardingModel::refreshSuggestions()
@@ -175,6 +201,24 @@ bool OnboardingModel::removeSuggestion(const RuleSuggestion &suggestion)
     return true;
 }
 
+bool OnboardingModel::addSuggestion(const QString &id)
+{
+    for (const RuleSuggestion &suggestion : std::as_const(m_suggestions)) {
+        if (suggestion.id() == id)
+            return addSuggestion(RuleSuggestion(suggestion));
+    }
+    return false;
+}
+
+bool OnboardingModel::removeSuggestion(const QString &id)
+{
+    for (const RuleSuggestion &suggestion : std::as_const(m_suggestions)) {
+        if (suggestion.id() == id)
+            return removeSuggestion(RuleSuggestion(suggestion));
+    }
+    return false;
+}
+
 void OnboardingModel::carrySuggestions()
 {
     QList<CarriedSuggestion> carried;
@@ -208,7 +252,25 @@ void OnboardingModel::recordTidy(const std::optional<QUuid> &before)
     setStep(OnboardingStep::success);
 }
 
-QCoro::Task<> OnboardingModel::tidy()
+void OnboardingModel::tidy()
+{
+    QCoro::connect(tidyTask(), this, [] {});
+}
+
+void OnboardingModel::confirmTrash(const QVariant &presented)
+{
+    if (!presented.canConvert<MoveConfirmation>())
+        return;
+    MoveConfirmation question = presented.value<MoveConfirmation>();
+    QCoro::connect(confirmTrashTask(std::move(question)), this, [] {});
+}
+
+void OnboardingModel::undoTidy()
+{
+    QCoro::connect(undoTidyTask(), this, [] {});
+}
+
+QCoro::Task<> OnboardingModel::tidyTask()
 {
     carrySuggestions();
     const std::optional<QUuid> before = lastTidyID();
@@ -221,7 +283,7 @@ QCoro::Task<> OnboardingModel::tidy()
     recordTidy(before);
 }
 
-QCoro::Task<> OnboardingModel::confirmTrash(MoveConfirmation confirmation)
+QCoro::Task<> OnboardingModel::confirmTrashTask(MoveConfirmation confirmation)
 {
     const std::optional<QUuid> before = lastTidyID();
     const QPointer<OnboardingModel> self(this);
@@ -236,17 +298,17 @@ void OnboardingModel::cancelConfirmation()
     m_review.cancelConfirmation();
 }
 
-QCoro::Task<> OnboardingModel::undoTidy()
+QCoro::Task<> OnboardingModel::undoTidyTask()
 {
     if (!m_tidied || m_undo != OnboardingUndo::available() || m_isUndoing)
         co_return;
     const QUuid id = m_tidied->id;
-    m_isUndoing = true;
+    setUndoing(true);
     const QPointer<OnboardingModel> self(this);
     const std::optional<UndoReport> report = co_await m_history.undoTask(id);
     if (!self)
         co_return;
-    m_isUndoing = false;
+    setUndoing(false);
     // A tidy recorded or a refresh meanwhile: this outcome belongs to a tidy no longer shown.
     if (!m_tidied || m_tidied->id != id)
         co_return;

@@ -39,6 +39,16 @@ inline constexpr std::array allOnboardingSteps{OnboardingStep::welcome, Onboardi
 // One candidate folder of the folders step, identified by its standardised path.
 struct OnboardingFolder
 {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(bool isOn MEMBER isOn CONSTANT)
+    Q_PROPERTY(OnboardingEnums::CheckKind checkKind READ checkKind CONSTANT)
+    Q_PROPERTY(bool isChecking READ isChecking CONSTANT)
+    Q_PROPERTY(bool isDenied READ isDenied CONSTANT)
+    Q_PROPERTY(bool hasProblem READ hasProblem CONSTANT)
+
+public:
     // The state of the folder's access check.
     struct Check
     {
@@ -62,6 +72,8 @@ struct OnboardingFolder
     bool isOn = false;
     Check check = {};
 
+    [[nodiscard]] OnboardingEnums::CheckKind checkKind() const { return check.kind; }
+    [[nodiscard]] bool isChecking() const { return check.kind == Check::Kind::checking; }
     [[nodiscard]] bool isDenied() const;
     // Denied, missing or unreadable; never while not checked or checking.
     [[nodiscard]] bool hasProblem() const;
@@ -72,6 +84,11 @@ struct OnboardingFolder
 // What the success step offers for the first tidy.
 struct OnboardingUndo
 {
+    Q_GADGET
+    Q_PROPERTY(OnboardingEnums::UndoKind kind MEMBER kind CONSTANT)
+    Q_PROPERTY(int restored MEMBER restored CONSTANT)
+
+public:
     using Kind = OnboardingEnums::UndoKind;
 
     Kind kind = Kind::available;
@@ -87,8 +104,15 @@ struct OnboardingUndo
 // The first tidy made in onboarding: its history entry and the files it moved or trashed.
 struct OnboardingTidy
 {
+    Q_GADGET
+    Q_PROPERTY(QString id READ idText CONSTANT)
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+
+public:
     QUuid id = {};
     int count = 0;
+
+    [[nodiscard]] QString idText() const { return id.toString(QUuid::WithoutBraces); }
 
     friend bool operator==(const OnboardingTidy &, const OnboardingTidy &) = default;
 };

@@ -1,17 +1,39 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Window
 import Ziru.Design
 import Ziru.Models
 
-// Placeholder until onboarding is built.
+// The first-run window "onboarding": a normal window whose size is fixed per step.
+// Closing it, by its own buttons or the title bar, is seen by the window presence
+// through the shell's reporter; onboarding then stays at its stored stage.
 Window {
     id: root
 
     required property AppModel app
+    // The desktop shows our tray icon; the program sets it.
+    property bool hasTray: true
 
-    title: qsTr("Welcome to Ziru")
-    width: 560
-    height: 420
+    // For the screen reader, after a suggested rule was added or removed.
+    signal announced(string message)
+
+    title: qsTr("Welcome")
     color: Theme.canvas
+    width: view.windowWidth
+    height: view.windowHeight
+    minimumWidth: view.windowWidth
+    maximumWidth: view.windowWidth
+    minimumHeight: view.windowHeight
+    maximumHeight: view.windowHeight
+
+    OnboardingView {
+        id: view
+        anchors.fill: parent
+        onboarding: root.app.onboarding
+        presence: root.app.presence
+        hasTray: root.hasTray
+        onDismissRequested: root.close()
+        onAnnounced: message => root.announced(message)
+    }
 }

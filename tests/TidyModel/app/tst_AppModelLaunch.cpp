@@ -68,7 +68,7 @@ private slots:
         QVERIFY(!app->scansAllowed());
         QCOMPARE(app->review()->scanRequest(), std::nullopt);
 
-        QCoro::waitFor(app->onboarding()->continueFromFolders());
+        QCoro::waitFor(app->onboarding()->continueFromFoldersTask());
         QVERIFY(app->preferences()->onboarding().stage == OnboardingProgress::Stage::preview);
         const std::optional<ScanRequest> request = app->review()->scanRequest();
         QVERIFY(request.has_value());

@@ -111,7 +111,7 @@ private Q_SLOTS:
         f.start();
         f.model->continueFromWelcome();
 
-        QCoro::waitFor(f.model->continueFromFolders());
+        QCoro::waitFor(f.model->continueFromFoldersTask());
 
         QCOMPARE(f.prober.probedFolders(), (QStringList{desktop, downloads}));
         QCOMPARE(checks(*f.model), (QList{Check::result(FolderAccess::ok()), Check::result(FolderAccess::ok())}));
@@ -136,7 +136,7 @@ private Q_SLOTS:
         f.model->continueFromWelcome();
         f.model->setFolderOn(downloads, false);
 
-        QCoro::waitFor(f.model->continueFromFolders());
+        QCoro::waitFor(f.model->continueFromFoldersTask());
 
         QCOMPARE(f.preferences->watchedFolders(), (QStringList{desktop, inbox}));
         QCOMPARE(f.prober.probedFolders(), QStringList{desktop});
@@ -159,7 +159,7 @@ private Q_SLOTS:
         f.start();
         f.model->continueFromWelcome();
 
-        QCoro::waitFor(f.model->continueFromFolders());
+        QCoro::waitFor(f.model->continueFromFoldersTask());
         QCOMPARE(toString(f.model->step()), toString(OnboardingStep::folders));
         QCOMPARE(toString(f.preferences->onboarding().stage), toString(Stage::folders));
         QVERIFY(f.log.isEmpty());
@@ -171,7 +171,7 @@ private Q_SLOTS:
         // The folders are watched from the first press on.
         QCOMPARE(f.preferences->watchedFolders(), (QStringList{desktop, downloads}));
 
-        QCoro::waitFor(f.model->continueFromFolders());
+        QCoro::waitFor(f.model->continueFromFoldersTask());
         QCOMPARE(f.prober.calls.size(), 4); // checked again
         QCOMPARE(toString(f.model->step()), toString(OnboardingStep::preview));
         QCOMPARE(toString(f.preferences->onboarding().stage), toString(Stage::preview));
@@ -185,7 +185,7 @@ private Q_SLOTS:
         f.prober.accesses.insert(downloads, FolderAccess::missing());
         f.start();
         f.model->continueFromWelcome();
-        QCoro::waitFor(f.model->continueFromFolders());
+        QCoro::waitFor(f.model->continueFromFoldersTask());
         QCOMPARE(toString(f.model->step()), toString(OnboardingStep::folders));
 
         QSignalSpy folders(f.model.get(), &OnboardingModel::foldersChanged);
@@ -195,9 +195,9 @@ private Q_SLOTS:
         f.model->setFolderOn(QStringLiteral("/nowhere"), false);
         QCOMPARE(folders.size(), 1);
 
-        QCoro::waitFor(f.model->continueFromFolders());
+        QCoro::waitFor(f.model->continueFromFoldersTask());
         QCOMPARE(toString(f.model->step()), toString(OnboardingStep::folders));
-        QCoro::waitFor(f.model->continueFromFolders());
+        QCoro::waitFor(f.model->continueFromFoldersTask());
         QCOMPARE(toString(f.model->step()), toString(OnboardingStep::preview));
     }
 
@@ -209,7 +209,7 @@ private Q_SLOTS:
         f.model->continueFromWelcome();
         QVERIFY(!f.model->allSelectedDenied()); // not checked yet
 
-        QCoro::waitFor(f.model->continueFromFolders());
+        QCoro::waitFor(f.model->continueFromFoldersTask());
         QVERIFY(f.model->folders().last().isDenied());
         QVERIFY(f.model->allSelectedDenied());
         QVERIFY(f.model->canContinue());
@@ -217,7 +217,7 @@ private Q_SLOTS:
         f.model->openSystemSettings();
         QCOMPARE(f.systemSettings->opened, QStringList{QStringLiteral("filesAndFolders")});
 
-        QCoro::waitFor(f.model->continueFromFolders());
+        QCoro::waitFor(f.model->continueFromFoldersTask());
         QCOMPARE(toString(f.model->step()), toString(OnboardingStep::preview));
         QCOMPARE(f.preferences->watchedFolders(), QStringList{downloads});
     }
@@ -229,7 +229,7 @@ private Q_SLOTS:
         f.model->continueFromWelcome();
         QVERIFY(!f.model->canContinue());
 
-        QCoro::waitFor(f.model->continueFromFolders());
+        QCoro::waitFor(f.model->continueFromFoldersTask());
         QVERIFY(f.prober.calls.isEmpty());
         QCOMPARE(f.preferences->watchedFolders(), QStringList{inbox});
         QCOMPARE(toString(f.model->step()), toString(OnboardingStep::folders));
@@ -242,11 +242,11 @@ private Q_SLOTS:
         f.start();
         f.model->continueFromWelcome();
 
-        auto first = f.model->continueFromFolders();
+        auto first = f.model->continueFromFoldersTask();
         QVERIFY(f.model->isProbing());
         QVERIFY(!f.model->canContinue());
         QCOMPARE(checks(*f.model), (QList{Check::checking(), Check::notChecked()}));
-        auto second = f.model->continueFromFolders();
+        auto second = f.model->continueFromFoldersTask();
         QCOMPARE(f.prober.calls.size(), 1);
 
         // Switched off while its turn comes: still checked, as the run took it.
@@ -276,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(toString(f.preferences->onboarding().stage), toString(Stage::completed));
 
         f.model->setFolderOn(desktop, true);
-        QCoro::waitFor(f.model->continueFromFolders());
+        QCoro::waitFor(f.model->continueFromFoldersTask());
         QCOMPARE(f.preferences->watchedFolders(), (QStringList{desktop, downloads}));
         QCOMPARE(f.log, QStringList{QStringLiteral("probed")});
         QCOMPARE(toString(f.model->step()), toString(OnboardingStep::preview));

@@ -163,7 +163,7 @@ private Q_SLOTS:
         Fixture f({.stage = stage});
         f.start();
         f.model->continueFromWelcome();
-        QCoro::waitFor(f.model->continueFromFolders());
+        QCoro::waitFor(f.model->continueFromFoldersTask());
         QVERIFY(f.model->isAwaitingPlan());
         QVERIFY(f.model->suggestions().isEmpty());
 
@@ -215,7 +215,7 @@ private Q_SLOTS:
         f.engine.answerTidy = nullptr;
         QSignalSpy moving(f.model.get(), &OnboardingModel::isMovingChanged);
 
-        auto tidy = f.model->tidy();
+        auto tidy = f.model->tidyTask();
         QVERIFY(f.model->isMoving());
         QCOMPARE(moving.size(), 1);
         QVERIFY(!f.model->addSuggestion(f.model->suggestions().first()));
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QVERIFY(f.log.contains(QStringLiteral("probed")) && !f.log.contains(QStringLiteral("handOff")));
 
         // A second press is turned away by Review and records nothing of its own.
-        auto second = f.model->tidy();
+        auto second = f.model->tidyTask();
         const qsizetype tidies = f.engine.tidies.size();
         const OnboardingStep step = f.model->step();
 
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QVERIFY(f.reachPreview(documents(3)));
         QSignalSpy tidiedSpy(f.model.get(), &OnboardingModel::tidiedChanged);
 
-        QCoro::waitFor(f.model->tidy());
+        QCoro::waitFor(f.model->tidyTask());
 
         QCOMPARE(f.engine.tidies.size(), 1);
         QVERIFY(f.engine.tidies.first()->arguments().kind == HistoryKind::onboarding);
@@ -255,14 +255,14 @@ private Q_SLOTS:
         QCOMPARE(f.model->undo(), OnboardingUndo::available());
         QVERIFY(!f.model->isComplete()); // a tidy alone does not complete onboarding
 
-        QCoro::waitFor(f.model->undoTidy());
+        QCoro::waitFor(f.model->undoTidyTask());
         QCOMPARE(f.engine.undos.size(), 1);
         QCOMPARE(f.engine.undos.first()->arguments(), f.stored.first().id);
         QCOMPARE(f.model->undo(), OnboardingUndo::undone(3));
         QCOMPARE(toString(f.model->step()), toString(OnboardingStep::success));
         QVERIFY(f.model->tidied());
 
-        QCoro::waitFor(f.model->undoTidy()); // no longer available
+        QCoro::waitFor(f.model->undoTidyTask()); // no longer available
         QCOMPARE(f.engine.undos.size(), 1);
     }
 
@@ -270,13 +270,15 @@ private Q_SLOTS:
     {
         Fixture f;
         QVERIFY(f.reachPreview(documents(3)));
-        QCoro::waitFor(f.model->tidy());
+        QCoro::waitFor(f.model->tidyTask());
         auto held = f.engine.answerUndo;
         f.engine.answerUndo = nullptr;
 
-        auto first = f.model->undoTidy();
+        QSignalSpy undoing(&*f.model, &OnboardingModel::isUndoingChanged);
+        auto first = f.model->undoTidyTask();
         QTRY_COMPARE(f.engine.undos.size(), 1);
-        auto second = f.model->undoTidy();
+        QVERIFY(f.model->isUndoing());
+        auto second = f.model->undoTidyTask();
         const qsizetype undos = f.engine.undos.size();
 
         for (const auto &call : std::as_const(f.engine.undos))
@@ -285,17 +287,19 @@ private Q_SLOTS:
         QCoro::waitFor(second);
         QCOMPARE(undos, 1);
         QCOMPARE(f.model->undo(), OnboardingUndo::undone(3));
+        QVERIFY(!f.model->isUndoing());
+        QCOMPARE(undoing.size(), 2);
     }
 
     void undoOutcomeOfATidyNoLongerShown()
     {
         Fixture f;
         QVERIFY(f.reachPreview(documents(3)));
-        QCoro::waitFor(f.model->tidy());
+        QCoro::waitFor(f.model->tidyTask());
         auto held = f.engine.answerUndo;
         f.engine.answerUndo = nullptr;
 
-        auto undo = f.model->undoTidy();
+        auto undo = f.model->undoTidyTask();
         QTRY_COMPARE(f.engine.undos.size(), 1);
         f.model->refresh(); // the window shown again meanwhile
         f.engine.undos.first()->release(held(f.engine.undos.first()->arguments()));
@@ -309,10 +313,10 @@ private Q_SLOTS:
     {
         Fixture f;
         QVERIFY(f.reachPreview(documents(3)));
-        QCoro::waitFor(f.model->tidy());
+        QCoro::waitFor(f.model->tidyTask());
         f.restores = 0; // the user moved the files away
 
-        QCoro::waitFor(f.model->undoTidy());
+        QCoro::waitFor(f.model->undoTidyTask());
         QCOMPARE(f.model->undo(), OnboardingUndo::unavailable());
     }
 
@@ -327,7 +331,7 @@ private Q_SLOTS:
             return std::optional(result(arguments.moves, failures, arguments.kind));
         };
 
-        QCoro::waitFor(f.model->tidy());
+        QCoro::waitFor(f.model->tidyTask());
         QCOMPARE(f.engine.tidies.size(), 1);
         QCOMPARE(toString(f.model->step()), toString(OnboardingStep::preview));
         QVERIFY(!f.model->tidied());
@@ -338,7 +342,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.reachPreview(documents(2) + QList{trashMove(downloads, QStringLiteral("old.zip"))}));
 
-        QCoro::waitFor(f.model->tidy());
+        QCoro::waitFor(f.model->tidyTask());
         QVERIFY(f.engine.tidies.isEmpty());
         QCOMPARE(toString(f.model->step()), toString(OnboardingStep::preview));
         QVERIFY(f.model->confirmation());
@@ -348,10 +352,10 @@ private Q_SLOTS:
 
         f.model->cancelConfirmation();
         QCOMPARE(f.model->confirmation(), std::nullopt);
-        QCoro::waitFor(f.model->tidy());
+        QCoro::waitFor(f.model->tidyTask());
         QVERIFY(f.model->confirmation());
 
-        QCoro::waitFor(f.model->confirmTrash(*f.model->confirmation()));
+        QCoro::waitFor(f.model->confirmTrashTask(*f.model->confirmation()));
         QCOMPARE(f.engine.tidies.size(), 1);
         QVERIFY(f.engine.tidies.first()->arguments().kind == HistoryKind::onboarding);
         QCOMPARE(toString(f.model->step()), toString(OnboardingStep::success));
@@ -387,7 +391,7 @@ private Q_SLOTS:
             QVERIFY(f.model->addSuggestion(shown.at(index)));
         f.now = f.now.addSecs(30);
 
-        QCoro::waitFor(f.model->tidy());
+        QCoro::waitFor(f.model->tidyTask());
 
         QStringList found;
         for (const CarriedSuggestion &suggestion : f.preferences->carriedSuggestions()) {

@@ -112,7 +112,7 @@ struct Fixture
         if (!model)
             start();
         model->continueFromWelcome();
-        QCoro::waitFor(model->continueFromFolders());
+        QCoro::waitFor(model->continueFromFoldersTask());
         return model->step() == OnboardingStep::preview && deliver(pending);
     }
 

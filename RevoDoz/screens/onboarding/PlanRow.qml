@@ -1,0 +1,105 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Ziru.Design
+import Ziru.Texts
+
+// One destination group of the first plan: its tick box, kind, name, source, count
+// and where the files go. The tick box selects or deselects the whole group.
+Item {
+    id: root
+
+    // An onboarding plan row (id, name, category, isTrash, destinationPath, byMonth,
+    // olderThanDays, fileCount, selectedCount, sourceTag, selection).
+    required property var header
+
+    signal toggle()
+
+    readonly property string destinationText: Texts.groupDestinationDisplayText(root.header.isTrash,
+        root.header.destinationPath, root.header.byMonth, root.header.olderThanDays)
+
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 480
+    implicitHeight: 36
+    height: 36
+
+    Row {
+        id: leading
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 12
+
+        Button {
+            id: box
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            padding: 0
+            focusPolicy: Qt.StrongFocus
+            contentItem: Item {
+                SelectionCheckbox {
+                    anchors.centerIn: parent
+                    selection: root.header.selection
+                }
+            }
+            background: Item {}
+            onClicked: root.toggle()
+
+            FocusRing {
+                target: box
+                shown: box.visualFocus
+                radius: 6
+            }
+            Accessible.role: Accessible.CheckBox
+            Accessible.checkable: true
+            Accessible.checked: root.header.selectedCount > 0
+            Accessible.name: Texts.groupHeaderAccessibilityLabel(root.header.name, root.header.sourceTag,
+                root.header.fileCount, root.header.isTrash, root.header.destinationPath, root.header.byMonth,
+                root.header.olderThanDays)
+            Accessible.description: root.header.selectedCount > 0 ? qsTr("Selected") : qsTr("Not selected")
+            Accessible.onPressAction: if (box.enabled) box.clicked()
+            Accessible.onToggleAction: if (box.enabled) box.clicked()
+        }
+        CategorySquircle {
+            anchors.verticalCenter: parent.verticalCenter
+            size: 20
+            style: Theme.categoryStyle(root.header.isTrash ? "trash" : root.header.category)
+        }
+        PlainText {
+            id: nameText
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, Math.max(60, root.width * 0.4))
+            text: root.header.name
+            textStyle: Theme.GroupTitle
+        }
+        SourceTagChip {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.header.sourceTag !== undefined
+            tag: root.header.sourceTag !== undefined ? root.header.sourceTag : ""
+        }
+        PlainText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: Texts.fileCountText(root.header.fileCount)
+            textStyle: Theme.Meta
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+
+        Symbol {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "arrow.right"
+            size: 11
+            color: Theme.secondaryInk
+        }
+        PlainText {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, Math.max(40, root.width - leading.width - 12 - 17))
+            text: root.destinationText
+            textStyle: Theme.Meta
+            elide: Text.ElideMiddle
+        }
+    }
+}
