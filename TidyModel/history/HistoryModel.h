@@ -50,6 +50,8 @@ class HistoryModel : public QObject
     Q_PROPERTY(QStringList undoingIds READ undoingIds NOTIFY undoingChanged)
     // The local date of now, "yyyy-MM-dd", as the list's day keys are written.
     Q_PROPERTY(QString todayKey READ todayKey NOTIFY todayKeyChanged)
+    // The user's calendar zone, by its IANA id, for times a view writes.
+    Q_PROPERTY(QString timeZoneId READ timeZoneId CONSTANT)
     Q_PROPERTY(HistoryListModel *rows READ rows CONSTANT)
 
 public:
@@ -74,6 +76,7 @@ public:
     [[nodiscard]] QStringList undoingIds() const;
     [[nodiscard]] bool isUndoing(const QUuid &id) const { return m_undoing.contains(id); }
     [[nodiscard]] QString todayKey() const { return m_todayKey; }
+    [[nodiscard]] QString timeZoneId() const { return QString::fromLatin1(m_timeZone.id()); }
     // Every row of `days`, for the screen's list.
     [[nodiscard]] HistoryListModel *rows() { return &m_rows; }
 
