@@ -1,7 +1,10 @@
 // The History screen's tests: a History model on the fake engine, with a history the
 // test chooses and undos the test can hold.
 
+#include "AppFixtures.h"
+#include "AppModel.h"
 #include "DataHealth.h"
+#include "FileHelpers.h"
 #include "FakeEngine.h"
 #include "FakeScanControl.h"
 #include "HistoryFixtures.h"
@@ -9,6 +12,8 @@
 #include "ScreenTestSetup.h"
 #include "ViewTexts.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlEngine>
 
 #include <memory>
@@ -149,6 +154,63 @@ private:
     std::unique_ptr<HistoryModel> m_model;
 };
 
+// The whole model layer on the real engine, in a temporary home, for the end-to-end test:
+// files in Downloads, listed in Review ("Ask first"), moved, then shown in History.
+class MachineDriver : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(AppModel *app READ app NOTIFY appChanged)
+    Q_PROPERTY(int pendingCount READ pendingCount)
+
+public:
+    [[nodiscard]] AppModel *app() const { return m_app.get(); }
+    [[nodiscard]] int pendingCount() const { return m_app ? int(m_app->review()->pending().size()) : 0; }
+
+    // Writes the files into Downloads and starts the application on them.
+    Q_INVOKABLE void launch(const QStringList &names)
+    {
+        m_app.reset();
+        m_machine = std::make_unique<AppFixtures::Machine>();
+        m_machine->storePreferences({{QStringLiteral("onboardingStage"), QStringLiteral("completed")},
+                                     {QStringLiteral("autoTidy"), false},
+                                     {QStringLiteral("watchedFolders"), QVariantList{m_machine->downloads()}}});
+        for (const QString &name : names)
+            writeFile(m_machine->downloads() + QLatin1Char('/') + name, name.toUtf8());
+        auto app = std::make_unique<AppModel>(m_machine->environment());
+        AppModel *started = app.get();
+        QQmlEngine::setObjectOwnership(started, QQmlEngine::CppOwnership);
+        QCoro::connect(started->start(), this, [this, started] {
+            if (!m_app && m_starting.get() == started) {
+                m_app = std::move(m_starting);
+                Q_EMIT appChanged();
+            }
+        });
+        m_starting = std::move(app);
+    }
+
+    // Moves everything Review lists, as Move does.
+    Q_INVOKABLE void moveAll()
+    {
+        ReviewModel *review = m_app->review();
+        QCoro::connect(review->tidy(review->pending(), false, HistoryKind::reviewed), this, [] {});
+    }
+
+    // Whether a file of that name is in Downloads itself, and with its own contents.
+    Q_INVOKABLE bool isInDownloads(const QString &name) const
+    {
+        QFile file(m_machine->downloads() + QLatin1Char('/') + name);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == name.toUtf8();
+    }
+
+Q_SIGNALS:
+    void appChanged();
+
+private:
+    std::unique_ptr<AppFixtures::Machine> m_machine;
+    std::unique_ptr<AppModel> m_starting;
+    std::unique_ptr<AppModel> m_app;
+};
+
 class HistoryFixture : public ScreenTestSetup
 {
     Q_OBJECT
@@ -160,10 +222,12 @@ protected:
         ViewTexts::installTranslations(*QCoreApplication::instance());
         m_driver.reset(QStringLiteral("list"));
         qmlRegisterSingletonInstance("Ziru.Testing", 1, 0, "Fixture", &m_driver);
+        qmlRegisterSingletonInstance("Ziru.Testing", 1, 0, "Machine", &m_machine);
     }
 
 private:
     HistoryDriver m_driver;
+    MachineDriver m_machine;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(HistoryScreen, HistoryFixture)
