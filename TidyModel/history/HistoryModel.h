@@ -144,6 +144,8 @@ private:
     void setExpandedFiles(const HistoryItemsByEntry &files);
     void setUndoTarget(const std::optional<UndoTarget> &target);
     void updateRows();
+    // Rows and days from the rows worked out by rebuild and the search.
+    void refilter();
     void updateLastTidy();
     void updateToday();
     void setUndoing(const QUuid &id, bool undoing);
@@ -165,6 +167,7 @@ private:
     QHash<QUuid, UndoAvailability> m_availability;
     qint64 m_targetRequest = 0;
     qint64 m_availabilityRequest = 0;
+    QList<HistoryRow> m_baseRows; // one per entry, in entry order, without matches
     QList<QUuid> m_undoing; // in the order the undos started
     std::optional<HistoryRow> m_lastTidy;
     QString m_todayKey;

@@ -20,12 +20,14 @@ Item {
     implicitWidth: 720
     implicitHeight: 600
 
-    Component.onCompleted: root.history.refreshUndoAvailability()
+    // Each time the screen shows, work out again what can still be put back.
+    Component.onCompleted: if (root.visible) root.history.refreshUndoAvailability()
+    onVisibleChanged: if (root.visible) root.history.refreshUndoAvailability()
 
     Shortcut {
         sequence: "Ctrl+Z"
         // While the field has the focus, Ctrl+Z undoes typing there.
-        enabled: !filter.isFocused && root.canUndoLatest
+        enabled: root.visible && !filter.isFocused && root.canUndoLatest
         onActivated: root.history.undoLatest()
     }
 

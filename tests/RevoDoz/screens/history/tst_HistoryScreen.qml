@@ -211,6 +211,13 @@ TestCase {
         filter.isFocused = false
         screen.forceActiveFocus()
         verify(!screen.filterHasFocus)
+        // Nor while another screen is shown in its place.
+        screen.visible = false
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        wait(50)
+        compare(Fixture.undoCalls, 0)
+        screen.visible = true
+        screen.forceActiveFocus()
         keyClick(Qt.Key_Z, Qt.ControlModifier)
         tryCompare(Fixture, "undoCalls", 1)
         tryVerify(() => Fixture.isUndone(Fixture.entryId(0)))
