@@ -118,8 +118,9 @@ void BM_SearchKeystroke(benchmark::State &state)
     screen.show();
     bool longer = false;
     for (auto _ : state) {
-        // "scan 1" then "scan 12": one more character typed, then the next one erased.
-        screen.model.setSearchText(longer ? QStringLiteral("scan 12") : QStringLiteral("scan 1"));
+        // One character typed, then erased again. Both texts find the files of one tidy
+        // whatever the history's size, so what grows with it is the search itself.
+        screen.model.setSearchText(longer ? QStringLiteral("scan 5-1") : QStringLiteral("scan 5-"));
         longer = !longer;
         screen.waitForFrame();
     }
