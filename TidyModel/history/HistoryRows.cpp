@@ -176,9 +176,14 @@ QList<HistoryItem> matchingItems(const HistoryEntry &entry, const QString &query
     QList<HistoryItem> items;
     if (query.isEmpty())
         return items;
-    // Names first: the rest of an item is worked out only for the few that match.
+    // Names first: the rest of an item is worked out only for the few that match. The
+    // query is composed once, not once per file (nameMatches, inlined).
+    const QString composedQuery = Text::composed(query);
     for (const HistoryRecord &record : entry.records) {
-        if (nameMatches(Text::lastPathComponent(record.from), query))
+        const QString name = Text::lastPathComponent(record.from);
+        // An ASCII name is composed already; most names are, and composing costs.
+        const bool ascii = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if ((ascii ? name : Text::composed(name)).contains(composedQuery, Qt::CaseInsensitive))
             items.append(fileItem(record, locations));
     }
     return items;
