@@ -27,7 +27,7 @@ QVariant HistoryListModel::value(const HistoryListItem &item, int role)
 {
     const HistoryRow &row = item.row;
     switch (role) {
-    case IdRole:
+    case EntryIdRole:
         return row.idText();
     case DayRole:
         return item.day;
@@ -45,7 +45,7 @@ QVariant HistoryListModel::value(const HistoryListItem &item, int role)
         return row.destinationList();
     case SourcesRole:
         return row.sourceList();
-    case StateRole:
+    case TidyStateRole:
         return toString(row.state.kind);
     case UndoneDateRole:
         return row.isUndone() ? QVariant(row.state.date) : QVariant();

@@ -34,7 +34,7 @@ class HistoryListModel : public KeyedListModel<HistoryListItem, QUuid>
 
 public:
     enum Role {
-        IdRole = Qt::UserRole + 1, // without braces
+        EntryIdRole = Qt::UserRole + 1, // without braces; "id" is no name for QML
         DayRole,
         DayKeyRole, // the local date of the day, "yyyy-MM-dd": the section
         DateRole,
@@ -43,7 +43,7 @@ public:
         FailedCountRole,
         DestinationsRole, // list of HistoryDestination
         SourcesRole,      // list of HistorySource
-        StateRole,        // "active", "undone" or "partiallyUndone"
+        TidyStateRole,    // "active", "undone" or "partiallyUndone"
         UndoneDateRole,   // null unless undone
         RestoredCountRole, // partiallyUndone: files put back ...
         StateTotalRole,    // ... of this many

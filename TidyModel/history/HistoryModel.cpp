@@ -34,7 +34,11 @@ void HistoryModel::setSearchText(const QString &text)
         return;
     m_searchText = text;
     Q_EMIT searchTextChanged();
-    rebuild();
+    // Before the first entries arrive there is nothing to filter.
+    if (m_baseRows.size() == m_entries.size())
+        refilter();
+    else
+        rebuild();
 }
 
 void HistoryModel::toggleExpansion(const QUuid &id)
@@ -62,23 +66,41 @@ void HistoryModel::toggleExpansion(const QUuid &id)
 
 void HistoryModel::rebuild()
 {
-    const QString query = HistoryRows::searchQuery(m_searchText);
-    QList<HistoryRow> rows;
-    rows.reserve(m_entries.size());
+    // A row without its matches depends only on its entry and availability, not on
+    // the search: worked out here once, then each keystroke only looks for names.
+    m_baseRows.clear();
+    m_baseRows.reserve(m_entries.size());
     for (const HistoryEntry &entry : std::as_const(m_entries)) {
         const auto known = m_availability.constFind(entry.id);
         const std::optional<UndoAvailability> availability =
             known == m_availability.cend() ? std::nullopt : std::optional(*known);
-        HistoryRow row = HistoryRows::makeRow(entry, availability, query, m_locations);
-        if (query.isEmpty() || !row.matches.isEmpty())
-            rows.append(std::move(row));
+        m_baseRows.append(HistoryRows::makeRow(entry, availability, QString(), m_locations));
     }
-    setDays(HistoryRows::groupByDay(rows, m_timeZone));
-    // From every entry, not only the rows the search kept.
     setFacts(HistoryRows::computeFacts(m_entries, m_now(), m_timeZone));
-    updateRows();
+    refilter();
     updateLastTidy();
     updateToday();
+}
+
+void HistoryModel::refilter()
+{
+    const QString query = HistoryRows::searchQuery(m_searchText);
+    QList<HistoryRow> rows;
+    rows.reserve(m_baseRows.size());
+    for (qsizetype i = 0; i < m_baseRows.size(); ++i) {
+        if (query.isEmpty()) {
+            rows.append(m_baseRows.at(i));
+            continue;
+        }
+        QList<HistoryItem> matches = HistoryRows::matchingItems(m_entries.at(i), query, m_locations);
+        if (matches.isEmpty())
+            continue;
+        HistoryRow row = m_baseRows.at(i);
+        row.matches = std::move(matches);
+        rows.append(std::move(row));
+    }
+    setDays(HistoryRows::groupByDay(rows, m_timeZone));
+    updateRows();
 }
 
 void HistoryModel::updateRows()

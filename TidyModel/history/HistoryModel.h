@@ -50,6 +50,8 @@ class HistoryModel : public QObject
     Q_PROPERTY(QStringList undoingIds READ undoingIds NOTIFY undoingChanged)
     // The local date of now, "yyyy-MM-dd", as the list's day keys are written.
     Q_PROPERTY(QString todayKey READ todayKey NOTIFY todayKeyChanged)
+    // The user's calendar zone, by its IANA id, for times a view writes.
+    Q_PROPERTY(QString timeZoneId READ timeZoneId CONSTANT)
     Q_PROPERTY(HistoryListModel *rows READ rows CONSTANT)
 
 public:
@@ -74,6 +76,7 @@ public:
     [[nodiscard]] QStringList undoingIds() const;
     [[nodiscard]] bool isUndoing(const QUuid &id) const { return m_undoing.contains(id); }
     [[nodiscard]] QString todayKey() const { return m_todayKey; }
+    [[nodiscard]] QString timeZoneId() const { return QString::fromLatin1(m_timeZone.id()); }
     // Every row of `days`, for the screen's list.
     [[nodiscard]] HistoryListModel *rows() { return &m_rows; }
 
@@ -141,6 +144,8 @@ private:
     void setExpandedFiles(const HistoryItemsByEntry &files);
     void setUndoTarget(const std::optional<UndoTarget> &target);
     void updateRows();
+    // Rows and days from the rows worked out by rebuild and the search.
+    void refilter();
     void updateLastTidy();
     void updateToday();
     void setUndoing(const QUuid &id, bool undoing);
@@ -162,6 +167,7 @@ private:
     QHash<QUuid, UndoAvailability> m_availability;
     qint64 m_targetRequest = 0;
     qint64 m_availabilityRequest = 0;
+    QList<HistoryRow> m_baseRows; // one per entry, in entry order, without matches
     QList<QUuid> m_undoing; // in the order the undos started
     std::optional<HistoryRow> m_lastTidy;
     QString m_todayKey;

@@ -145,24 +145,46 @@ UndoOffer undoOffer(const HistoryEntry &entry, const std::optional<UndoAvailabil
     return UndoOffer::all(int(undoable));
 }
 
+HistoryItem fileItem(const HistoryRecord &record, const TidyLocations &locations)
+{
+    HistoryItem item{
+        .id = record.from,
+        .name = Text::lastPathComponent(record.from),
+        .currentPath = record.restoredPath ? record.restoredPath : record.to,
+        .isRestored = record.restoredAt.has_value(),
+        .failed = !isTidied(record),
+    };
+    if (record.to) {
+        item.destination = wentToTrash(record, locations)
+            ? locations.trashDisplayName
+            : folderForDisplay(Text::parentPath(*record.to), locations);
+    }
+    return item;
+}
+
 QList<HistoryItem> fileItems(const HistoryEntry &entry, const TidyLocations &locations)
 {
     QList<HistoryItem> items;
     items.reserve(entry.records.size());
+    for (const HistoryRecord &record : entry.records)
+        items.append(fileItem(record, locations));
+    return items;
+}
+
+QList<HistoryItem> matchingItems(const HistoryEntry &entry, const QString &query, const TidyLocations &locations)
+{
+    QList<HistoryItem> items;
+    if (query.isEmpty())
+        return items;
+    // Names first: the rest of an item is worked out only for the few that match. The
+    // query is composed once, not once per file (nameMatches, inlined).
+    const QString composedQuery = Text::composed(query);
     for (const HistoryRecord &record : entry.records) {
-        HistoryItem item{
-            .id = record.from,
-            .name = Text::lastPathComponent(record.from),
-            .currentPath = record.restoredPath ? record.restoredPath : record.to,
-            .isRestored = record.restoredAt.has_value(),
-            .failed = !isTidied(record),
-        };
-        if (record.to) {
-            item.destination = wentToTrash(record, locations)
-                ? locations.trashDisplayName
-                : folderForDisplay(Text::parentPath(*record.to), locations);
-        }
-        items.append(item);
+        const QString name = Text::lastPathComponent(record.from);
+        // An ASCII name is composed already; most names are, and composing costs.
+        const bool ascii = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if ((ascii ? name : Text::composed(name)).contains(composedQuery, Qt::CaseInsensitive))
+            items.append(fileItem(record, locations));
     }
     return items;
 }
@@ -204,12 +226,7 @@ HistoryRow makeRow(const HistoryEntry &entry, const std::optional<UndoAvailabili
     sortByCount(row.sources);
     row.isTrashOnly = row.fileCount > 0 && everyTidiedTrashed;
 
-    if (!query.isEmpty()) {
-        for (const HistoryItem &item : fileItems(entry, locations)) {
-            if (nameMatches(item.name, query))
-                row.matches.append(item);
-        }
-    }
+    row.matches = matchingItems(entry, query, locations);
     return row;
 }
 

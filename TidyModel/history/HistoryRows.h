@@ -241,6 +241,9 @@ namespace HistoryRows {
 
 // One item per record, in record order, failed files included.
 [[nodiscard]] QList<HistoryItem> fileItems(const HistoryEntry &entry, const TidyLocations &locations);
+// The items of `fileItems` whose names match `query`; none for an empty query.
+[[nodiscard]] QList<HistoryItem> matchingItems(const HistoryEntry &entry, const QString &query,
+                                               const TidyLocations &locations);
 
 [[nodiscard]] HistoryRow makeRow(const HistoryEntry &entry, const std::optional<UndoAvailability> &availability,
                                  const QString &query, const TidyLocations &locations);
