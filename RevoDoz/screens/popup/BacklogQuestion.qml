@@ -118,7 +118,7 @@ Rectangle {
             readonly property real buttonWidth: (column.width - (answers.buttons - 1) * answers.spacing) / answers.buttons
             spacing: 8
 
-            PillButton {
+            WidePillButton {
                 objectName: "tidyNowButton"
                 width: answers.buttonWidth
                 text: PopupTexts.tidyThemNowTitle(root.count)
@@ -127,7 +127,7 @@ Rectangle {
                 size: PillButton.Large
                 onClicked: root.answer("tidyNow")
             }
-            PillButton {
+            WidePillButton {
                 id: onlyNewButton
                 objectName: "onlyNewFilesButton"
                 width: answers.buttonWidth
@@ -137,7 +137,7 @@ Rectangle {
                 size: PillButton.Large
                 onClicked: root.answer("onlyNewFiles")
             }
-            PillButton {
+            WidePillButton {
                 objectName: "backlogCancelButton"
                 visible: root.showsCancel
                 width: answers.buttonWidth

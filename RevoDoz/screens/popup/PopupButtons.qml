@@ -22,7 +22,7 @@ Item {
     readonly property string otherRole: root.defaultRole === "primary" && root.popoverState.showsReview ? "review"
         : root.defaultRole === "review" && root.hasPrimary ? "primary" : ""
     readonly property bool stacked: root.otherRole !== ""
-        && Math.max(first.implicitWidth, second.implicitWidth) * 2 + grid.spacing > root.width
+        && Math.max(first.naturalWidth, second.naturalWidth) * 2 + grid.spacing > root.width
     // The button that Return presses; disabled when the primary cannot act now.
     readonly property alias defaultButton: second
 
@@ -41,7 +41,7 @@ Item {
     visible: root.defaultRole !== ""
     implicitHeight: root.visible ? grid.implicitHeight : 0
 
-    component RoleButton: PillButton {
+    component RoleButton: WidePillButton {
         id: button
 
         required property string role

@@ -63,7 +63,7 @@ Rectangle {
         Row {
             spacing: 8
 
-            PillButton {
+            WidePillButton {
                 id: cancelButton
                 objectName: "cancelButton"
                 width: (column.width - 8) / 2
@@ -72,7 +72,7 @@ Rectangle {
                 size: PillButton.Large
                 onClicked: root.popover.cancelConfirmation()
             }
-            PillButton {
+            WidePillButton {
                 objectName: "moveToTrashButton"
                 width: (column.width - 8) / 2
                 text: qsTr("Move to Trash")

@@ -61,6 +61,8 @@ class PopupTestControl : public QObject
     Q_PROPERTY(int undoCalls READ undoCalls)
     Q_PROPERTY(int tidyCalls READ tidyCalls)
     Q_PROPERTY(QVariant screen READ screen)
+    // Where the screenshot pass writes its pictures; empty (the usual) skips it.
+    Q_PROPERTY(QString screenshotFolder READ screenshotFolder CONSTANT)
 
 public:
     [[nodiscard]] PopoverModel *popover() const { return m_models ? m_models->popover.get() : nullptr; }
@@ -71,6 +73,7 @@ public:
     [[nodiscard]] int undoCalls() const { return int(m_models->engine.undos.size()); }
     [[nodiscard]] int tidyCalls() const { return int(m_models->engine.tidies.size()); }
     [[nodiscard]] QVariant screen() const { return m_models->navigation.screenValue(); }
+    [[nodiscard]] QString screenshotFolder() const { return qEnvironmentVariable("ZIRU_SCREENSHOTS"); }
 
     // Setup keys: loaded, setupDone, watching, autoTidy (Booleans, true but the last),
     // folders (names under the home folder), denied (names of folders access is refused to).
