@@ -431,6 +431,99 @@ private slots:
         QCOMPARE(fixture.engine.undos.size(), 2);
     }
 
+    // The QML answer says what the answer did, so that nothing is announced that did not happen.
+    void answerBacklogFromQml_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addRow("Only New Files with 7 waiting") << true << u"onlyNewFiles"_s << QVariant(7);
+        QTest::addRow("tidy them now") << true << u"tidyNow"_s << QVariant(0);
+        QTest::addRow("no question: nothing switched") << false << u"onlyNewFiles"_s << QVariant();
+        QTest::addRow("no question, tidy now: nothing switched") << false << u"tidyNow"_s << QVariant();
+        QTest::addRow("not an answer") << true << u"later"_s << QVariant();
+    }
+
+    void answerBacklogFromQml()
+    {
+        QFETCH(bool, asked);
+        QFETCH(QString, answer);
+        QFETCH(QVariant, expected);
+        Fixture fixture;
+        fixture.receive(documents(7), 7);
+        if (asked)
+            fixture.popover->setAutomatic(true);
+        QCOMPARE(fixture.popover->answerBacklog(answer), expected);
+        QCOMPARE(fixture.preferences->autoTidy(), expected.isValid());
+        QCOMPARE(fixture.popover->keptNoticeValue().isValid(), expected.toInt() > 0);
+    }
+
+    // With nothing of the last tidy left to put back, Undo asks the engine nothing and
+    // reports nothing ("0 files are back" would be wrong).
+    void undoWithNothingToPutBack()
+    {
+        Fixture fixture;
+        const HistoryEntry entry = fixture.tidied(3);
+        fixture.engine.answerLatestUndoTarget = [&entry] {
+            return std::optional(UndoTarget{.entryID = entry.id, .availability = UndoAvailability::none()});
+        };
+        QCoro::waitFor(fixture.history.refreshUndoTarget());
+        QVERIFY(fixture.popover->lastTidy());
+        QSignalSpy undoing(fixture.popover.get(), &PopoverModel::isUndoingChanged);
+        fixture.undoAnswers(0, 3);
+        QCoro::waitFor(fixture.popover->undoLastTidyTask());
+        QVERIFY(fixture.engine.undos.isEmpty());
+        QCOMPARE(fixture.popover->undone(), std::nullopt);
+        QCOMPARE(undoing.size(), 0);
+    }
+
+    // The undoing flag holds from the press until the report is in, changing once each way.
+    void undoingFlag()
+    {
+        Fixture fixture;
+        fixture.tidied(3);
+        QVERIFY(targetSettled(fixture.engine));
+        fixture.engine.answerUndo = nullptr;
+        QSignalSpy undoing(fixture.popover.get(), &PopoverModel::isUndoingChanged);
+        QSignalSpy finished(fixture.popover.get(), &PopoverModel::undoFinished);
+
+        fixture.popover->undoLastTidy();
+        QVERIFY(QTest::qWaitFor([&fixture] { return !fixture.engine.undos.isEmpty(); }, 5000));
+        QVERIFY(fixture.popover->isUndoing());
+        fixture.popover->undoLastTidy();
+        QCOMPARE(fixture.engine.undos.size(), 1);
+
+        fixture.engine.undos.first()->release(UndoOutcome{.report = UndoReport{.restored = 3}});
+        QVERIFY(finished.wait(5000) || finished.size() == 2);
+        QVERIFY(!fixture.popover->isUndoing());
+        QCOMPARE(undoing.size(), 2);
+        QCOMPARE(fixture.popover->undoneValue().value<PopoverUndone>().restored, 3);
+    }
+
+    // The QML forms ignore what names nothing.
+    void qmlFormsIgnoreUnknownValues()
+    {
+        Fixture fixture;
+        fixture.popover->openMainWindow(u"rules"_s);
+        QCOMPARE(fixture.navigation.screen(), std::optional(Screen::rules));
+        QCOMPARE(fixture.openRequests, QStringList{u"main"_s});
+        fixture.popover->openMainWindow(u"nowhere"_s);
+        QCOMPARE(fixture.openRequests.size(), 1);
+
+        fixture.receive(documents(3), 3);
+        fixture.popover->setAutomatic(true);
+        fixture.popover->answerBacklog(u"onlyNewFiles"_s);
+        const QString id = fixture.popover->keptNoticeValue().value<PopoverKeptNotice>().idText();
+        fixture.popover->dismissKeptNotice(u"not an id"_s);
+        fixture.popover->dismissKeptNotice(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        QVERIFY(fixture.popover->keptNotice());
+        fixture.popover->dismissKeptNotice(id);
+        QCOMPARE(fixture.popover->keptNotice(), std::nullopt);
+
+        fixture.popover->confirmTrash(QVariant(5));
+        QVERIFY(fixture.engine.tidies.isEmpty());
+    }
+
     // Another refresh cleared the target: nothing to undo, no notice.
     void undoWithoutTarget()
     {
