@@ -10,6 +10,8 @@ PillButton {
     // Wide enough for the title at its natural padding.
     readonly property real naturalWidth: root.implicitContentWidth + 24
 
+    // Its own measure, so that the centring padding never feeds back into it.
+    implicitWidth: Math.max(44, root.naturalWidth)
     leftPadding: Math.max(12, (root.width - root.implicitContentWidth) / 2)
     rightPadding: root.leftPadding
 }
