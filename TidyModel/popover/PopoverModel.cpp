@@ -215,7 +215,7 @@ QCoro::Task<> PopoverModel::undoLastTidyTask()
         co_return;
     setUndoing(true);
     const QPointer<PopoverModel> self(this);
-    const std::optional<UndoReport> report = co_await m_history.undoLatest();
+    const std::optional<UndoReport> report = co_await m_history.undoLatestTask();
     if (!self)
         co_return;
     setUndoing(false);
