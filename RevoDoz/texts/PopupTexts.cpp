@@ -2,6 +2,7 @@
 
 #include "BacklogTexts.h"
 #include "CountTexts.h"
+#include "HistoryTexts.h"
 #include "ViewTexts.h"
 #include "text/ListFormat.h"
 
@@ -172,16 +173,6 @@ QString statusTitle(const SidebarFooterState::Status &status)
     return {};
 }
 
-QString lastTidyTitle(HistoryKind kind, qint64 moved)
-{
-    if (kind == HistoryKind::automatic) {
-        //: Title of a tidy that ran by itself. Plural by the number of files.
-        return QCoreApplication::translate("ViewTexts", "Tidied %Ln files automatically", nullptr, pluralCount(moved));
-    }
-    //: Title of a tidy. Plural by the number of files.
-    return QCoreApplication::translate("ViewTexts", "Moved %Ln files", nullptr, pluralCount(moved));
-}
-
 QString lastTidyTimeText(const QDateTime &date, const QDateTime &now)
 {
     const qint64 seconds = date.secsTo(now);
@@ -237,7 +228,7 @@ QString stripTitle(const PopoverStrip &strip)
     case PopoverStrip::Kind::keptInReview:
         return keptInReviewNotice(strip.count);
     case PopoverStrip::Kind::lastTidy:
-        return lastTidyTitle(strip.last.kind, strip.last.moved);
+        return historyRowTitle(strip.last.kind, strip.last.moved, false);
     }
     return {};
 }

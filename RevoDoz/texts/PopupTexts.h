@@ -23,8 +23,6 @@ namespace ViewTexts {
 // The watching status in the header: "Watching", "Downloads blocked", "No access".
 [[nodiscard]] QString statusTitle(const SidebarFooterState::Status &status);
 
-// The title of a tidy as History names it, never in its Trash-only form.
-[[nodiscard]] QString lastTidyTitle(HistoryKind kind, qint64 moved);
 // "Just now" under a minute, else the locale's short relative time ("5 min. ago").
 [[nodiscard]] QString lastTidyTimeText(const QDateTime &date, const QDateTime &now);
 [[nodiscard]] QString stripTitle(const PopoverStrip &strip);

@@ -116,22 +116,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Tidied %Ln files automatically</source>
-        <extracomment>Title of a tidy that ran by itself. Plural by the number of files.</extracomment>
-        <translation>
-            <numerusform>Tidied %Ln file automatically</numerusform>
-            <numerusform>Tidied %Ln files automatically</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Moved %Ln files</source>
-        <extracomment>Title of a tidy. Plural by the number of files.</extracomment>
-        <translation>
-            <numerusform>Moved %Ln file</numerusform>
-            <numerusform>Moved %Ln files</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln min. ago</source>
         <extracomment>Fallback when the locale has no relative time data: minutes since the last tidy.</extracomment>
         <translation>
