@@ -2,19 +2,281 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
+import Ziru.Models
+import Ziru.Texts
 
-// Placeholder until the popup's content is built.
-Item {
+// What the panel icon opens: the status, how many files wait and where, the one action
+// that matters now (or the Trash question, or the question about waiting files when
+// Automatic is switched on), the folder-access banner, the mode switch, the last tidy
+// with Undo, any data notice and the way into the main window. Everything shown comes
+// from PopoverModel.state. The window calls opened() each time it becomes active and
+// closed() each time it stops being active.
+FocusScope {
     id: root
+
+    required property PopoverModel popover
+    required property AutomaticModeSwitch automatic
+    // Asked on each opening whether the optional settings are due; none in tests.
+    property SuggestionsModel suggestions: null
+    // The first data notice, or empty.
+    property string dataNoticeMessage: ""
+    // The clock relative times are read from; a test puts a fixed one here.
+    property var clock: function() { return new Date() }
+    // The time the strip measures from: read at opening and at each minute's start
+    // while the popup shows.
+    property date now: root.clock()
+
+    readonly property var popoverState: root.popover.state
+    readonly property bool hasConfirmation: root.popoverState.confirmation !== undefined
+    readonly property bool hasBacklogQuestion: !root.hasConfirmation && root.popoverState.backlogQuestion !== undefined
+    readonly property bool hasStrip: root.popoverState.strip !== undefined
+    // Which piece the centre shows: "confirmation", "backlog", "buttons" or "" for none.
+    readonly property string centreKind: root.hasConfirmation ? "confirmation"
+        : root.hasBacklogQuestion ? "backlog"
+        : buttons.defaultRole !== "" ? "buttons" : ""
+    readonly property bool isOpen: minuteClock.running
 
     // The shell quits, after the work in flight.
     signal quitRequested()
+    // A sentence for assistive technology to read.
+    signal announcement(string message)
 
-    implicitWidth: 340
-    implicitHeight: 200
+    function opened() {
+        root.now = root.clock()
+        minuteClock.arm()
+        root.popover.refreshOnOpen()
+        root.focusDefault()
+    }
 
-    PlainText {
-        anchors.centerIn: parent
-        text: qsTr("Ziru")
+    function closed() {
+        minuteClock.stop()
+        // An unanswered question from here is dropped; Automatic stays off.
+        root.popover.dismissBacklogQuestion()
+    }
+
+    function focusDefault() {
+        if (root.centreKind === "confirmation")
+            confirmationCard.focusCancel()
+        else if (root.centreKind === "backlog")
+            backlogCard.focusSafeAnswer()
+        else if (root.centreKind === "buttons")
+            buttons.focusDefault()
+        else
+            root.forceActiveFocus()
+    }
+
+    implicitWidth: 320
+    implicitHeight: column.implicitHeight + 32
+    focus: true
+
+    onCentreKindChanged: {
+        if (!Motion.reduce)
+            fade.restart()
+        // Buttons that appear while the popup is open take the focus nobody else holds.
+        if (root.activeFocus && !modeSwitch.activeFocus && !footer.activeFocus && !strip.activeFocus
+                && !banner.activeFocus)
+            Qt.callLater(root.focusDefault)
+    }
+    onHasConfirmationChanged: Qt.callLater(root.focusDefault)
+    onHasBacklogQuestionChanged: Qt.callLater(root.focusDefault)
+
+    Connections {
+        target: root.popover
+        function onRefreshed() {
+            if (root.suggestions)
+                root.suggestions.requestIfDue()
+        }
+    }
+
+    // Ticks at the start of every minute, so "Just now" turns into a relative time.
+    Timer {
+        id: minuteClock
+        function arm() {
+            minuteClock.interval = 60000 - (root.clock().getTime() % 60000)
+            minuteClock.restart()
+        }
+        repeat: false
+        onTriggered: {
+            root.now = root.clock()
+            minuteClock.arm()
+        }
+    }
+
+    Keys.onPressed: event => {
+        const command = (event.modifiers & Qt.ControlModifier) !== 0
+        if (command && event.key === Qt.Key_Z) {
+            event.accepted = root.hasStrip && strip.undoShortcut()
+        } else if (command && event.key === Qt.Key_R) {
+            event.accepted = root.centreKind === "buttons" && buttons.openReviewShortcut()
+        } else if (command && event.key === Qt.Key_Comma) {
+            root.popover.openMainWindow("settings")
+            event.accepted = true
+        } else if (command && event.key === Qt.Key_Q) {
+            root.quitRequested()
+            event.accepted = true
+        } else if (!command && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
+            // The default button; the Trash question has none.
+            if (root.centreKind === "buttons" && buttons.defaultButton.enabled)
+                buttons.defaultButton.clicked()
+            event.accepted = true
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.canvas
+        Accessible.ignored: true
+    }
+
+    Column {
+        id: column
+        x: 16
+        y: 16
+        width: root.width - 32
+        spacing: 0
+
+        PopupHeader {
+            width: column.width
+            popoverState: root.popoverState
+        }
+
+        Item { width: 1; height: 20 }
+
+        PopupHero {
+            objectName: "hero"
+            width: column.width
+            popoverState: root.popoverState
+        }
+
+        Item {
+            width: 1
+            height: root.centreKind !== "" ? 18 : 0
+        }
+
+        // Exactly one of: the Trash question, the question about waiting files, the buttons.
+        Item {
+            id: centre
+            objectName: "centre"
+            width: column.width
+            height: confirmationCard.visible ? confirmationCard.implicitHeight
+                  : backlogCard.visible ? backlogCard.implicitHeight
+                  : buttons.visible ? buttons.implicitHeight : 0
+
+            PopupConfirmation {
+                id: confirmationCard
+                width: centre.width
+                visible: root.centreKind === "confirmation"
+                popover: root.popover
+                confirmation: root.popoverState.confirmation
+            }
+
+            BacklogQuestion {
+                id: backlogCard
+                objectName: "backlogCard"
+                width: centre.width
+                visible: root.centreKind === "backlog"
+                automatic: root.automatic
+                popover: root.popover
+                onAnnouncement: message => root.announcement(message)
+            }
+
+            PopupButtons {
+                id: buttons
+                width: centre.width
+                visible: root.centreKind === "buttons"
+                popover: root.popover
+                popoverState: root.popoverState
+            }
+
+            // The exchange of pieces fades in, unless motion is reduced.
+            NumberAnimation {
+                id: fade
+                target: centre
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: 200
+            }
+        }
+
+        Item {
+            width: 1
+            height: banner.visible ? 12 : 0
+        }
+
+        PermissionBanner {
+            id: banner
+            objectName: "folderBanner"
+            width: column.width
+            visible: root.popoverState.blockedFolders.length > 0
+            message: PopupTexts.unreadableFoldersMessage(root.popoverState.blockedFolders)
+            actionTitle: qsTr("Fix in your desktop’s settings…")
+            layout: PermissionBanner.Stacked
+            onTriggered: root.popover.openFolderAccessSettings()
+        }
+
+        Item {
+            width: 1
+            height: modeSwitch.visible ? 14 : 0
+        }
+
+        PopupModeSwitch {
+            id: modeSwitch
+            objectName: "modeSwitch"
+            width: column.width
+            visible: root.popoverState.headline.kind !== "setup"
+            popover: root.popover
+            autoTidy: root.popoverState.autoTidy
+            isEnabled: root.popoverState.isEnabled
+        }
+
+        Item {
+            width: 1
+            height: root.hasStrip ? 12 : 0
+        }
+
+        PopupStrip {
+            id: strip
+            objectName: "strip"
+            width: column.width
+            visible: root.hasStrip
+            height: root.hasStrip ? implicitHeight : 0
+            popover: root.popover
+            strip: root.popoverState.strip
+            now: root.now
+        }
+
+        Row {
+            objectName: "dataNotice"
+            visible: root.dataNoticeMessage.length > 0
+            topPadding: 12
+            spacing: 6
+            width: column.width
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("Notice")
+            Accessible.description: root.dataNoticeMessage
+
+            Symbol {
+                name: "exclamationmark.triangle"
+                size: 12
+                color: Theme.catGold
+            }
+            PlainText {
+                width: column.width - 18
+                text: root.dataNoticeMessage
+                textStyle: Theme.Meta
+                wrapMode: Text.Wrap
+                Accessible.ignored: true
+            }
+        }
+
+        Item { width: 1; height: 12 }
+
+        PopupFooter {
+            id: footer
+            width: column.width
+            popover: root.popover
+            onQuitRequested: root.quitRequested()
+        }
     }
 }

@@ -67,6 +67,58 @@ class TestAutomaticModeSwitch : public QObject
     }
 
 private slots:
+    // The QML answer is read off the setting: undefined when it switched nothing.
+    void answerFromQml_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addRow("Only New Files: how many stay") << true << u"onlyNewFiles"_s << QVariant(3);
+        QTest::addRow("tidy them now: none stay") << true << u"tidyNow"_s << QVariant(0);
+        QTest::addRow("no question waiting: nothing to report") << false << u"tidyNow"_s << QVariant();
+        QTest::addRow("not an answer") << true << u"later"_s << QVariant();
+    }
+
+    void answerFromQml()
+    {
+        QFETCH(bool, asked);
+        QFETCH(QString, answer);
+        QFETCH(QVariant, expected);
+        make();
+        m_due = waiting(2, 1);
+        if (asked)
+            m_switch->request(true, u"popover"_s);
+        QCOMPARE(m_switch->question().has_value(), asked);
+        QCOMPARE(m_switch->answer(answer), expected);
+        QCOMPARE(m_preferences->autoTidy(), expected.isValid());
+    }
+
+    // The question and due count as QML reads them, and the change signals behind them.
+    void qmlForms()
+    {
+        make();
+        m_due = DueMap();
+        QSignalSpy due(m_switch.get(), &AutomaticModeSwitch::dueCountChanged);
+        QCOMPARE(m_switch->dueCountValue(), QVariant());
+        QCOMPARE(m_switch->questionValue(), QVariant());
+        m_due = waiting(2, 1);
+        m_switch->planReceived();
+        QCOMPARE(due.size(), 1);
+        QCOMPARE(m_switch->dueCountValue(), QVariant(2));
+
+        m_switch->request(true, u"settings"_s);
+        const BacklogQuestion question = m_switch->questionValue().value<BacklogQuestion>();
+        QCOMPARE(question.originName(), u"settings"_s);
+        m_switch->dismiss(u"popover"_s);
+        QVERIFY(m_switch->question());
+        m_switch->dismiss(u"nowhere"_s);
+        QVERIFY(m_switch->question());
+        m_switch->dismiss(u"settings"_s);
+        QCOMPARE(m_switch->questionValue(), QVariant());
+        m_switch->request(true, u"nowhere"_s);
+        QVERIFY(!m_switch->question());
+    }
+
     void dueCount_data()
     {
         QTest::addColumn<DueMap>("due");
