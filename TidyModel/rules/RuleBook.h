@@ -79,7 +79,7 @@ public:
     void moveAbove(const QUuid &id, const QUuid &other);
     // Drag reordering: the rules at `offsets` move together to `destination`.
     void move(const QList<qsizetype> &offsets, qsizetype destination);
-    void restoreDefaults();
+    Q_INVOKABLE void restoreDefaults();
 
     [[nodiscard]] std::optional<Rule> coveringRule(const QUuid &id) const;
     // For a draft of a stored rule whose matching is unchanged, that rule's covering rule.
