@@ -78,7 +78,8 @@ SettingsSection {
         PillButton {
             id: checkButton
             objectName: "checkForUpdatesButton"
-            x: 12
+            // The pill's own padding lines its title up with the rows' titles.
+            x: 0
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Check for Updates…")
             variant: PillButton.Ghost
@@ -100,7 +101,7 @@ SettingsSection {
         }
         Row {
             id: buttons
-            x: 12
+            x: 0
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
 

@@ -129,6 +129,9 @@ SettingsSection {
         closePolicy: Popup.CloseOnEscape
         onOpened: nameField.forceActiveFocus()
 
+        T.Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25)
+        }
         background: Rectangle {
             radius: 12
             color: Theme.raised

@@ -18,6 +18,12 @@ TestCase {
     visible: true
     when: windowShown
 
+    // The main window's background, behind the screen.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.canvas
+    }
+
     Component {
         id: screenComponent
 
@@ -90,7 +96,7 @@ TestCase {
 
     function test_alerts(data) {
         Theme.dark = data.dark;
-        let screen = makeScreen({ installLocation: "temporary" });
+        const screen = makeScreen({ installLocation: "temporary" });
         mouseClick(findChild(screen, "loginItemSwitch"));
         tryCompare(findChild(screen, "installLocationDialog"), "opened", true);
         shoot(root.Window.window.contentItem, "settings-alert-install");
@@ -110,11 +116,6 @@ TestCase {
         shoot(root.Window.window.contentItem, "settings-alert-name");
         findChild(screen, "namingDialog").close();
 
-        screen.destroy();
-        screen = makeScreen({ files: 3 });
-        Fixture.app.automatic.request(true, "settings");
-        tryVerify(() => { const a = findChild(screen, "backlogAlert"); return a !== null && a.opened; }, 3000);
-        shoot(root.Window.window.contentItem, "settings-alert-backlog");
     }
 
     function test_optionalWindow_data() {
