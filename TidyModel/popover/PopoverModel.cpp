@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <qcoro/qcorotask.h>
+
 PopoverModel::PopoverModel(Preferences &preferences, ReviewModel &review, HistoryModel &history,
                            Navigation &navigation, WindowPresence &presence,
                            std::shared_ptr<SystemSettingsOpening> settings, AutomaticModeSwitch &automatic,
@@ -78,7 +80,28 @@ std::optional<PopoverState::LastTidy> PopoverModel::lastTidy() const
     return PopoverState::LastTidy::of(m_history.undoTarget(), m_history.entries());
 }
 
-QCoro::Task<> PopoverModel::performPrimary()
+QVariant PopoverModel::lastTidyValue() const
+{
+    const std::optional<PopoverState::LastTidy> last = lastTidy();
+    return last ? QVariant::fromValue(*last) : QVariant();
+}
+
+QVariant PopoverModel::undoneValue() const
+{
+    return m_undone ? QVariant::fromValue(*m_undone) : QVariant();
+}
+
+QVariant PopoverModel::keptNoticeValue() const
+{
+    return m_keptNotice ? QVariant::fromValue(*m_keptNotice) : QVariant();
+}
+
+void PopoverModel::performPrimary()
+{
+    QCoro::connect(performPrimaryTask(), this, [] {});
+}
+
+QCoro::Task<> PopoverModel::performPrimaryTask()
 {
     if (!m_preferences.isLoaded())
         co_return;
@@ -100,9 +123,16 @@ QCoro::Task<> PopoverModel::performPrimary()
     }
 }
 
-QCoro::Task<> PopoverModel::confirmTrash(MoveConfirmation question)
+QCoro::Task<> PopoverModel::confirmTrashTask(MoveConfirmation question)
 {
     co_await m_review.confirmTrash(std::move(question));
+}
+
+void PopoverModel::confirmTrash(const QVariant &presented)
+{
+    if (!presented.canConvert<MoveConfirmation>())
+        return;
+    QCoro::connect(confirmTrashTask(presented.value<MoveConfirmation>()), this, [] {});
 }
 
 void PopoverModel::cancelConfirmation()
@@ -123,6 +153,20 @@ int PopoverModel::answerBacklog(BacklogAnswer answer)
     return kept;
 }
 
+QVariant PopoverModel::answerBacklog(const QString &answer)
+{
+    const std::optional<BacklogAnswer> chosen = enumFromString<BacklogAnswer>(answer);
+    if (!chosen)
+        return {};
+    // What the answer did is read off the setting: an answer with no question waiting
+    // switches nothing and must not be announced as if it had.
+    const bool wasOn = m_preferences.autoTidy();
+    const int kept = answerBacklog(*chosen);
+    if (m_preferences.autoTidy() == wasOn)
+        return {};
+    return kept;
+}
+
 void PopoverModel::dismissBacklogQuestion()
 {
     m_automatic.dismiss(AutomaticOrigin::popover);
@@ -140,18 +184,41 @@ void PopoverModel::dismissUndone(const std::optional<QUuid> &id)
         setUndone(std::nullopt);
 }
 
-QCoro::Task<> PopoverModel::undoLastTidy()
+void PopoverModel::dismissKeptNotice(const QString &id)
+{
+    const QUuid uuid(id);
+    if (!uuid.isNull())
+        dismissKeptNotice(std::optional<QUuid>(uuid));
+}
+
+void PopoverModel::dismissUndone(const QString &id)
+{
+    const QUuid uuid(id);
+    if (!uuid.isNull())
+        dismissUndone(std::optional<QUuid>(uuid));
+}
+
+void PopoverModel::undoLastTidy()
+{
+    QCoro::connect(undoLastTidyTask(), this, [this] { Q_EMIT undoFinished(); });
+}
+
+QCoro::Task<> PopoverModel::undoLastTidyTask()
 {
     // A second Undo before the first is back would undo the same, already undone entry
     // and replace "3 put back" with "0 put back".
     if (m_undoing)
         co_return;
-    m_undoing = true;
+    // With nothing left to put back an undo could only report "0 files are back".
+    const std::optional<PopoverState::LastTidy> last = lastTidy();
+    if (last && !last->canUndo())
+        co_return;
+    setUndoing(true);
     const QPointer<PopoverModel> self(this);
     const std::optional<UndoReport> report = co_await m_history.undoLatest();
     if (!self)
         co_return;
-    m_undoing = false;
+    setUndoing(false);
     if (report) {
         setUndone(Undone{.id = QUuid::createUuid(),
                          .restored = report->restored,
@@ -170,6 +237,12 @@ void PopoverModel::openMainWindow(Screen screen)
     m_presence.open(AppWindow::main);
 }
 
+void PopoverModel::openMainWindow(const QString &screen)
+{
+    if (const std::optional<Screen> chosen = enumFromString<Screen>(screen))
+        openMainWindow(*chosen);
+}
+
 void PopoverModel::openOnboarding()
 {
     m_presence.open(AppWindow::onboarding);
@@ -182,11 +255,16 @@ void PopoverModel::showFailureDetails()
     m_presence.open(AppWindow::main);
 }
 
-QCoro::Task<> PopoverModel::refreshOnOpen()
+QCoro::Task<> PopoverModel::refreshOnOpenTask()
 {
     setUndone(std::nullopt);
     setKeptNotice(std::nullopt);
     co_await m_history.refreshUndoTarget();
+}
+
+void PopoverModel::refreshOnOpen()
+{
+    QCoro::connect(refreshOnOpenTask(), this, [this] { Q_EMIT refreshed(); });
 }
 
 void PopoverModel::setUndone(const std::optional<Undone> &undone)
@@ -203,6 +281,14 @@ void PopoverModel::setKeptNotice(const std::optional<KeptNotice> &notice)
         return;
     m_keptNotice = notice;
     Q_EMIT keptNoticeChanged();
+}
+
+void PopoverModel::setUndoing(bool undoing)
+{
+    if (m_undoing == undoing)
+        return;
+    m_undoing = undoing;
+    Q_EMIT isUndoingChanged();
 }
 
 void PopoverModel::inputChanged()

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QUuid>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
@@ -31,9 +32,12 @@ class PopoverModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(PopoverState state READ state NOTIFY stateChanged)
-    Q_PROPERTY(std::optional<PopoverState::LastTidy> lastTidy READ lastTidy NOTIFY lastTidyChanged)
-    Q_PROPERTY(std::optional<PopoverUndone> undone READ undone NOTIFY undoneChanged)
-    Q_PROPERTY(std::optional<PopoverKeptNotice> keptNotice READ keptNotice NOTIFY keptNoticeChanged)
+    // QML forms of the optional values: undefined when absent (see README.md).
+    Q_PROPERTY(QVariant lastTidy READ lastTidyValue NOTIFY lastTidyChanged)
+    Q_PROPERTY(QVariant undone READ undoneValue NOTIFY undoneChanged)
+    Q_PROPERTY(QVariant keptNotice READ keptNoticeValue NOTIFY keptNoticeChanged)
+    // True from an Undo of the strip until its report is in; Undo is turned away meanwhile.
+    Q_PROPERTY(bool isUndoing READ isUndoing NOTIFY isUndoingChanged)
 
 public:
     using Undone = PopoverUndone;
@@ -48,42 +52,68 @@ public:
     [[nodiscard]] std::optional<PopoverState::LastTidy> lastTidy() const;
     [[nodiscard]] const std::optional<Undone> &undone() const { return m_undone; }
     [[nodiscard]] const std::optional<KeptNotice> &keptNotice() const { return m_keptNotice; }
+    [[nodiscard]] QVariant lastTidyValue() const;
+    [[nodiscard]] QVariant undoneValue() const;
+    [[nodiscard]] QVariant keptNoticeValue() const;
+    [[nodiscard]] bool isUndoing() const { return m_undoing; }
 
     // The main button for tidy and resume watching; decides on the state as it is now.
     // Nothing before the preferences are loaded or with nothing selected.
-    QCoro::Task<> performPrimary();
-    QCoro::Task<> confirmTrash(MoveConfirmation question);
+    QCoro::Task<> performPrimaryTask();
+    Q_INVOKABLE void performPrimary();
+    QCoro::Task<> confirmTrashTask(MoveConfirmation question);
+    // `presented` is the confirmation the view showed (PopoverState.confirmation);
+    // anything else is ignored.
+    Q_INVOKABLE void confirmTrash(const QVariant &presented);
     Q_INVOKABLE void cancelConfirmation();
     // May raise the question about waiting files instead of switching.
     Q_INVOKABLE void setAutomatic(bool on);
     // How many waiting files stay in Review; a positive number raises the kept notice.
     int answerBacklog(BacklogAnswer answer);
+    // `answer` is a case name ("tidyNow", "onlyNewFiles"). Gives how many waiting files
+    // stay in Review, or undefined when the answer changed nothing: no question was
+    // waiting, or its due count was not known yet.
+    Q_INVOKABLE QVariant answerBacklog(const QString &answer);
     // Leaves a question raised from Settings alone.
     Q_INVOKABLE void dismissBacklogQuestion();
     // Without an id the notice goes whatever it is; with one, only that notice goes.
     void dismissKeptNotice(const std::optional<QUuid> &id = std::nullopt);
     void dismissUndone(const std::optional<QUuid> &id = std::nullopt);
-    // Undoes the undo target. A second call while one runs is turned away.
-    QCoro::Task<> undoLastTidy();
+    // QML forms: `id` is the notice's id text; an id that is no UUID dismisses nothing.
+    Q_INVOKABLE void dismissKeptNotice(const QString &id);
+    Q_INVOKABLE void dismissUndone(const QString &id);
+    // Undoes the undo target. A second call while one runs is turned away, and so is a
+    // call when nothing of the target can be put back.
+    QCoro::Task<> undoLastTidyTask();
+    Q_INVOKABLE void undoLastTidy();
     Q_INVOKABLE void openFolderAccessSettings();
     // Shows `screen` with no folder filter and asks for the main window.
     void openMainWindow(Screen screen);
+    // `screen` is a case name ("review", "rules", "history", "settings"); others are ignored.
+    Q_INVOKABLE void openMainWindow(const QString &screen);
     Q_INVOKABLE void openOnboarding();
     // Drops the failure line and shows History in the main window.
     Q_INVOKABLE void showFailureDetails();
     // Each time the popover opens: clears both notices and refreshes the undo target
     // through the History model, whose request counter lets the latest refresh win.
-    QCoro::Task<> refreshOnOpen();
+    QCoro::Task<> refreshOnOpenTask();
+    Q_INVOKABLE void refreshOnOpen();
 
 Q_SIGNALS:
     void stateChanged();
     void lastTidyChanged();
     void undoneChanged();
     void keptNoticeChanged();
+    void isUndoingChanged();
+    // After an Undo of the strip, whether or not it put anything back.
+    void undoFinished();
+    // After each refresh on opening; the view may then ask for the optional settings.
+    void refreshed();
 
 private:
     void setUndone(const std::optional<Undone> &undone);
     void setKeptNotice(const std::optional<KeptNotice> &notice);
+    void setUndoing(bool undoing);
     void inputChanged();
 
     Preferences &m_preferences;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-std::optional<PopoverState::LastTidy> PopoverState::LastTidy::of(const std::optional<UndoTarget> &target,
+std::optional<PopoverLastTidy> PopoverLastTidy::of(const std::optional<UndoTarget> &target,
                                                                  const QList<HistoryEntry> &entries)
 {
     if (!target)
@@ -23,7 +23,7 @@ std::optional<PopoverState::LastTidy> PopoverState::LastTidy::of(const std::opti
         if (record.outcome.kind == RecordOutcome::Kind::moved && record.to)
             folders.insert(Text::parentPath(*record.to));
     }
-    return LastTidy{.moved = entry->tidiedCount(),
+    return PopoverLastTidy{.moved = entry->tidiedCount(),
                     .kind = entry->kind,
                     .date = entry->date,
                     .folders = int(folders.size()),
@@ -99,4 +99,46 @@ QStringList PopoverState::blockedFolders() const
 bool PopoverState::reviewIsDefault() const
 {
     return showsReview && !autoTidy && primary && primary->kind == Primary::Kind::tidy;
+}
+
+QString PopoverLastTidy::availabilityName() const
+{
+    switch (availability.kind) {
+    case UndoAvailability::Kind::all:
+        return QStringLiteral("all");
+    case UndoAvailability::Kind::some:
+        return QStringLiteral("some");
+    case UndoAvailability::Kind::none:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+QVariantList PopoverState::chipValues() const
+{
+    QVariantList values;
+    values.reserve(chips.size());
+    for (const Chip &chip : chips)
+        values.append(QVariant::fromValue(chip));
+    return values;
+}
+
+QVariant PopoverState::primaryValue() const
+{
+    return primary ? QVariant::fromValue(*primary) : QVariant();
+}
+
+QVariant PopoverState::stripValue() const
+{
+    return strip ? QVariant::fromValue(*strip) : QVariant();
+}
+
+QVariant PopoverState::confirmationValue() const
+{
+    return confirmation ? QVariant::fromValue(*confirmation) : QVariant();
+}
+
+QVariant PopoverState::backlogQuestionValue() const
+{
+    return backlogQuestion ? QVariant(*backlogQuestion) : QVariant();
 }

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVariant>
+#include <QVariantList>
 
 #include <optional>
 
@@ -39,9 +41,17 @@ Q_ENUM_NS(StripKind)
 // only this notice's display timer removes it.
 struct PopoverUndone
 {
+    Q_GADGET
+    Q_PROPERTY(QString id READ idText CONSTANT)
+    Q_PROPERTY(int restored MEMBER restored CONSTANT)
+    Q_PROPERTY(int notRestored MEMBER notRestored CONSTANT)
+
+public:
     QUuid id = {};
     int restored = 0;
     int notRestored = 0;
+
+    [[nodiscard]] QString idText() const { return id.toString(QUuid::WithoutBraces); }
 
     friend bool operator==(const PopoverUndone &, const PopoverUndone &) = default;
 };
@@ -49,102 +59,188 @@ struct PopoverUndone
 // The strip's notice that waiting files stayed in Review after the Automatic question.
 struct PopoverKeptNotice
 {
+    Q_GADGET
+    Q_PROPERTY(QString id READ idText CONSTANT)
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+
+public:
     QUuid id = {};
     int count = 0;
+
+    [[nodiscard]] QString idText() const { return id.toString(QUuid::WithoutBraces); }
 
     friend bool operator==(const PopoverKeptNotice &, const PopoverKeptNotice &) = default;
 };
 
+// The big line.
+struct PopoverHeadline
+{
+    Q_GADGET
+    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+
+public:
+    using Kind = PopoverEnums::HeadlineKind;
+
+    Kind kind = Kind::looking;
+    int count = 0; // count only: the waiting files
+
+    [[nodiscard]] static PopoverHeadline waiting(int count) { return {Kind::count, count}; }
+    [[nodiscard]] static PopoverHeadline allTidy() { return {Kind::allTidy, 0}; }
+    [[nodiscard]] static PopoverHeadline looking() { return {Kind::looking, 0}; }
+    [[nodiscard]] static PopoverHeadline paused() { return {Kind::paused, 0}; }
+    [[nodiscard]] static PopoverHeadline setup() { return {Kind::setup, 0}; }
+
+    [[nodiscard]] QString kindName() const { return toString(kind); }
+
+    friend bool operator==(const PopoverHeadline &, const PopoverHeadline &) = default;
+};
+
+// One destination group, copied from its group count.
+struct PopoverChip
+{
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(qint64 count MEMBER count CONSTANT)
+    Q_PROPERTY(QString category READ categoryName CONSTANT)
+    Q_PROPERTY(bool isTrash MEMBER isTrash CONSTANT)
+
+public:
+    QString name = {};
+    qint64 count = 0;
+    FileCategory category = FileCategory::other;
+    bool isTrash = false;
+
+    [[nodiscard]] static PopoverChip of(const GroupCount &group)
+    {
+        return {.name = group.name, .count = group.count, .category = group.category, .isTrash = group.isTrash};
+    }
+
+    [[nodiscard]] QString categoryName() const { return FileCategories::toString(category); }
+
+    friend bool operator==(const PopoverChip &, const PopoverChip &) = default;
+};
+
+// The main button.
+struct PopoverPrimary
+{
+    Q_GADGET
+    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+    Q_PROPERTY(bool now MEMBER now CONSTANT)
+
+public:
+    using Kind = PopoverEnums::PrimaryKind;
+
+    Kind kind = Kind::tidy;
+    int count = 0;    // tidy only: the selected files, possibly none
+    bool now = false; // tidy only: Automatic is on
+
+    [[nodiscard]] static PopoverPrimary tidy(int count, bool now) { return {Kind::tidy, count, now}; }
+    [[nodiscard]] static PopoverPrimary resumeWatching() { return {Kind::resumeWatching, 0, false}; }
+    [[nodiscard]] static PopoverPrimary finishSetup() { return {Kind::finishSetup, 0, false}; }
+
+    [[nodiscard]] QString kindName() const { return toString(kind); }
+
+    friend bool operator==(const PopoverPrimary &, const PopoverPrimary &) = default;
+};
+
+// The newest tidy that can still be undone, as the strip names it.
+struct PopoverLastTidy
+{
+    Q_GADGET
+    Q_PROPERTY(int moved MEMBER moved CONSTANT)
+    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(QDateTime date MEMBER date CONSTANT)
+    Q_PROPERTY(int folders MEMBER folders CONSTANT)
+    // "all", "some" or "none", with the counts of the availability.
+    Q_PROPERTY(QString availability READ availabilityName CONSTANT)
+    Q_PROPERTY(int availableCount READ availableCount CONSTANT)
+    Q_PROPERTY(int availableOf READ availableOf CONSTANT)
+
+public:
+    int moved = 0; // moved or trashed
+    HistoryKind kind = HistoryKind::reviewed;
+    QDateTime date = {};
+    int folders = 0; // distinct destination folders of the moved files; trashed ones count none
+    UndoAvailability availability = {};
+
+    // None when `target` is absent or names no entry of `entries`.
+    [[nodiscard]] static std::optional<PopoverLastTidy> of(const std::optional<UndoTarget> &target,
+                                                           const QList<HistoryEntry> &entries);
+
+    [[nodiscard]] QString kindName() const { return toString(kind); }
+    [[nodiscard]] QString availabilityName() const;
+    [[nodiscard]] int availableCount() const { return availability.count; }
+    [[nodiscard]] int availableOf() const { return availability.of; }
+    // Something of it can still be put back.
+    [[nodiscard]] bool canUndo() const { return availability.kind != UndoAvailability::Kind::none; }
+
+    friend bool operator==(const PopoverLastTidy &, const PopoverLastTidy &) = default;
+};
+
+// The line under the buttons.
+struct PopoverStrip
+{
+    Q_GADGET
+    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+    Q_PROPERTY(int notRestored MEMBER notRestored CONSTANT)
+    Q_PROPERTY(PopoverLastTidy last MEMBER last CONSTANT)
+
+public:
+    using Kind = PopoverEnums::StripKind;
+
+    Kind kind = Kind::lastTidy;
+    int count = 0;          // failed, keptInReview; undone: files put back
+    int notRestored = 0;    // undone only
+    PopoverLastTidy last = {}; // lastTidy only
+
+    [[nodiscard]] static PopoverStrip undone(int restored, int notRestored)
+    {
+        return {.kind = Kind::undone, .count = restored, .notRestored = notRestored};
+    }
+    [[nodiscard]] static PopoverStrip failed(int count) { return {.kind = Kind::failed, .count = count}; }
+    [[nodiscard]] static PopoverStrip keptInReview(int count) { return {.kind = Kind::keptInReview, .count = count}; }
+    [[nodiscard]] static PopoverStrip lastTidy(const PopoverLastTidy &tidy)
+    {
+        return {.kind = Kind::lastTidy, .last = tidy};
+    }
+
+    [[nodiscard]] QString kindName() const { return toString(kind); }
+
+    friend bool operator==(const PopoverStrip &, const PopoverStrip &) = default;
+};
+
 // Everything the menu-bar popover shows, derived from plain inputs and never stored.
+// QML reads it as one value per change: optional parts are undefined when absent.
 struct PopoverState
 {
+    Q_GADGET
+    Q_PROPERTY(QString status READ statusName CONSTANT)
+    Q_PROPERTY(QStringList blockedFolders READ blockedFolders CONSTANT)
+    Q_PROPERTY(PopoverHeadline headline MEMBER headline CONSTANT)
+    Q_PROPERTY(QStringList folderNames MEMBER folderNames CONSTANT)
+    Q_PROPERTY(QVariantList chips READ chipValues CONSTANT)
+    Q_PROPERTY(int moreFiles MEMBER moreFiles CONSTANT)
+    Q_PROPERTY(QVariant primary READ primaryValue CONSTANT)
+    Q_PROPERTY(bool showsReview MEMBER showsReview CONSTANT)
+    Q_PROPERTY(bool reviewIsDefault READ reviewIsDefault CONSTANT)
+    Q_PROPERTY(bool isMoving MEMBER isMoving CONSTANT)
+    Q_PROPERTY(bool autoTidy MEMBER autoTidy CONSTANT)
+    Q_PROPERTY(bool isEnabled MEMBER isEnabled CONSTANT)
+    Q_PROPERTY(QVariant strip READ stripValue CONSTANT)
+    // The MoveConfirmation itself, handed back to confirmTrash and to the texts.
+    Q_PROPERTY(QVariant confirmation READ confirmationValue CONSTANT)
+    Q_PROPERTY(QVariant backlogQuestion READ backlogQuestionValue CONSTANT)
+
+public:
     using Status = SidebarFooterState::Status;
-
-    // The big line.
-    struct Headline
-    {
-        using Kind = PopoverEnums::HeadlineKind;
-
-        Kind kind = Kind::looking;
-        int count = 0; // count only: the waiting files
-
-        [[nodiscard]] static Headline waiting(int count) { return {Kind::count, count}; }
-        [[nodiscard]] static Headline allTidy() { return {Kind::allTidy, 0}; }
-        [[nodiscard]] static Headline looking() { return {Kind::looking, 0}; }
-        [[nodiscard]] static Headline paused() { return {Kind::paused, 0}; }
-        [[nodiscard]] static Headline setup() { return {Kind::setup, 0}; }
-
-        friend bool operator==(const Headline &, const Headline &) = default;
-    };
-
-    // One destination group, copied from its group count.
-    struct Chip
-    {
-        QString name = {};
-        qint64 count = 0;
-        FileCategory category = FileCategory::other;
-        bool isTrash = false;
-
-        [[nodiscard]] static Chip of(const GroupCount &group)
-        {
-            return {.name = group.name, .count = group.count, .category = group.category, .isTrash = group.isTrash};
-        }
-
-        friend bool operator==(const Chip &, const Chip &) = default;
-    };
-
-    // The main button.
-    struct Primary
-    {
-        using Kind = PopoverEnums::PrimaryKind;
-
-        Kind kind = Kind::tidy;
-        int count = 0;    // tidy only: the selected files, possibly none
-        bool now = false; // tidy only: Automatic is on
-
-        [[nodiscard]] static Primary tidy(int count, bool now) { return {Kind::tidy, count, now}; }
-        [[nodiscard]] static Primary resumeWatching() { return {Kind::resumeWatching, 0, false}; }
-        [[nodiscard]] static Primary finishSetup() { return {Kind::finishSetup, 0, false}; }
-
-        friend bool operator==(const Primary &, const Primary &) = default;
-    };
-
-    // The newest tidy that can still be undone, as the strip names it.
-    struct LastTidy
-    {
-        int moved = 0; // moved or trashed
-        HistoryKind kind = HistoryKind::reviewed;
-        QDateTime date = {};
-        int folders = 0; // distinct destination folders of the moved files; trashed ones count none
-        UndoAvailability availability = {};
-
-        // None when `target` is absent or names no entry of `entries`.
-        [[nodiscard]] static std::optional<LastTidy> of(const std::optional<UndoTarget> &target,
-                                                        const QList<HistoryEntry> &entries);
-
-        friend bool operator==(const LastTidy &, const LastTidy &) = default;
-    };
-
-    // The line under the buttons.
-    struct Strip
-    {
-        using Kind = PopoverEnums::StripKind;
-
-        Kind kind = Kind::lastTidy;
-        int count = 0;        // failed, keptInReview; undone: files put back
-        int notRestored = 0;  // undone only
-        LastTidy last = {};   // lastTidy only
-
-        [[nodiscard]] static Strip undone(int restored, int notRestored)
-        {
-            return {.kind = Kind::undone, .count = restored, .notRestored = notRestored};
-        }
-        [[nodiscard]] static Strip failed(int count) { return {.kind = Kind::failed, .count = count}; }
-        [[nodiscard]] static Strip keptInReview(int count) { return {.kind = Kind::keptInReview, .count = count}; }
-        [[nodiscard]] static Strip lastTidy(const LastTidy &tidy) { return {.kind = Kind::lastTidy, .last = tidy}; }
-
-        friend bool operator==(const Strip &, const Strip &) = default;
-    };
+    using Headline = PopoverHeadline;
+    using Chip = PopoverChip;
+    using Primary = PopoverPrimary;
+    using LastTidy = PopoverLastTidy;
+    using Strip = PopoverStrip;
 
     // What the state is derived from, as plain values.
     struct Inputs
@@ -190,6 +286,13 @@ struct PopoverState
     [[nodiscard]] QStringList blockedFolders() const;
     // Ask first with files waiting: Review is the default button.
     [[nodiscard]] bool reviewIsDefault() const;
+
+    [[nodiscard]] QString statusName() const { return toString(status.kind); }
+    [[nodiscard]] QVariantList chipValues() const;
+    [[nodiscard]] QVariant primaryValue() const;
+    [[nodiscard]] QVariant stripValue() const;
+    [[nodiscard]] QVariant confirmationValue() const;
+    [[nodiscard]] QVariant backlogQuestionValue() const;
 
     friend bool operator==(const PopoverState &, const PopoverState &) = default;
 };

@@ -21,6 +21,19 @@ void AutomaticModeSwitch::setQuestion(const std::optional<BacklogQuestion> &ques
         return;
     m_question = question;
     Q_EMIT questionChanged();
+    // The count is read again by whoever shows the question.
+    Q_EMIT dueCountChanged();
+}
+
+QVariant AutomaticModeSwitch::questionValue() const
+{
+    return m_question ? QVariant::fromValue(*m_question) : QVariant();
+}
+
+QVariant AutomaticModeSwitch::dueCountValue() const
+{
+    const std::optional<qsizetype> due = dueCount();
+    return due ? QVariant(int(*due)) : QVariant();
 }
 
 std::optional<qsizetype> AutomaticModeSwitch::dueCount() const
@@ -107,6 +120,31 @@ void AutomaticModeSwitch::dismiss(Origin origin)
         setQuestion(std::nullopt);
 }
 
+void AutomaticModeSwitch::request(bool on, const QString &origin)
+{
+    if (const std::optional<Origin> from = enumFromString<Origin>(origin))
+        request(on, *from);
+}
+
+QVariant AutomaticModeSwitch::answer(const QString &answer)
+{
+    const std::optional<BacklogAnswer> chosen = enumFromString<BacklogAnswer>(answer);
+    if (!chosen)
+        return {};
+    // Read off the setting: an answer that switched nothing is not reported as done.
+    const bool wasOn = m_preferences.autoTidy();
+    const qsizetype kept = this->answer(*chosen);
+    if (m_preferences.autoTidy() == wasOn)
+        return {};
+    return int(kept);
+}
+
+void AutomaticModeSwitch::dismiss(const QString &origin)
+{
+    if (const std::optional<Origin> from = enumFromString<Origin>(origin))
+        dismiss(*from);
+}
+
 qsizetype AutomaticModeSwitch::applyChoice(bool on, BacklogAnswer answer)
 {
     if (!m_preferences.isLoaded())
@@ -133,6 +171,7 @@ qsizetype AutomaticModeSwitch::applyChoice(bool on, BacklogAnswer answer)
 
 void AutomaticModeSwitch::planReceived()
 {
+    Q_EMIT dueCountChanged();
     if (!m_question || dueCount() != 0)
         return;
     setQuestion(std::nullopt);

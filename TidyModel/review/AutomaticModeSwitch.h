@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -38,8 +39,16 @@ using AutomaticModeEnums::AutomaticOrigin;
 // The pending question about files already waiting; a fresh id for every question.
 struct BacklogQuestion
 {
+    Q_GADGET
+    Q_PROPERTY(QString id READ idText CONSTANT)
+    Q_PROPERTY(QString origin READ originName CONSTANT)
+
+public:
     QUuid id = {};
     AutomaticOrigin origin = AutomaticOrigin::settings;
+
+    [[nodiscard]] QString idText() const { return id.toString(QUuid::WithoutBraces); }
+    [[nodiscard]] QString originName() const { return toString(origin); }
 
     friend bool operator==(const BacklogQuestion &, const BacklogQuestion &) = default;
 };
@@ -52,7 +61,10 @@ class AutomaticModeSwitch : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AppModel creates every model")
-    Q_PROPERTY(std::optional<BacklogQuestion> question READ question NOTIFY questionChanged)
+    // QML forms of the optional values: undefined when absent (see README.md).
+    Q_PROPERTY(QVariant question READ questionValue NOTIFY questionChanged)
+    // How many waiting files are due now; undefined before Review knows.
+    Q_PROPERTY(QVariant dueCount READ dueCountValue NOTIFY dueCountChanged)
 
 public:
     using Origin = AutomaticOrigin;
@@ -68,8 +80,11 @@ public:
     [[nodiscard]] const std::optional<BacklogQuestion> &question() const { return m_question; }
     void setQuestion(const std::optional<BacklogQuestion> &question);
 
+    [[nodiscard]] QVariant questionValue() const;
+
     // How many waiting files are due now; none while Review has no due map.
     [[nodiscard]] std::optional<qsizetype> dueCount() const;
+    [[nodiscard]] QVariant dueCountValue() const;
 
     // Switches, or raises a question when files are due (or not known) after setup.
     // A second request from the origin showing the question only withdraws it.
@@ -79,15 +94,23 @@ public:
     qsizetype answer(BacklogAnswer answer);
     // Drops the question only when it came from `origin`.
     void dismiss(Origin origin);
+
+    // QML forms, with case names for the enumerations; unknown names do nothing.
+    Q_INVOKABLE void request(bool on, const QString &origin);
+    // How many waiting files stay in Review, or undefined when the answer changed
+    // nothing (no question waiting, or its due count not known yet).
+    Q_INVOKABLE QVariant answer(const QString &answer);
+    Q_INVOKABLE void dismiss(const QString &origin);
     // Switches without asking, with an answer chosen beforehand. Gives how many
     // waiting files stay in Review.
     qsizetype applyChoice(bool on, BacklogAnswer answer);
     // After Review took in a plan: a question left with nothing due is settled by
-    // turning Automatic on.
+    // turning Automatic on. The due count may have changed.
     void planReceived();
 
 Q_SIGNALS:
     void questionChanged();
+    void dueCountChanged();
 
 private:
     [[nodiscard]] bool isSetupFinished() const;

@@ -103,8 +103,12 @@ private slots:
             QVERIFY2(english->comment == it->comment, key + " has another comment: " + english->comment.toUtf8());
             QVERIFY2(english->forms.size() == 2, key + " needs a singular and a plural form");
             QVERIFY2(english->forms.at(1) == it.key(), key + " has another plural form");
-            QVERIFY2(english->forms.at(0).contains(u"%Ln"_s) || english->forms.at(0).contains(u"%n"_s),
-                     key + " has no number in its singular form");
+            // A text that shows no number uses it only to pick its wording ("Ziru It Now").
+            const auto showsNumber = [](const QString &text) {
+                return text.contains(u"%Ln"_s) || text.contains(u"%n"_s);
+            };
+            QVERIFY2(showsNumber(english->forms.at(0)) == showsNumber(it.key()),
+                     key + " shows the number in one form only");
         }
     }
 

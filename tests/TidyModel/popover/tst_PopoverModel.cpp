@@ -329,7 +329,7 @@ private slots:
         if (!selectAll)
             fixture.review.selectNone();
 
-        QCoro::waitFor(fixture.popover->performPrimary());
+        QCoro::waitFor(fixture.popover->performPrimaryTask());
         QCOMPARE(fixture.engine.tidies.size(), moved > 0 ? 1 : 0);
         if (moved > 0) {
             QCOMPARE(fixture.engine.tidies.first()->arguments().moves.size(), moved);
@@ -350,7 +350,7 @@ private slots:
         moves.append(trashMove(downloads, u"old.zip"_s));
         fixture.receive(moves);
 
-        QCoro::waitFor(fixture.popover->performPrimary());
+        QCoro::waitFor(fixture.popover->performPrimaryTask());
         QVERIFY(fixture.engine.tidies.isEmpty());
         const std::optional<MoveConfirmation> question = fixture.popover->state().confirmation;
         QVERIFY(question);
@@ -360,8 +360,8 @@ private slots:
         QCOMPARE(fixture.popover->state().confirmation, std::nullopt);
         QVERIFY(fixture.engine.tidies.isEmpty());
 
-        QCoro::waitFor(fixture.popover->performPrimary());
-        QCoro::waitFor(fixture.popover->confirmTrash(*fixture.popover->state().confirmation));
+        QCoro::waitFor(fixture.popover->performPrimaryTask());
+        QCoro::waitFor(fixture.popover->confirmTrashTask(*fixture.popover->state().confirmation));
         QCOMPARE(fixture.engine.tidies.size(), 1);
         QCOMPARE(fixture.engine.tidies.first()->arguments().moves.size(), 3);
         QCOMPARE(fixture.popover->state().confirmation, std::nullopt);
@@ -373,9 +373,9 @@ private slots:
         Fixture fixture;
         fixture.engine.answerTidy = nullptr;
         fixture.receive(documents(3));
-        auto first = fixture.popover->performPrimary();
+        auto first = fixture.popover->performPrimaryTask();
         QVERIFY(fixture.popover->state().isMoving);
-        auto second = fixture.popover->performPrimary();
+        auto second = fixture.popover->performPrimaryTask();
         const qsizetype tidies = fixture.engine.tidies.size();
         for (const auto &call : std::as_const(fixture.engine.tidies))
             call->release(result(call->arguments().moves));
@@ -393,7 +393,7 @@ private slots:
         fixture.undoAnswers(3, 1);
         QSignalSpy undone(fixture.popover.get(), &PopoverModel::undoneChanged);
 
-        QCoro::waitFor(fixture.popover->undoLastTidy());
+        QCoro::waitFor(fixture.popover->undoLastTidyTask());
         QCOMPARE(fixture.engine.undos.size(), 1);
         QCOMPARE(fixture.engine.undos.first()->arguments(), entry.id);
         QVERIFY(fixture.popover->undone());
@@ -412,8 +412,8 @@ private slots:
         QVERIFY(targetSettled(fixture.engine));
         fixture.engine.answerUndo = nullptr;
 
-        auto first = fixture.popover->undoLastTidy();
-        auto second = fixture.popover->undoLastTidy();
+        auto first = fixture.popover->undoLastTidyTask();
+        auto second = fixture.popover->undoLastTidyTask();
         const qsizetype engineUndos = fixture.engine.undos.size();
         // Answer every call, so that nothing waits even when a second undo went through.
         fixture.engine.undos.first()->release(UndoOutcome{.report = UndoReport{.restored = 3}});
@@ -427,7 +427,7 @@ private slots:
         // Once back, Undo works again.
         QVERIFY(targetSettled(fixture.engine));
         fixture.undoAnswers(0, 0);
-        QCoro::waitFor(fixture.popover->undoLastTidy());
+        QCoro::waitFor(fixture.popover->undoLastTidyTask());
         QCOMPARE(fixture.engine.undos.size(), 2);
     }
 
@@ -436,7 +436,7 @@ private slots:
     {
         Fixture fixture;
         fixture.undoAnswers(3, 0);
-        QCoro::waitFor(fixture.popover->undoLastTidy());
+        QCoro::waitFor(fixture.popover->undoLastTidyTask());
         QVERIFY(fixture.engine.undos.isEmpty());
         QCOMPARE(fixture.popover->undone(), std::nullopt);
         QCOMPARE(fixture.popover->state().strip, std::nullopt);
@@ -453,7 +453,7 @@ private slots:
         QVERIFY(targetSettled(fixture.engine));
         fixture.undoAnswers(2, 0);
 
-        QCoro::waitFor(fixture.popover->undoLastTidy());
+        QCoro::waitFor(fixture.popover->undoLastTidyTask());
         QVERIFY(fixture.popover->undone());
         QCOMPARE(fixture.popover->state().strip, std::optional(Strip::keptInReview(5)));
         fixture.popover->dismissKeptNotice();
@@ -497,7 +497,7 @@ private slots:
             QVERIFY(targetSettled(fixture.engine));
             fixture.undoAnswers(2, 0);
             for (int i = 0; i < 2; ++i) {
-                QCoro::waitFor(popover.undoLastTidy());
+                QCoro::waitFor(popover.undoLastTidyTask());
                 QVERIFY(targetSettled(fixture.engine));
                 ids.append(popover.undone()->id);
             }
@@ -529,14 +529,14 @@ private slots:
         fixture.tidied(2);
         QVERIFY(targetSettled(fixture.engine));
         fixture.undoAnswers(2, 0);
-        QCoro::waitFor(fixture.popover->undoLastTidy());
+        QCoro::waitFor(fixture.popover->undoLastTidyTask());
         QVERIFY(targetSettled(fixture.engine));
         QVERIFY(fixture.popover->keptNotice() && fixture.popover->undone());
 
         // Meanwhile the engine found the entry undone: no target any more.
         fixture.engine.answerLatestUndoTarget = [] { return std::optional<UndoTarget>(); };
         const qsizetype calls = fixture.engine.undoTargetCalls.size();
-        QCoro::waitFor(fixture.popover->refreshOnOpen());
+        QCoro::waitFor(fixture.popover->refreshOnOpenTask());
         QCOMPARE(fixture.engine.undoTargetCalls.size(), calls + 1);
         QCOMPARE(fixture.popover->keptNotice(), std::nullopt);
         QCOMPARE(fixture.popover->undone(), std::nullopt);
@@ -553,8 +553,8 @@ private slots:
         fixture.engine.answerLatestUndoTarget = nullptr;
         const qsizetype before = fixture.engine.undoTargetCalls.size();
 
-        auto first = fixture.popover->refreshOnOpen();
-        auto second = fixture.popover->refreshOnOpen();
+        auto first = fixture.popover->refreshOnOpenTask();
+        auto second = fixture.popover->refreshOnOpenTask();
         QCOMPARE(fixture.engine.undoTargetCalls.size(), before + 2);
         const UndoTarget stale{.entryID = older.id, .availability = UndoAvailability::all(1)};
         fixture.engine.undoTargetCalls.at(before + 1)->release(std::nullopt);
