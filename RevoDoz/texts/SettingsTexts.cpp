@@ -1,5 +1,7 @@
 #include "SettingsTexts.h"
 
+#include "BacklogTexts.h"
+
 #include "CountTexts.h"
 #include "ViewTexts.h"
 #include "plan/Planner.h"
@@ -144,39 +146,6 @@ QString automaticWaitDetail(qint64 minutes)
     return QCoreApplication::translate("ViewTexts",
                                        "New files are tidied after %Ln minutes. You can undo from History.", nullptr,
                                        pluralCount(minutes));
-}
-
-QString laterPromptWaitingLine(qint64 n)
-{
-    //: Later prompt, under tidy automatically. Plural by the number of files.
-    return QCoreApplication::translate("ViewTexts", "%Ln files are waiting now.", nullptr, pluralCount(n));
-}
-
-QString laterPromptChoiceLabel(qint64 n)
-{
-    //: Accessible name of the radio group in the later prompt. Plural by the number of files.
-    return QCoreApplication::translate("ViewTexts", "Files waiting now, %Ln files", nullptr, pluralCount(n));
-}
-
-// The number shows in neither option: it only chooses the one-file wording.
-QString leaveInReviewOptionTitle(qint64 n)
-{
-    if (n == 1) {
-        //: Later prompt option (the default), for one waiting file.
-        return QCoreApplication::translate("ViewTexts", "Leave it in Review");
-    }
-    //: Later prompt option (the default), for several waiting files.
-    return QCoreApplication::translate("ViewTexts", "Leave them in Review");
-}
-
-QString tidyWhenSavedOptionTitle(qint64 n)
-{
-    if (n == 1) {
-        //: Later prompt option, for one waiting file: tidy it on Save.
-        return QCoreApplication::translate("ViewTexts", "Ziru it when I save");
-    }
-    //: Later prompt option, for several waiting files: tidy them on Save.
-    return QCoreApplication::translate("ViewTexts", "Ziru them when I save");
 }
 
 } // namespace ViewTexts

@@ -48,14 +48,11 @@ namespace ViewTexts {
 // The "Keep it this way?" window.
 [[nodiscard]] QString optionalSettingsHeadline();
 [[nodiscard]] QString automaticWaitDetail(qint64 minutes);
-[[nodiscard]] QString laterPromptWaitingLine(qint64 n);
-[[nodiscard]] QString laterPromptChoiceLabel(qint64 n);
-[[nodiscard]] QString leaveInReviewOptionTitle(qint64 n);
-[[nodiscard]] QString tidyWhenSavedOptionTitle(qint64 n);
+// Its backlog choice uses the backlog question's texts (BacklogTexts.h).
 
 } // namespace ViewTexts
 
-// The same texts for QML.
+// The same texts for QML, with the backlog question's texts the optional-settings window uses.
 class SettingsTexts : public QObject
 {
     Q_OBJECT

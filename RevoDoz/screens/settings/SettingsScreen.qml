@@ -119,11 +119,17 @@ Item {
         objectName: "backlogAlert"
         parent: T.Overlay.overlay
         anchors.centerIn: parent
-        width: 420
+        width: 480
         modal: true
         padding: 0
         closePolicy: Popup.CloseOnEscape
-        background: Item {}
+        // The card is drawn for the popup's panel: here it sits on a raised one of its own.
+        background: Rectangle {
+            radius: 14
+            color: Theme.raised
+            border.width: 0.5
+            border.color: Theme.hairlineStrong
+        }
         // Closed by Escape or a click outside while the question is still up: cancelled.
         onClosed: {
             if (root.backlogAlertWanted)

@@ -19,21 +19,5 @@
             <numerusform>New files are tidied after %Ln minutes. You can undo from History.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln files are waiting now.</source>
-        <extracomment>Later prompt, under tidy automatically. Plural by the number of files.</extracomment>
-        <translation>
-            <numerusform>%Ln file is waiting now.</numerusform>
-            <numerusform>%Ln files are waiting now.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Files waiting now, %Ln files</source>
-        <extracomment>Accessible name of the radio group in the later prompt. Plural by the number of files.</extracomment>
-        <translation>
-            <numerusform>Files waiting now, %Ln file</numerusform>
-            <numerusform>Files waiting now, %Ln files</numerusform>
-        </translation>
-    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "TextsTestSetup.h"
 
+#include "BacklogTexts.h"
 #include "SettingsTexts.h"
 
 #include <QtTest>

@@ -39,7 +39,7 @@ TestCase {
         OptionalSettingsWindow {}
     }
 
-    function initTestCase() {
+    function init() {
         if (Fixture.shotsFolder().length === 0)
             skip("ZIRU_SCREENSHOTS is not set");
     }
@@ -116,6 +116,21 @@ TestCase {
         shoot(root.Window.window.contentItem, "settings-alert-name");
         findChild(screen, "namingDialog").close();
 
+    }
+
+    function test_backlogAlert_data() {
+        return [
+            { tag: "light", dark: false },
+            { tag: "dark", dark: true },
+        ];
+    }
+
+    function test_backlogAlert(data) {
+        Theme.dark = data.dark;
+        const screen = makeScreen({ files: 3 });
+        findChild(screen, "modeControl").activated(true);
+        tryCompare(findChild(screen, "backlogAlert"), "opened", true);
+        shoot(root.Window.window.contentItem, "settings-alert-backlog");
     }
 
     function test_optionalWindow_data() {
