@@ -60,6 +60,7 @@ public:
     [[nodiscard]] bool canCheck() const override { return m_state != State::checking; }
     void checkForUpdates() override;
     void bind(UpdaterCallbacks callbacks) override;
+    [[nodiscard]] QString checkHost() const override { return m_config.feed.host(); }
 
     // Opens the newer version's page; nothing without one.
     Q_INVOKABLE void openPage();

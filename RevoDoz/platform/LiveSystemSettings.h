@@ -46,7 +46,7 @@ public:
     [[nodiscard]] static std::optional<SettingsTool> notificationsTool(
         const QString &currentDesktop, const std::function<QString(const QString &)> &findProgram);
     // False: the control that opens the notification settings is hidden.
-    [[nodiscard]] bool canOpenNotifications() const { return m_notificationsTool.has_value(); }
+    [[nodiscard]] bool canOpenNotifications() const override { return m_notificationsTool.has_value(); }
 
     void openFilesAndFolders() override;
     void openNotifications() override;

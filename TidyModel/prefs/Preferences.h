@@ -42,6 +42,13 @@ Q_ENUM_NS(Preference)
 
 } // namespace PreferenceEnums
 
+// QML names the settings' enumerations TidySettings.OrganizeMode.byDate, TidySettings.AppearanceMode.dark.
+namespace TidySettingsForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(TidySettingsEnums)
+QML_NAMED_ELEMENT(TidySettings)
+} // namespace TidySettingsForeign
+
 // The kinds of change Preferences reports, each named after its property.
 using PreferenceEnums::Preference;
 

@@ -100,6 +100,8 @@ public:
     virtual void openFilesAndFolders() = 0;
     // This application's notification settings.
     virtual void openNotifications() = 0;
+    // False where nothing can open them: the control that would is hidden.
+    [[nodiscard]] virtual bool canOpenNotifications() const { return true; }
 };
 
 // The updater's calls into the updates model, each holding that model weakly.
@@ -126,6 +128,8 @@ public:
     virtual void checkForUpdates() = 0;
     // Called exactly once, while the models are built.
     virtual void bind(UpdaterCallbacks callbacks) = 0;
+    // The host a check asks; empty when the system's software updates bring new versions.
+    [[nodiscard]] virtual QString checkHost() const { return {}; }
 };
 
 // One implementation of each service, shared: a copy holds the same services.

@@ -126,13 +126,28 @@ void SuggestionsModel::resetChoices()
     setOpenAtLogin(m_settings.isOpenAtLogin() || m_settings.installLocation() == InstallLocation::applications);
 }
 
-QCoro::Task<> SuggestionsModel::save()
+void SuggestionsModel::save()
+{
+    if (m_isSaving)
+        return;
+    QCoro::connect(saveTask(), this, [this] { Q_EMIT saved(); });
+}
+
+void SuggestionsModel::setSaving(bool saving)
+{
+    if (m_isSaving == saving)
+        return;
+    m_isSaving = saving;
+    Q_EMIT isSavingChanged();
+}
+
+QCoro::Task<> SuggestionsModel::saveTask()
 {
     // A second Save while the first waits for the permission prompt would apply the
     // same choices twice and change the login item before the user answered.
     if (m_isSaving)
         co_return;
-    m_isSaving = true;
+    setSaving(true);
     const QPointer<SuggestionsModel> self(this);
     // The choices as they were when Save was pressed.
     const bool tidyAutomatically = m_tidyAutomatically;
@@ -144,7 +159,7 @@ QCoro::Task<> SuggestionsModel::save()
         m_automatic.applyChoice(tidyAutomatically, backlogAnswer);
 
     if (notify || m_preferences.notifyAfterAutoTidy()) {
-        co_await m_settings.setNotifyAfterTidy(notify);
+        co_await m_settings.setNotifyAfterTidyTask(notify);
         if (!self)
             co_return;
     }
@@ -159,5 +174,5 @@ QCoro::Task<> SuggestionsModel::save()
             m_settings.setOpenAtLogin(openAtLogin);
         }
     }
-    m_isSaving = false;
+    setSaving(false);
 }

@@ -11,6 +11,13 @@
 
 #include <functional>
 
+// QML names the backlog answers BacklogAnswers.BacklogAnswer.tidyNow and so on.
+namespace AutomaticModeEnumsForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(AutomaticModeEnums)
+QML_NAMED_ELEMENT(BacklogAnswers)
+} // namespace AutomaticModeEnumsForeign
+
 class Navigation;
 class Preferences;
 class SettingsModel;
@@ -36,6 +43,7 @@ class SuggestionsModel : public QObject
     Q_PROPERTY(bool showsBacklogChoice READ showsBacklogChoice NOTIFY displayChanged)
     Q_PROPERTY(bool showsInstallHint READ showsInstallHint NOTIFY displayChanged)
     Q_PROPERTY(InstallLocation installLocation READ installLocation CONSTANT)
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
 
 public:
     // Every collaborator must outlive the model; `now` is the application's clock.
@@ -69,7 +77,10 @@ public:
     Q_INVOKABLE void resetChoices();
     // Automatic first, then notifications (which may wait for the system's prompt),
     // then Open at login.
-    QCoro::Task<> save();
+    QCoro::Task<> saveTask();
+    // Starts saveTask; `saved` follows once it has applied the choices. Ignored while
+    // a save runs.
+    Q_INVOKABLE void save();
 
 Q_SIGNALS:
     void tidyAutomaticallyChanged();
@@ -77,8 +88,12 @@ Q_SIGNALS:
     void notifyAfterTidyChanged();
     void openAtLoginChanged();
     void displayChanged();
+    void isSavingChanged();
+    void saved();
 
 private:
+    void setSaving(bool saving);
+
     bool m_tidyAutomatically = false;
     BacklogAnswer m_backlogAnswer = BacklogAnswer::onlyNewFiles;
     bool m_notifyAfterTidy = true;

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <qcoro/qcorotask.h>
+
 SettingsModel::SettingsModel(Preferences &preferences, ReviewModel &review,
                              std::shared_ptr<LoginItemService> loginItems, InstallLocation installLocation,
                              std::shared_ptr<NotificationPermission> permission,
@@ -57,6 +59,19 @@ QList<WatchedFolderRow> SettingsModel::watchedFolderRows() const
     for (const QString &path : folders)
         rows.append(row(path));
     return rows;
+}
+
+QVariantList SettingsModel::watchedFolderRowsValue() const
+{
+    QVariantList rows;
+    for (const WatchedFolderRow &row : watchedFolderRows())
+        rows.append(QVariant::fromValue(row));
+    return rows;
+}
+
+bool SettingsModel::canOpenNotificationSettings() const
+{
+    return m_systemSettings->canOpenNotifications();
 }
 
 WatchedFolderRow SettingsModel::row(const QString &path) const
@@ -142,7 +157,17 @@ void SettingsModel::openLoginItemsSettings()
 
 // MARK: - Notifications
 
-QCoro::Task<> SettingsModel::refresh()
+void SettingsModel::refresh()
+{
+    if (m_refreshes++ == 0)
+        Q_EMIT isRefreshingChanged();
+    QCoro::connect(refreshTask(), this, [this] {
+        if (--m_refreshes == 0)
+            Q_EMIT isRefreshingChanged();
+    });
+}
+
+QCoro::Task<> SettingsModel::refreshTask()
 {
     const QPointer<SettingsModel> self(this);
     setLoginItem(m_loginItems->status());
@@ -158,7 +183,17 @@ QCoro::Task<> SettingsModel::refresh()
     }
 }
 
-QCoro::Task<> SettingsModel::setNotifyAfterTidy(bool on)
+void SettingsModel::setNotifyAfterTidy(bool on)
+{
+    if (m_notifySwitches++ == 0)
+        Q_EMIT isSwitchingNotifyChanged();
+    QCoro::connect(setNotifyAfterTidyTask(on), this, [this] {
+        if (--m_notifySwitches == 0)
+            Q_EMIT isSwitchingNotifyChanged();
+    });
+}
+
+QCoro::Task<> SettingsModel::setNotifyAfterTidyTask(bool on)
 {
     const qint64 switchNumber = ++m_notifySwitch;
     if (!on) {
@@ -198,7 +233,7 @@ void SettingsModel::openFolderAccessSettings()
 
 // MARK: - Folders
 
-std::optional<WatchedFolderRow> SettingsModel::addFolder(const QUrl &folder)
+std::optional<WatchedFolderRow> SettingsModel::addFolderRow(const QUrl &folder)
 {
     // Only a local folder has a path to watch; an empty one would stand for the working folder.
     if (!folder.isLocalFile() || folder.toLocalFile().isEmpty())
@@ -206,10 +241,32 @@ std::optional<WatchedFolderRow> SettingsModel::addFolder(const QUrl &folder)
     const QString path = Preferences::standardizedFolder(folder.toLocalFile());
     if (refusalReason(path, m_locations)) {
         qCDebug(lcModels, "Not watching a folder the application cannot use: %s", qUtf8Printable(path));
-        return row(path);
+        // Kept for the screen: a refused choice must say why rather than vanish.
+        setRefusedFolder(row(path));
+        return m_refusedFolder;
     }
+    setRefusedFolder(std::nullopt);
     m_preferences.addWatchedFolder(path);
     return std::nullopt;
+}
+
+QString SettingsModel::addFolder(const QUrl &folder)
+{
+    const std::optional<WatchedFolderRow> refused = addFolderRow(folder);
+    return refused ? refused->access.message : QString();
+}
+
+void SettingsModel::clearRefusedFolder()
+{
+    setRefusedFolder(std::nullopt);
+}
+
+void SettingsModel::setRefusedFolder(const std::optional<WatchedFolderRow> &row)
+{
+    if (m_refusedFolder == row)
+        return;
+    m_refusedFolder = row;
+    Q_EMIT refusedFolderChanged();
 }
 
 void SettingsModel::stopWatching(const QString &path)

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
@@ -19,6 +21,7 @@
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace SettingsEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class NotifyRowState { available, denied };
 Q_ENUM_NS(NotifyRowState)
@@ -33,15 +36,38 @@ Q_ENUM_NS(FolderAccessKind)
 
 } // namespace SettingsEnums
 
+// QML names, scoped as for every enumeration class: SystemState.LoginItemStatus.enabled,
+// SystemState.NotificationAuthorization.denied, InstallPlace.InstallLocation.temporary.
+namespace ServiceEnumsForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ServiceEnums)
+QML_NAMED_ELEMENT(SystemState)
+} // namespace ServiceEnumsForeign
+
+namespace InstallLocationEnumsForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(InstallLocationEnums)
+QML_NAMED_ELEMENT(InstallPlace)
+} // namespace InstallLocationEnumsForeign
+
 class Preferences;
 class ReviewModel;
 
 // The two states of the notify row: denied points the user to the system settings.
 using SettingsEnums::NotifyRowState;
 
-// One watched folder as the Settings screen lists it.
+// One watched folder as the Settings screen lists it; QML reads the access flattened.
 struct WatchedFolderRow
 {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString displayPath MEMBER displayPath CONSTANT)
+    Q_PROPERTY(SettingsEnums::FolderAccessKind accessKind READ accessKind CONSTANT)
+    Q_PROPERTY(int looseFiles READ looseFiles CONSTANT)
+    Q_PROPERTY(QString message READ message CONSTANT)
+
+public:
     struct Access
     {
         using Kind = SettingsEnums::FolderAccessKind;
@@ -65,6 +91,10 @@ struct WatchedFolderRow
     QString name = {};
     QString displayPath = {}; // the home folder written as "~"
     Access access = {};
+
+    [[nodiscard]] SettingsEnums::FolderAccessKind accessKind() const { return access.kind; }
+    [[nodiscard]] int looseFiles() const { return access.looseFiles; }
+    [[nodiscard]] QString message() const { return access.message; }
 
     friend bool operator==(const WatchedFolderRow &, const WatchedFolderRow &) = default;
 };
@@ -90,7 +120,15 @@ class SettingsModel : public QObject
     Q_PROPERTY(bool notifyAfterTidy READ notifyAfterTidy NOTIFY notifyAfterTidyChanged)
     Q_PROPERTY(bool notificationsDenied READ notificationsDenied NOTIFY notificationsChanged)
     Q_PROPERTY(NotifyRowState notifyRowState READ notifyRowState NOTIFY notificationsChanged)
-    Q_PROPERTY(QList<WatchedFolderRow> watchedFolderRows READ watchedFolderRows NOTIFY watchedFolderRowsChanged)
+    // WatchedFolderRow gadgets.
+    Q_PROPERTY(QVariantList watchedFolderRows READ watchedFolderRowsValue NOTIFY watchedFolderRowsChanged)
+    // The folder last turned away by addFolder, as a WatchedFolderRow whose message says
+    // why; undefined when none.
+    Q_PROPERTY(QVariant refusedFolder READ refusedFolderValue NOTIFY refusedFolderChanged)
+    // False where no tool for the desktop's notification settings is installed.
+    Q_PROPERTY(bool canOpenNotificationSettings READ canOpenNotificationSettings CONSTANT)
+    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY isRefreshingChanged)
+    Q_PROPERTY(bool isSwitchingNotify READ isSwitchingNotify NOTIFY isSwitchingNotifyChanged)
 
 public:
     // `preferences` and `review` must outlive the model.
@@ -121,13 +159,24 @@ public:
     }
     // In the order of the watched folders.
     [[nodiscard]] QList<WatchedFolderRow> watchedFolderRows() const;
+    [[nodiscard]] QVariantList watchedFolderRowsValue() const;
+    [[nodiscard]] std::optional<WatchedFolderRow> refusedFolder() const { return m_refusedFolder; }
+    [[nodiscard]] QVariant refusedFolderValue() const
+    {
+        return m_refusedFolder ? QVariant::fromValue(*m_refusedFolder) : QVariant();
+    }
+    [[nodiscard]] bool canOpenNotificationSettings() const;
+    [[nodiscard]] bool isRefreshing() const { return m_refreshes > 0; }
+    [[nodiscard]] bool isSwitchingNotify() const { return m_notifySwitches > 0; }
 
     // For models that derive values from the same waiting files.
     [[nodiscard]] ReviewModel &review() const { return m_review; }
 
     // Reads the login item and the permission again; completes a pending wish for
     // notifications once the permission is allowed.
-    QCoro::Task<> refresh();
+    QCoro::Task<> refreshTask();
+    // Starts refreshTask; isRefreshing while any runs.
+    Q_INVOKABLE void refresh();
     // The Open at login switch: outside the installed-programs folders the first
     // switch-on only raises the install-location question.
     Q_INVOKABLE void setOpenAtLogin(bool on);
@@ -138,12 +187,18 @@ public:
     Q_INVOKABLE void openLoginItemsSettings();
     // Switching on asks for the permission when it is not determined yet; the flag is
     // stored as on only while the permission is allowed.
-    QCoro::Task<> setNotifyAfterTidy(bool on);
+    QCoro::Task<> setNotifyAfterTidyTask(bool on);
+    // Starts setNotifyAfterTidyTask; isSwitchingNotify while any runs.
+    Q_INVOKABLE void setNotifyAfterTidy(bool on);
     Q_INVOKABLE void openNotificationSettings();
     Q_INVOKABLE void openFolderAccessSettings();
     // Adds the folder unless the application cannot use it (its own data folder, a
-    // trash); gives the row of a refused folder, none when it is watched.
-    std::optional<WatchedFolderRow> addFolder(const QUrl &folder);
+    // trash); gives the row of a refused folder, none when it is watched or is no
+    // local folder. Sets refusedFolder either way.
+    std::optional<WatchedFolderRow> addFolderRow(const QUrl &folder);
+    // The same for a view: why the folder was refused, empty when it is watched.
+    Q_INVOKABLE QString addFolder(const QUrl &folder);
+    Q_INVOKABLE void clearRefusedFolder();
     Q_INVOKABLE void stopWatching(const QString &path);
     // Gives the name in effect afterwards: the previous one after an invalid name.
     Q_INVOKABLE QString setUnmatchedFolder(const QString &text);
@@ -159,6 +214,9 @@ Q_SIGNALS:
     void isLoadedChanged();
     void notifyAfterTidyChanged();
     void watchedFolderRowsChanged();
+    void refusedFolderChanged();
+    void isRefreshingChanged();
+    void isSwitchingNotifyChanged();
 
 private:
     void setLoginItem(LoginItemStatus status);
@@ -166,6 +224,7 @@ private:
     void setLoginItemFailed(bool failed);
     void setAskingAboutInstallLocation(bool asking);
     [[nodiscard]] WatchedFolderRow row(const QString &path) const;
+    void setRefusedFolder(const std::optional<WatchedFolderRow> &row);
 
     LoginItemStatus m_loginItem = LoginItemStatus::disabled;
     NotificationAuthorization m_notifications = NotificationAuthorization::notDetermined;
@@ -184,4 +243,7 @@ private:
     // Bumped by every switch of the notify flag: an answer that arrives after a later
     // switch must not store its flag over the user's later choice.
     qint64 m_notifySwitch = 0;
+    std::optional<WatchedFolderRow> m_refusedFolder;
+    int m_refreshes = 0;
+    int m_notifySwitches = 0;
 };

@@ -34,6 +34,8 @@ class UpdatesModel : public QObject
                    automaticallyChecksChanged)
     Q_PROPERTY(bool canCheck READ canCheck NOTIFY canCheckChanged)
     Q_PROPERTY(bool showsMoveToUpdateNote READ showsMoveToUpdateNote CONSTANT)
+    // The host a check asks; empty when the system's software updates bring new versions.
+    Q_PROPERTY(QString checkHost READ checkHost CONSTANT)
     Q_PROPERTY(bool hasDeferredAlert READ hasDeferredAlert NOTIFY hasDeferredAlertChanged)
 
 public:
@@ -45,6 +47,7 @@ public:
     [[nodiscard]] bool canCheck() const { return m_canCheck; }
     // A copy that runs from a read-only place cannot update itself.
     [[nodiscard]] bool showsMoveToUpdateNote() const { return m_showsMoveToUpdateNote; }
+    [[nodiscard]] QString checkHost() const { return m_updater->checkHost(); }
     // A scheduled alert waits for the user to become idle.
     [[nodiscard]] bool hasDeferredAlert() const { return m_hasDeferredAlert; }
 

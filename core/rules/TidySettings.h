@@ -7,13 +7,26 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+// The meta-object of this header's enumerations: their case names are their stored texts.
+namespace TidySettingsEnums {
+Q_NAMESPACE
+
 enum class OrganizeMode { byType, byDate };
+Q_ENUM_NS(OrganizeMode)
+
 enum class AppearanceMode { system, light, dark };
+Q_ENUM_NS(AppearanceMode)
+
+} // namespace TidySettingsEnums
+
+using TidySettingsEnums::AppearanceMode;
+using TidySettingsEnums::OrganizeMode;
 
 [[nodiscard]] QString toString(OrganizeMode mode);
 [[nodiscard]] std::optional<OrganizeMode> organizeModeFromString(const QString &text);

@@ -224,7 +224,7 @@ private slots:
         m_preferences->setNotifyAfterAutoTidy(false);
         m_loginItems->currentStatus = loginItem;
         build(where);
-        QCoro::waitFor(m_settings->refresh());
+        QCoro::waitFor(m_settings->refreshTask());
         m_model->setTidyAutomatically(!autoTidy);
         m_model->setNotifyAfterTidy(false);
         m_model->setOpenAtLogin(!openAtLogin);
@@ -316,7 +316,7 @@ private slots:
         QVERIFY(m_model->openAtLogin());
         m_reported.clear();
 
-        QCoro::Task<> saving = m_model->save();
+        QCoro::Task<> saving = m_model->saveTask();
         // Automatic is on; the system's prompt is open and the login item untouched.
         QVERIFY(m_preferences->autoTidy());
         QVERIFY(m_preferences->automaticCutoff().has_value());
@@ -339,7 +339,7 @@ private slots:
         m_model->setBacklogAnswer(BacklogAnswer::tidyNow);
         m_model->setNotifyAfterTidy(false);
         m_preferences->setNotifyAfterAutoTidy(false);
-        QCoro::waitFor(m_model->save());
+        QCoro::waitFor(m_model->saveTask());
         QVERIFY(m_preferences->autoTidy());
         QVERIFY(!m_preferences->automaticCutoff().has_value());
     }
@@ -354,7 +354,7 @@ private slots:
         const BacklogQuestion question{.id = QUuid::createUuid(), .origin = AutomaticOrigin::popover};
         m_automatic->setQuestion(question);
 
-        QCoro::waitFor(m_model->save());
+        QCoro::waitFor(m_model->saveTask());
         // The switch was not called: it would have dropped the pending question.
         QVERIFY(m_automatic->question() == question);
         QVERIFY(m_preferences->autoTidy());
@@ -385,7 +385,7 @@ private slots:
         m_preferences->setNotifyAfterAutoTidy(stored);
         build(InstallLocation::elsewhere);
         m_model->setNotifyAfterTidy(choice);
-        QCoro::waitFor(m_model->save());
+        QCoro::waitFor(m_model->saveTask());
         QCOMPARE(m_permission->statusCalls, statusCalls);
         QCOMPARE(m_permission->requestCalls, requestCalls);
         QCOMPARE(m_preferences->notifyAfterAutoTidy(), after);
@@ -428,9 +428,9 @@ private slots:
             m_preferences->markInstallHintShown();
         m_loginItems->currentStatus = before;
         build(where);
-        QCoro::waitFor(m_settings->refresh());
+        QCoro::waitFor(m_settings->refreshTask());
         m_model->setOpenAtLogin(choice);
-        QCoro::waitFor(m_model->save());
+        QCoro::waitFor(m_model->saveTask());
 
         QCOMPARE(m_loginItems->setEnabledCalls, calls);
         // Never the Settings screen's question; a registration outside Applications
@@ -445,9 +445,9 @@ private slots:
         build();
         m_model->resetChoices();
 
-        QCoro::Task<> first = m_model->save();
+        QCoro::Task<> first = m_model->saveTask();
         QVERIFY(m_model->isSaving());
-        const QCoro::Task<> second = m_model->save();
+        const QCoro::Task<> second = m_model->saveTask();
         // Turned away at once rather than waiting behind the first.
         QVERIFY(second.isReady());
         QCOMPARE(m_permission->requestCalls, 1);
@@ -456,6 +456,29 @@ private slots:
         m_permission->open();
         QCoro::waitFor(std::move(first));
         QVERIFY(!m_model->isSaving());
+        QCOMPARE(m_loginItems->setEnabledCalls, QList<bool>{true});
+    }
+
+    // The view's Save: busy from the start to the end, `saved` once, a second press ignored.
+    void saveFromTheView()
+    {
+        m_preferences->setNotifyAfterAutoTidy(false);
+        build();
+        m_model->resetChoices();
+        QSignalSpy saving(m_model.get(), &SuggestionsModel::isSavingChanged);
+        QSignalSpy saved(m_model.get(), &SuggestionsModel::saved);
+
+        m_model->save();
+        QVERIFY(m_model->isSaving());
+        QCOMPARE(saving.size(), 1);
+        m_model->save();
+        QCOMPARE(m_permission->requestCalls, 1);
+        QCOMPARE(saved.size(), 0);
+
+        m_permission->open();
+        QTRY_COMPARE(saved.size(), 1);
+        QVERIFY(!m_model->isSaving());
+        QCOMPARE(saving.size(), 2);
         QCOMPARE(m_loginItems->setEnabledCalls, QList<bool>{true});
     }
 };

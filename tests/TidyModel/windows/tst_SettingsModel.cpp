@@ -152,7 +152,7 @@ private slots:
             m_preferences->markInstallHintShown();
         m_loginItems->currentStatus = before;
         const auto settings = make(where);
-        QCoro::waitFor(settings->refresh());
+        QCoro::waitFor(settings->refreshTask());
 
         settings->setOpenAtLogin(on);
         QCOMPARE(m_loginItems->setEnabledCalls, calls);
@@ -266,7 +266,7 @@ private slots:
         m_permission->answer = userAnswer;
         const auto settings = make();
 
-        QCoro::waitFor(settings->setNotifyAfterTidy(true));
+        QCoro::waitFor(settings->setNotifyAfterTidyTask(true));
         QCOMPARE(m_permission->requestCalls, requests);
         QCOMPARE(toString(settings->notifications()), toString(after));
         QCOMPARE(m_preferences->notifyAfterAutoTidy(), stored);
@@ -283,7 +283,7 @@ private slots:
         QSignalSpy notify(settings.get(), &SettingsModel::notifyAfterTidyChanged);
         QVERIFY(settings->notifyAfterTidy());
 
-        QCoro::waitFor(settings->refresh());
+        QCoro::waitFor(settings->refreshTask());
         QVERIFY(m_preferences->notifyAfterAutoTidy());
         QVERIFY(!settings->notifyAfterTidy());
         QCOMPARE(notify.size(), 1);
@@ -292,7 +292,7 @@ private slots:
     void switchOffAsksNothing()
     {
         const auto settings = make();
-        QCoro::waitFor(settings->setNotifyAfterTidy(false));
+        QCoro::waitFor(settings->setNotifyAfterTidyTask(false));
         QVERIFY(!m_preferences->notifyAfterAutoTidy());
         QCOMPARE(m_permission->statusCalls, 0);
         QCOMPARE(m_permission->requestCalls, 0);
@@ -312,19 +312,19 @@ private slots:
         m_permission->answer = NotificationAuthorization::denied;
         const auto settings = make();
 
-        QCoro::waitFor(settings->setNotifyAfterTidy(true));
+        QCoro::waitFor(settings->setNotifyAfterTidyTask(true));
         QVERIFY(!m_preferences->notifyAfterAutoTidy());
         if (withdrawn)
-            QCoro::waitFor(settings->setNotifyAfterTidy(false));
+            QCoro::waitFor(settings->setNotifyAfterTidyTask(false));
 
         m_permission->current = NotificationAuthorization::allowed;
-        QCoro::waitFor(settings->refresh());
+        QCoro::waitFor(settings->refreshTask());
         QCOMPARE(toString(settings->notifications()), toString(NotificationAuthorization::allowed));
         QCOMPARE(m_preferences->notifyAfterAutoTidy(), !withdrawn);
 
         // The wish is used up: switching off and refreshing again leaves it off.
-        QCoro::waitFor(settings->setNotifyAfterTidy(false));
-        QCoro::waitFor(settings->refresh());
+        QCoro::waitFor(settings->setNotifyAfterTidyTask(false));
+        QCoro::waitFor(settings->refreshTask());
         QVERIFY(!m_preferences->notifyAfterAutoTidy());
     }
 
@@ -332,7 +332,7 @@ private slots:
     {
         const auto settings = make();
         m_loginItems->currentStatus = LoginItemStatus::requiresApproval;
-        QCoro::waitFor(settings->refresh());
+        QCoro::waitFor(settings->refreshTask());
         QCOMPARE(toString(settings->loginItem()), toString(LoginItemStatus::requiresApproval));
     }
 
@@ -342,9 +342,9 @@ private slots:
         m_preferences->setNotifyAfterAutoTidy(false);
         const auto settings = make(InstallLocation::applications, gated);
 
-        QCoro::Task<> on = settings->setNotifyAfterTidy(true);
+        QCoro::Task<> on = settings->setNotifyAfterTidyTask(true);
         QCOMPARE(gated->requestCalls, 1);
-        QCoro::waitFor(settings->setNotifyAfterTidy(false));
+        QCoro::waitFor(settings->setNotifyAfterTidyTask(false));
         gated->open();
         QCoro::waitFor(std::move(on));
 
@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(toString(settings->notifications()), toString(NotificationAuthorization::allowed));
         QVERIFY(!m_preferences->notifyAfterAutoTidy());
         // And no wish was left behind for a refresh to complete.
-        QCoro::waitFor(settings->refresh());
+        QCoro::waitFor(settings->refreshTask());
         QVERIFY(!m_preferences->notifyAfterAutoTidy());
     }
 
@@ -361,7 +361,7 @@ private slots:
         const auto gated = std::make_shared<GatedPermission>();
         m_preferences->setNotifyAfterAutoTidy(false);
         auto settings = make(InstallLocation::applications, gated);
-        QCoro::Task<> on = settings->setNotifyAfterTidy(true);
+        QCoro::Task<> on = settings->setNotifyAfterTidyTask(true);
         settings.reset();
         gated->open();
         QCoro::waitFor(std::move(on));
@@ -488,7 +488,7 @@ private slots:
 
         m_preferences->setWatchedFolders({downloads});
         const auto settings = make();
-        const std::optional<WatchedFolderRow> refused = settings->addFolder(url);
+        const std::optional<WatchedFolderRow> refused = settings->addFolderRow(url);
         QCOMPARE(m_preferences->watchedFolders(), watched);
         QCOMPARE(preferencesStore(*m_dir).loadSettings({}).watchedFolders, watched);
         QCOMPARE(refused.has_value(), refusal.has_value());
@@ -497,6 +497,89 @@ private slots:
             QCOMPARE(refused->access, Access::unreadable(*refusal));
             QCOMPARE(refused->id, Preferences::standardizedFolder(url.toLocalFile()));
         }
+        // The screen keeps showing the refused folder.
+        QCOMPARE(settings->refusedFolder(), refused);
+    }
+
+    // The view's form: the reason as text, the refused row kept until dismissed or
+    // until a folder is watched.
+    void addFolderFromTheView()
+    {
+        m_preferences->setWatchedFolders({downloads});
+        const auto settings = make();
+        QSignalSpy refusedChanged(settings.get(), &SettingsModel::refusedFolderChanged);
+        QVERIFY(!settings->refusedFolderValue().isValid());
+
+        QCOMPARE(settings->addFolder(QUrl::fromLocalFile(dataFolder)), u"This folder holds your rules and history."_s);
+        QCOMPARE(refusedChanged.size(), 1);
+        const WatchedFolderRow shown = settings->refusedFolderValue().value<WatchedFolderRow>();
+        QCOMPARE(shown.name, u"app.larkspan.ziru"_s);
+        QCOMPARE(shown.message(), u"This folder holds your rules and history."_s);
+        QCOMPARE(shown.accessKind(), SettingsEnums::FolderAccessKind::unreadable);
+        QCOMPARE(m_preferences->watchedFolders(), QStringList{downloads});
+
+        // The same refusal again is no change.
+        settings->addFolder(QUrl::fromLocalFile(dataFolder));
+        QCOMPARE(refusedChanged.size(), 1);
+        settings->clearRefusedFolder();
+        QCOMPARE(refusedChanged.size(), 2);
+        QVERIFY(!settings->refusedFolderValue().isValid());
+
+        settings->addFolder(QUrl::fromLocalFile(homeTrash));
+        QCOMPARE(refusedChanged.size(), 3);
+        QCOMPARE(settings->addFolder(QUrl::fromLocalFile(home + u"/Projects"_s)), QString());
+        QCOMPARE(refusedChanged.size(), 4);
+        QVERIFY(!settings->refusedFolder());
+        QCOMPARE(m_preferences->watchedFolders(), (QStringList{downloads, home + u"/Projects"_s}));
+    }
+
+    void rowsReachQmlAsGadgets()
+    {
+        m_preferences->setWatchedFolders({downloads});
+        const auto settings = make();
+        receive({}, {PlannedMove{.source = downloads + u"/a.pdf"_s}});
+        const QVariantList rows = settings->property("watchedFolderRows").toList();
+        QCOMPARE(rows.size(), 1);
+        const WatchedFolderRow row = rows.first().value<WatchedFolderRow>();
+        QCOMPARE(row, settings->watchedFolderRows().first());
+        QCOMPARE(row.looseFiles(), settings->watchedFolderRows().first().access.looseFiles);
+    }
+
+    void canOpenNotificationSettingsFollowsTheDesktop()
+    {
+        m_systemSettings->hasNotificationsTool = false;
+        QVERIFY(!make()->canOpenNotificationSettings());
+        m_systemSettings->hasNotificationsTool = true;
+        QVERIFY(make()->canOpenNotificationSettings());
+    }
+
+    // The invokables start the tasks and report them running until every one has ended.
+    void viewActionsReportWhileRunning()
+    {
+        const auto gate = std::make_shared<GatedPermission>();
+        gate->holdStatus = true;
+        const auto settings = make(InstallLocation::applications, gate);
+        QSignalSpy refreshing(settings.get(), &SettingsModel::isRefreshingChanged);
+        QSignalSpy switching(settings.get(), &SettingsModel::isSwitchingNotifyChanged);
+
+        settings->refresh();
+        settings->refresh();
+        QVERIFY(settings->isRefreshing());
+        QCOMPARE(refreshing.size(), 1);
+        settings->setNotifyAfterTidy(false);
+        // Switching off asks nothing: it ends at once.
+        QTRY_VERIFY(!settings->isSwitchingNotify());
+        QCOMPARE(switching.size(), 2);
+        settings->setNotifyAfterTidy(true);
+        QVERIFY(settings->isSwitchingNotify());
+
+        gate->open();
+        QTRY_VERIFY(!settings->isRefreshing());
+        QTRY_VERIFY(!settings->isSwitchingNotify());
+        QCOMPARE(refreshing.size(), 2);
+        QCOMPARE(switching.size(), 4);
+        QCOMPARE(gate->statusCalls, 3);
+        QVERIFY(m_preferences->notifyAfterAutoTidy());
     }
 
     // A link names the folder it points to: the data folder and the trash are
@@ -528,7 +611,7 @@ private slots:
 
         SettingsModel settings(*m_preferences, *m_review, m_loginItems, InstallLocation::applications, m_permission,
                                m_systemSettings, real);
-        const std::optional<WatchedFolderRow> refused = settings.addFolder(QUrl::fromLocalFile(link));
+        const std::optional<WatchedFolderRow> refused = settings.addFolderRow(QUrl::fromLocalFile(link));
         QCOMPARE(refused.has_value(), refusal.has_value());
         QCOMPARE(m_preferences->watchedFolders(), refusal ? QStringList{downloads} : (QStringList{downloads, link}));
         if (refused)

@@ -10,6 +10,8 @@ class FakeSystemSettings final : public SystemSettingsOpening
 public:
     void openFilesAndFolders() override;
     void openNotifications() override;
+    [[nodiscard]] bool canOpenNotifications() const override { return hasNotificationsTool; }
 
     QStringList opened;
+    bool hasNotificationsTool = true;
 };

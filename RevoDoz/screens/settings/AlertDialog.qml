@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Ziru.Design
+
+// A small modal question with two answers. Return chooses the default answer, Escape
+// the cancelling one; closing it any other way counts as cancelling. `answered` comes
+// once per showing.
+Dialog {
+    id: root
+
+    property string message
+    property string acceptTitle
+    property string rejectTitle: qsTr("Cancel")
+    property bool acceptIsDestructive: false
+    // Return chooses the cancelling answer (for a question whose safe answer is "no").
+    property bool rejectIsDefault: false
+    property bool answeredOnce: false
+
+    signal answered(bool accepted)
+
+    function choose(accepted) {
+        if (root.answeredOnce)
+            return;
+        root.answeredOnce = true;
+        root.close();
+        root.answered(accepted);
+    }
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    width: 380
+    modal: true
+    padding: 20
+    closePolicy: Popup.CloseOnEscape
+    header: Item {}
+    footer: Item {}
+    onAboutToShow: root.answeredOnce = false
+    onOpened: (root.rejectIsDefault ? rejectButton : acceptButton).forceActiveFocus(Qt.TabFocusReason)
+    onClosed: root.choose(false)
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25)
+    }
+    background: Rectangle {
+        radius: 12
+        color: Theme.raised
+        border.width: 0.5
+        border.color: Theme.hairlineStrong
+    }
+
+    contentItem: FocusScope {
+        implicitWidth: column.implicitWidth
+        implicitHeight: column.implicitHeight
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.title
+        Accessible.description: root.message
+        Keys.onReturnPressed: root.choose(!root.rejectIsDefault)
+        Keys.onEnterPressed: root.choose(!root.rejectIsDefault)
+
+        Column {
+            id: column
+            width: parent.width
+            spacing: 12
+
+            PlainText {
+                objectName: "alertTitle"
+                width: parent.width
+                text: root.title
+                textStyle: Theme.GroupTitle
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+                Accessible.role: Accessible.Heading
+            }
+            PlainText {
+                objectName: "alertMessage"
+                width: parent.width
+                visible: root.message.length > 0
+                text: root.message
+                textStyle: Theme.Meta
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+
+                PillButton {
+                    id: rejectButton
+                    objectName: "rejectButton"
+                    text: root.rejectTitle
+                    variant: root.rejectIsDefault ? PillButton.Primary : PillButton.Secondary
+                    onClicked: root.choose(false)
+                }
+                PillButton {
+                    id: acceptButton
+                    objectName: "acceptButton"
+                    text: root.acceptTitle
+                    variant: root.acceptIsDestructive ? PillButton.Destructive
+                           : root.rejectIsDefault ? PillButton.Secondary : PillButton.Primary
+                    onClicked: root.choose(true)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,93 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Ziru.Design
+
+// Minus and plus for a whole number in a range, one focus stop; Up and Down step too.
+// It reports a step through `stepped` and shows the owner's `shown` value.
+SpinBox {
+    id: root
+
+    property int shown
+    property string label
+    // What assistive technology reads as the value, e.g. "5 minutes".
+    property string spokenValue
+
+    signal stepped(int value)
+
+    function stepBy(delta) {
+        const target = Math.max(root.from, Math.min(root.to, root.shown + delta));
+        if (root.enabled && target !== root.shown)
+            root.stepped(target);
+    }
+
+    value: root.shown
+    onValueModified: {
+        const chosen = root.value;
+        // The owner stores the value; show what it stored.
+        root.value = Qt.binding(() => root.shown);
+        root.stepped(chosen);
+    }
+
+    editable: false
+    stepSize: 1
+    padding: 0
+    spacing: 0
+    implicitWidth: 58
+    implicitHeight: 24
+    opacity: root.enabled ? 1 : 0.4
+    focusPolicy: Qt.StrongFocus
+
+    contentItem: Item {}
+    background: Rectangle {
+        radius: 6
+        color: Theme.raised
+        border.width: 0.5
+        border.color: Theme.hairlineStrong
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 0.5
+            height: parent.height - 8
+            color: Theme.hairline
+        }
+        FocusRing {
+            target: parent
+            shown: root.visualFocus
+            outset: 2
+            radius: 8
+        }
+    }
+    down.indicator: Item {
+        x: 0
+        width: root.width / 2
+        height: root.height
+        opacity: root.value > root.from ? 1 : 0.35
+        Accessible.ignored: true
+
+        Symbol {
+            anchors.centerIn: parent
+            name: "minus"
+            size: 10
+            color: Theme.primaryInk
+        }
+    }
+    up.indicator: Item {
+        x: root.width / 2
+        width: root.width / 2
+        height: root.height
+        opacity: root.value < root.to ? 1 : 0.35
+        Accessible.ignored: true
+
+        Symbol {
+            anchors.centerIn: parent
+            name: "plus"
+            size: 10
+            color: Theme.primaryInk
+        }
+    }
+
+    Accessible.role: Accessible.SpinBox
+    Accessible.name: root.label
+    Accessible.description: root.spokenValue
+}
