@@ -27,10 +27,12 @@ QVariant HistoryListModel::value(const HistoryListItem &item, int role)
 {
     const HistoryRow &row = item.row;
     switch (role) {
-    case IdRole:
-        return row.id;
+    case EntryIdRole:
+        return row.idText();
     case DayRole:
         return item.day;
+    case DayKeyRole:
+        return item.dayKey;
     case DateRole:
         return row.date;
     case KindRole:
@@ -40,10 +42,10 @@ QVariant HistoryListModel::value(const HistoryListItem &item, int role)
     case FailedCountRole:
         return row.failedCount;
     case DestinationsRole:
-        return variantList(row.destinations);
+        return row.destinationList();
     case SourcesRole:
-        return variantList(row.sources);
-    case StateRole:
+        return row.sourceList();
+    case TidyStateRole:
         return toString(row.state.kind);
     case UndoneDateRole:
         return row.isUndone() ? QVariant(row.state.date) : QVariant();
@@ -62,9 +64,11 @@ QVariant HistoryListModel::value(const HistoryListItem &item, int role)
     case IsTrashOnlyRole:
         return row.isTrashOnly;
     case MatchesRole:
-        return variantList(row.matches);
+        return row.matchList();
     case IsExpandedRole:
         return item.isExpanded;
+    case IsUndoingRole:
+        return item.isUndoing;
     case FilesRole:
         return variantList(item.files);
     default:
@@ -73,15 +77,19 @@ QVariant HistoryListModel::value(const HistoryListItem &item, int role)
 }
 
 QList<HistoryListItem> HistoryListModel::itemsFor(const QList<HistoryDay> &days, const QSet<QUuid> &expanded,
-                                                  const HistoryItemsByEntry &expandedFiles)
+                                                  const HistoryItemsByEntry &expandedFiles,
+                                                  const QList<QUuid> &undoing, const QTimeZone &timeZone)
 {
     QList<HistoryListItem> items;
     for (const HistoryDay &day : days) {
+        const QString dayKey = day.id.toTimeZone(timeZone).date().toString(Qt::ISODate);
         for (const HistoryRow &row : day.entries) {
             items.append({
                 .row = row,
                 .day = day.id,
+                .dayKey = dayKey,
                 .isExpanded = expanded.contains(row.id),
+                .isUndoing = undoing.contains(row.id),
                 .files = expandedFiles.value(row.id),
             });
         }

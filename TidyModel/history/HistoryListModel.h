@@ -14,7 +14,9 @@ struct HistoryListItem
 {
     HistoryRow row = {};
     QDateTime day = {}; // the start of the row's local day: the section it shows under
+    QString dayKey = {}; // that day's local date, "yyyy-MM-dd"
     bool isExpanded = false;
+    bool isUndoing = false;
     QList<HistoryItem> files = {}; // the open row's file list; empty while closed
 
     friend bool operator==(const HistoryListItem &, const HistoryListItem &) = default;
@@ -32,15 +34,16 @@ class HistoryListModel : public KeyedListModel<HistoryListItem, QUuid>
 
 public:
     enum Role {
-        IdRole = Qt::UserRole + 1,
+        EntryIdRole = Qt::UserRole + 1, // without braces; "id" is no name for QML
         DayRole,
+        DayKeyRole, // the local date of the day, "yyyy-MM-dd": the section
         DateRole,
         KindRole, // "reviewed", "automatic" or "onboarding"
         FileCountRole,
         FailedCountRole,
         DestinationsRole, // list of HistoryDestination
         SourcesRole,      // list of HistorySource
-        StateRole,        // "active", "undone" or "partiallyUndone"
+        TidyStateRole,    // "active", "undone" or "partiallyUndone"
         UndoneDateRole,   // null unless undone
         RestoredCountRole, // partiallyUndone: files put back ...
         StateTotalRole,    // ... of this many
@@ -51,6 +54,7 @@ public:
         IsTrashOnlyRole,
         MatchesRole, // list of HistoryItem
         IsExpandedRole,
+        IsUndoingRole, // an undo of this row runs
         FilesRole, // list of HistoryItem
     };
     Q_ENUM(Role)
@@ -61,9 +65,11 @@ public:
     // Applies `items` as a diff keyed by entry id; `lastDiff` tells what it announced.
     void setItems(const QList<HistoryListItem> &items) { applyItems(items); }
 
-    // The lines for these days, in order, with the open rows' file lists.
+    // The lines for these days, in order, with the open rows' file lists; days are
+    // local to `timeZone`.
     [[nodiscard]] static QList<HistoryListItem> itemsFor(const QList<HistoryDay> &days, const QSet<QUuid> &expanded,
-                                                         const HistoryItemsByEntry &expandedFiles);
+                                                         const HistoryItemsByEntry &expandedFiles,
+                                                         const QList<QUuid> &undoing, const QTimeZone &timeZone);
     // The value of a role for one line; invalid for an unknown role.
     [[nodiscard]] static QVariant value(const HistoryListItem &item, int role);
 };

@@ -5,6 +5,10 @@
 
 #include <QPointer>
 
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+
 #include <algorithm>
 
 HistoryModel::HistoryModel(TidyPerforming &engine, ScanControlling &scans, DataHealth &health,
@@ -17,6 +21,9 @@ HistoryModel::HistoryModel(TidyPerforming &engine, ScanControlling &scans, DataH
     , m_timeZone(std::move(timeZone))
     , m_now(std::move(now))
 {
+    m_midnight.setSingleShot(true);
+    // Today and yesterday move on at midnight even while nothing else changes.
+    connect(&m_midnight, &QTimer::timeout, this, &HistoryModel::rebuild);
 }
 
 // MARK: - List, days, search and facts
@@ -70,11 +77,71 @@ void HistoryModel::rebuild()
     // From every entry, not only the rows the search kept.
     setFacts(HistoryRows::computeFacts(m_entries, m_now(), m_timeZone));
     updateRows();
+    updateLastTidy();
+    updateToday();
 }
 
 void HistoryModel::updateRows()
 {
-    m_rows.setItems(HistoryListModel::itemsFor(m_days, m_expanded, m_expandedFiles));
+    m_rows.setItems(HistoryListModel::itemsFor(m_days, m_expanded, m_expandedFiles, m_undoing, m_timeZone));
+}
+
+void HistoryModel::updateLastTidy()
+{
+    std::optional<HistoryRow> row;
+    if (const std::optional<HistoryEntry> entry = lastTidy()) {
+        const auto known = m_availability.constFind(entry->id);
+        row = HistoryRows::makeRow(*entry, known == m_availability.cend() ? std::nullopt : std::optional(*known),
+                                   QString(), m_locations);
+    }
+    if (m_lastTidy == row)
+        return;
+    m_lastTidy = row;
+    Q_EMIT lastTidyChanged();
+}
+
+void HistoryModel::updateToday()
+{
+    const QDateTime now = m_now().toTimeZone(m_timeZone);
+    const QString key = now.date().toString(Qt::ISODate);
+    const QDateTime next = HistoryRows::startOfDay(now.addDays(1), m_timeZone);
+    // A second late, so that the clock reads the new day.
+    m_midnight.start(std::chrono::milliseconds(std::max<qint64>(now.msecsTo(next), 0) + 1000));
+    if (m_todayKey == key)
+        return;
+    m_todayKey = key;
+    Q_EMIT todayKeyChanged();
+}
+
+QVariant HistoryModel::undoTargetValue() const
+{
+    return m_undoTarget ? QVariant::fromValue(HistoryUndoTarget::from(*m_undoTarget)) : QVariant();
+}
+
+QVariant HistoryModel::lastTidyValue() const
+{
+    return m_lastTidy ? QVariant::fromValue(*m_lastTidy) : QVariant();
+}
+
+QStringList HistoryModel::undoingIds() const
+{
+    QStringList ids;
+    ids.reserve(m_undoing.size());
+    for (const QUuid &id : m_undoing)
+        ids.append(id.toString(QUuid::WithoutBraces));
+    return ids;
+}
+
+void HistoryModel::setUndoing(const QUuid &id, bool undoing)
+{
+    if (undoing == m_undoing.contains(id))
+        return;
+    if (undoing)
+        m_undoing.append(id);
+    else
+        m_undoing.removeAll(id);
+    updateRows();
+    Q_EMIT undoingChanged();
 }
 
 void HistoryModel::setDays(const QList<HistoryDay> &days)
@@ -177,14 +244,42 @@ QCoro::Task<> HistoryModel::refreshAvailability()
 
 // MARK: - Undo
 
-QCoro::Task<std::optional<UndoReport>> HistoryModel::undo(QUuid id)
+void HistoryModel::undo(const QString &id)
 {
+    const QUuid uuid = QUuid::fromString(id);
+    if (m_undoing.contains(uuid))
+        return;
+    QCoro::connect(undoTask(uuid), this, [this, id](const std::optional<UndoReport> &report) {
+        Q_EMIT undoFinished(id, report ? QVariant::fromValue(HistoryUndoReport::from(*report)) : QVariant());
+    });
+}
+
+void HistoryModel::undoLatest()
+{
+    if (!m_undoTarget || isUndoing())
+        return;
+    undo(m_undoTarget->entryID.toString(QUuid::WithoutBraces));
+}
+
+void HistoryModel::refreshUndoAvailability()
+{
+    refreshAvailability();
+}
+
+QCoro::Task<std::optional<UndoReport>> HistoryModel::undoTask(QUuid id)
+{
+    // A second press while the first undo runs would find the files already back and
+    // report nothing to put back over the first one's report.
+    if (m_undoing.contains(id))
+        co_return std::nullopt;
     const QPointer<HistoryModel> self(this);
+    setUndoing(id, true);
     m_scans.cancelScan();
     const std::optional<UndoOutcome> outcome = co_await m_engine.undo(id);
     const std::optional<UndoReport> report = outcome ? outcome->report : std::nullopt;
     if (!self)
         co_return report;
+    setUndoing(id, false);
     if (outcome)
         applyUndoOutcome(*outcome);
     // The entries-changed callback runs application code.
@@ -194,11 +289,11 @@ QCoro::Task<std::optional<UndoReport>> HistoryModel::undo(QUuid id)
     co_return report;
 }
 
-QCoro::Task<std::optional<UndoReport>> HistoryModel::undoLatest()
+QCoro::Task<std::optional<UndoReport>> HistoryModel::undoLatestTask()
 {
     if (!m_undoTarget)
         co_return std::nullopt;
-    co_return co_await undo(m_undoTarget->entryID);
+    co_return co_await undoTask(m_undoTarget->entryID);
 }
 
 QCoro::Task<int> HistoryModel::undoEntries(QList<QUuid> ids)
@@ -215,7 +310,7 @@ QCoro::Task<int> HistoryModel::undoEntries(QList<QUuid> ids)
     const QPointer<HistoryModel> self(this);
     int restored = 0;
     for (const HistoryEntry &candidate : std::as_const(candidates)) {
-        const std::optional<UndoReport> report = co_await undo(candidate.id);
+        const std::optional<UndoReport> report = co_await undoTask(candidate.id);
         if (report)
             restored += report->restored;
         if (!self)

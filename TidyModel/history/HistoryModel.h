@@ -13,6 +13,9 @@
 #include <QObject>
 #include <QSet>
 #include <QTimeZone>
+#include <QTimer>
+#include <QVariant>
+#include <QStringList>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
@@ -38,7 +41,17 @@ class HistoryModel : public QObject
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QSet<QUuid> expanded READ expanded NOTIFY expandedChanged)
     Q_PROPERTY(HistoryItemsByEntry expandedFiles READ expandedFiles NOTIFY expandedFilesChanged)
-    Q_PROPERTY(std::optional<UndoTarget> undoTarget READ undoTarget NOTIFY undoTargetChanged)
+    Q_PROPERTY(int entryCount READ entryCount NOTIFY entriesChanged)
+    // A HistoryUndoTarget, or undefined without one.
+    Q_PROPERTY(QVariant undoTarget READ undoTargetValue NOTIFY undoTargetChanged)
+    // The newest tidy not fully undone as a HistoryRow, or undefined.
+    Q_PROPERTY(QVariant lastTidy READ lastTidyValue NOTIFY lastTidyChanged)
+    Q_PROPERTY(bool isUndoing READ isUndoing NOTIFY undoingChanged)
+    Q_PROPERTY(QStringList undoingIds READ undoingIds NOTIFY undoingChanged)
+    // The local date of now, "yyyy-MM-dd", as the list's day keys are written.
+    Q_PROPERTY(QString todayKey READ todayKey NOTIFY todayKeyChanged)
+    // The user's calendar zone, by its IANA id, for times a view writes.
+    Q_PROPERTY(QString timeZoneId READ timeZoneId CONSTANT)
     Q_PROPERTY(HistoryListModel *rows READ rows CONSTANT)
 
 public:
@@ -56,12 +69,29 @@ public:
     [[nodiscard]] QSet<QUuid> expanded() const { return m_expanded; }
     [[nodiscard]] HistoryItemsByEntry expandedFiles() const { return m_expandedFiles; }
     [[nodiscard]] std::optional<UndoTarget> undoTarget() const { return m_undoTarget; }
+    [[nodiscard]] int entryCount() const { return int(m_entries.size()); }
+    [[nodiscard]] QVariant undoTargetValue() const;
+    [[nodiscard]] QVariant lastTidyValue() const;
+    [[nodiscard]] bool isUndoing() const { return !m_undoing.isEmpty(); }
+    [[nodiscard]] QStringList undoingIds() const;
+    [[nodiscard]] bool isUndoing(const QUuid &id) const { return m_undoing.contains(id); }
+    [[nodiscard]] QString todayKey() const { return m_todayKey; }
+    [[nodiscard]] QString timeZoneId() const { return QString::fromLatin1(m_timeZone.id()); }
     // Every row of `days`, for the screen's list.
     [[nodiscard]] HistoryListModel *rows() { return &m_rows; }
 
     void setSearchText(const QString &text);
     // Opens a row's file list, or closes it when open. An unknown id opens nothing.
     void toggleExpansion(const QUuid &id);
+    Q_INVOKABLE void toggleExpansion(const QString &id) { toggleExpansion(QUuid::fromString(id)); }
+
+    // Undoes one entry and reports through undoFinished; ignored while that entry is
+    // being undone.
+    Q_INVOKABLE void undo(const QString &id);
+    // Undoes the undo target; ignored without one and while any undo runs.
+    Q_INVOKABLE void undoLatest();
+    // Works out again which tidies can be put back (each time the screen shows).
+    Q_INVOKABLE void refreshUndoAvailability();
     // Recomputes rows, days and facts from the entries.
     void rebuild();
 
@@ -77,10 +107,11 @@ public:
     QCoro::Task<> refreshAvailability();
 
     // Cancels the scan, undoes the entry, applies the outcome and scans again, also
-    // when the engine found nothing to undo. None when it found nothing.
-    QCoro::Task<std::optional<UndoReport>> undo(QUuid id);
+    // when the engine found nothing to undo. None when it found nothing, and at once,
+    // without touching the scan, while the same entry is being undone.
+    QCoro::Task<std::optional<UndoReport>> undoTask(QUuid id);
     // The undo target's entry; none, without touching the scan, when there is no target.
-    QCoro::Task<std::optional<UndoReport>> undoLatest();
+    QCoro::Task<std::optional<UndoReport>> undoLatestTask();
     // Undoes those of `ids` that can still be undone, newest first, one at a time,
     // each with its own cancel and rescan. The number of files put back.
     QCoro::Task<int> undoEntries(QList<QUuid> ids);
@@ -99,6 +130,12 @@ Q_SIGNALS:
     void expandedChanged();
     void expandedFilesChanged();
     void undoTargetChanged();
+    void lastTidyChanged();
+    void undoingChanged();
+    void todayKeyChanged();
+    // After an undo started from QML; `report` is a HistoryUndoReport, or undefined
+    // when nothing was undone.
+    void undoFinished(const QString &id, const QVariant &report);
 
 private:
     void setDays(const QList<HistoryDay> &days);
@@ -107,6 +144,9 @@ private:
     void setExpandedFiles(const HistoryItemsByEntry &files);
     void setUndoTarget(const std::optional<UndoTarget> &target);
     void updateRows();
+    void updateLastTidy();
+    void updateToday();
+    void setUndoing(const QUuid &id, bool undoing);
 
     TidyPerforming &m_engine;
     ScanControlling &m_scans;
@@ -125,5 +165,9 @@ private:
     QHash<QUuid, UndoAvailability> m_availability;
     qint64 m_targetRequest = 0;
     qint64 m_availabilityRequest = 0;
+    QList<QUuid> m_undoing; // in the order the undos started
+    std::optional<HistoryRow> m_lastTidy;
+    QString m_todayKey;
+    QTimer m_midnight;
     HistoryListModel m_rows;
 };

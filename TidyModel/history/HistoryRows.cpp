@@ -72,6 +72,48 @@ UndoOffer UndoOffer::from(const UndoAvailability &availability)
     return none();
 }
 
+namespace {
+
+template<typename Value>
+QVariantList variantList(const QList<Value> &values)
+{
+    QVariantList list;
+    list.reserve(values.size());
+    for (const Value &value : values)
+        list.append(QVariant::fromValue(value));
+    return list;
+}
+
+} // namespace
+
+QVariantList HistoryRow::destinationList() const
+{
+    return variantList(destinations);
+}
+
+QVariantList HistoryRow::sourceList() const
+{
+    return variantList(sources);
+}
+
+QVariantList HistoryRow::matchList() const
+{
+    return variantList(matches);
+}
+
+HistoryUndoTarget HistoryUndoTarget::from(const UndoTarget &target)
+{
+    return {.entryId = target.entryID.toString(QUuid::WithoutBraces),
+            .availability = UndoOffer::from(target.availability)};
+}
+
+HistoryUndoReport HistoryUndoReport::from(const UndoReport &report)
+{
+    return {.restored = report.restored,
+            .notRestored = int(report.notRestored.size()),
+            .renamed = int(report.renamed.size())};
+}
+
 namespace HistoryRows {
 
 QString searchQuery(const QString &searchText)

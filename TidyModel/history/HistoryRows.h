@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTimeZone>
 #include <QUuid>
+#include <QVariantList>
 
 #include <optional>
 
@@ -29,6 +30,14 @@ Q_ENUM_NS(UndoOfferKind)
 // What a History row offers to undo; the same cases and counts as UndoAvailability.
 struct UndoOffer
 {
+    Q_GADGET
+    Q_PROPERTY(HistoryRowEnums::UndoOfferKind kind MEMBER kind CONSTANT)
+    // The case name, for QML, which reads no lowercase enumeration key.
+    Q_PROPERTY(QString kindName READ kindName CONSTANT)
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+    Q_PROPERTY(int of MEMBER of CONSTANT)
+
+public:
     using Kind = HistoryRowEnums::UndoOfferKind;
 
     Kind kind = Kind::none;
@@ -39,6 +48,7 @@ struct UndoOffer
     [[nodiscard]] static UndoOffer some(int count, int of) { return {.kind = Kind::some, .count = count, .of = of}; }
     [[nodiscard]] static UndoOffer none() { return {}; }
     [[nodiscard]] static UndoOffer from(const UndoAvailability &availability);
+    [[nodiscard]] QString kindName() const { return EnumText::toString(kind); }
 
     friend bool operator==(const UndoOffer &, const UndoOffer &) = default;
 };
@@ -105,9 +115,27 @@ public:
 
 using HistoryItemsByEntry = QHash<QUuid, QList<HistoryItem>>;
 
-// One tidy in the History list; identified by `id`.
+// One tidy in the History list; identified by `id`. QML reads it as a value where one
+// row stands alone (the last tidy); the list gives the same fields as roles.
 struct HistoryRow
 {
+    Q_GADGET
+    Q_PROPERTY(QString id READ idText CONSTANT)
+    Q_PROPERTY(QDateTime date MEMBER date CONSTANT)
+    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(int fileCount MEMBER fileCount CONSTANT)
+    Q_PROPERTY(int failedCount MEMBER failedCount CONSTANT)
+    Q_PROPERTY(QVariantList destinations READ destinationList CONSTANT)
+    Q_PROPERTY(QVariantList sources READ sourceList CONSTANT)
+    Q_PROPERTY(QString state READ stateName CONSTANT)
+    Q_PROPERTY(int restoredCount READ restoredCount CONSTANT)
+    Q_PROPERTY(int stateTotal READ stateTotal CONSTANT)
+    Q_PROPERTY(UndoOffer undo MEMBER undo CONSTANT)
+    Q_PROPERTY(bool isTrashOnly MEMBER isTrashOnly CONSTANT)
+    Q_PROPERTY(bool isUndone READ isUndone CONSTANT)
+    Q_PROPERTY(QVariantList matches READ matchList CONSTANT)
+
+public:
     QUuid id = {};
     QDateTime date = {};
     HistoryKind kind = HistoryKind::reviewed;
@@ -121,8 +149,50 @@ struct HistoryRow
     QList<HistoryItem> matches = {}; // files whose names match the search; empty without one
 
     [[nodiscard]] bool isUndone() const { return state.kind == HistoryState::Kind::undone; }
+    [[nodiscard]] QString idText() const { return id.toString(QUuid::WithoutBraces); }
+    [[nodiscard]] QString kindName() const { return toString(kind); }
+    [[nodiscard]] QString stateName() const { return toString(state.kind); }
+    [[nodiscard]] int restoredCount() const { return state.restored; }
+    [[nodiscard]] int stateTotal() const { return state.of; }
+    [[nodiscard]] QVariantList destinationList() const;
+    [[nodiscard]] QVariantList sourceList() const;
+    [[nodiscard]] QVariantList matchList() const;
 
     friend bool operator==(const HistoryRow &, const HistoryRow &) = default;
+};
+
+// The tidy an "Undo" without a row puts back, for QML.
+struct HistoryUndoTarget
+{
+    Q_GADGET
+    Q_PROPERTY(QString entryId MEMBER entryId CONSTANT)
+    Q_PROPERTY(UndoOffer availability MEMBER availability CONSTANT)
+
+public:
+    QString entryId = {}; // without braces
+    UndoOffer availability = {};
+
+    [[nodiscard]] static HistoryUndoTarget from(const UndoTarget &target);
+
+    friend bool operator==(const HistoryUndoTarget &, const HistoryUndoTarget &) = default;
+};
+
+// What one undo did, counted, for QML.
+struct HistoryUndoReport
+{
+    Q_GADGET
+    Q_PROPERTY(int restored MEMBER restored CONSTANT)
+    Q_PROPERTY(int notRestored MEMBER notRestored CONSTANT)
+    Q_PROPERTY(int renamed MEMBER renamed CONSTANT)
+
+public:
+    int restored = 0;
+    int notRestored = 0;
+    int renamed = 0; // put back under another name
+
+    [[nodiscard]] static HistoryUndoReport from(const UndoReport &report);
+
+    friend bool operator==(const HistoryUndoReport &, const HistoryUndoReport &) = default;
 };
 
 // One day section of the History list; identified by `id`, the day's start.

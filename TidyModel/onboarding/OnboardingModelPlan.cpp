@@ -243,7 +243,7 @@ QCoro::Task<> OnboardingModel::undoTidy()
     const QUuid id = m_tidied->id;
     m_isUndoing = true;
     const QPointer<OnboardingModel> self(this);
-    const std::optional<UndoReport> report = co_await m_history.undo(id);
+    const std::optional<UndoReport> report = co_await m_history.undoTask(id);
     if (!self)
         co_return;
     m_isUndoing = false;

@@ -148,7 +148,7 @@ QCoro::Task<> PopoverModel::undoLastTidy()
         co_return;
     m_undoing = true;
     const QPointer<PopoverModel> self(this);
-    const std::optional<UndoReport> report = co_await m_history.undoLatest();
+    const std::optional<UndoReport> report = co_await m_history.undoLatestTask();
     if (!self)
         co_return;
     m_undoing = false;

@@ -161,7 +161,7 @@ private Q_SLOTS:
 
         const HistoryListModel history;
         const QHash<int, QByteArray> names = history.roleNames();
-        QCOMPARE(int(names.size()), HistoryListModel::FilesRole - HistoryListModel::IdRole + 1);
+        QCOMPARE(int(names.size()), HistoryListModel::FilesRole - HistoryListModel::EntryIdRole + 1);
         QCOMPARE(names.value(HistoryListModel::UndoneDateRole), QByteArray("undoneDate"));
         QCOMPARE(names.value(HistoryListModel::IsTrashOnlyRole), QByteArray("isTrashOnly"));
     }

@@ -47,7 +47,7 @@ QList<QUuid> rowIds(const HistoryListModel &rows)
 {
     QList<QUuid> ids;
     for (int row = 0; row < rows.rowCount(); ++row)
-        ids.append(rows.data(rows.index(row), HistoryListModel::IdRole).toUuid());
+        ids.append(rows.data(rows.index(row), HistoryListModel::EntryIdRole).toUuid());
     return ids;
 }
 

@@ -108,7 +108,7 @@ private Q_SLOTS:
             fixture.log.append(QStringLiteral("entries"));
         });
 
-        const std::optional<UndoReport> report = QCoro::waitFor(fixture.model.undo(tidy.id));
+        const std::optional<UndoReport> report = QCoro::waitFor(fixture.model.undoTask(tidy.id));
 
         QCOMPARE(report, std::optional(UndoReport{.restored = 2}));
         QCOMPARE(fixture.log, (QStringList{"cancel", undoLine(tidy.id), "entries", "rescan"}));
@@ -128,7 +128,7 @@ private Q_SLOTS:
         const QUuid unknown = QUuid::createUuid();
         QSignalSpy entries(&fixture.model, &HistoryModel::entriesChanged);
 
-        QCOMPARE(QCoro::waitFor(fixture.model.undo(unknown)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(fixture.model.undoTask(unknown)), std::nullopt);
 
         QCOMPARE(fixture.log, (QStringList{"cancel", undoLine(unknown), "rescan"}));
         QCOMPARE(entries.size(), 0);
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QTRY_COMPARE(fixture.engine.undoTargetCalls.last()->isAnswered(), true);
 
         // No target: nothing happens, the scan goes on.
-        QCOMPARE(QCoro::waitFor(fixture.model.undoLatest()), std::nullopt);
+        QCOMPARE(QCoro::waitFor(fixture.model.undoLatestTask()), std::nullopt);
         QVERIFY(fixture.log.isEmpty());
 
         const HistoryEntry older = tidyOf(fixture.now.addSecs(-60), {"b.png", "c.png"});
@@ -153,8 +153,147 @@ private Q_SLOTS:
         fixture.start({older, newer});
         QTRY_VERIFY(fixture.model.undoTarget().has_value());
 
-        QCOMPARE(QCoro::waitFor(fixture.model.undoLatest()), std::optional(UndoReport{.restored = 2}));
+        QCOMPARE(QCoro::waitFor(fixture.model.undoLatestTask()), std::optional(UndoReport{.restored = 2}));
         QCOMPARE(fixture.log, (QStringList{"cancel", undoLine(older.id), "rescan"}));
+    }
+
+    // A second press while the first undo runs must not undo the entry again: the engine
+    // would find nothing left and its empty report would replace the good one.
+    void secondUndoOfTheSameEntryIsIgnoredWhileTheFirstRuns()
+    {
+        Fixture fixture;
+        const HistoryEntry other = tidyOf(fixture.now.addSecs(-60), {"a.png"});
+        const HistoryEntry tidy = tidyOf(fixture.now, {"b.png", "c.png"});
+        fixture.start({other, tidy});
+        fixture.engine.answerUndo = nullptr; // hold the engine's undos
+        const QString id = tidy.id.toString(QUuid::WithoutBraces);
+        QSignalSpy undoing(&fixture.model, &HistoryModel::undoingChanged);
+        QSignalSpy finished(&fixture.model, &HistoryModel::undoFinished);
+
+        fixture.model.undo(id);
+        fixture.model.undo(id);
+        QCOMPARE(QCoro::waitFor(fixture.model.undoTask(tidy.id)), std::nullopt);
+
+        QCOMPARE(fixture.engine.undos.size(), 1);
+        QVERIFY(fixture.model.isUndoing());
+        QCOMPARE(fixture.model.undoingIds(), QStringList{id});
+        QCOMPARE(undoing.size(), 1);
+        QCOMPARE(fixture.model.rows()->data(fixture.model.rows()->index(0), HistoryListModel::IsUndoingRole), true);
+        QCOMPARE(fixture.model.rows()->data(fixture.model.rows()->index(1), HistoryListModel::IsUndoingRole), false);
+        QCOMPARE(fixture.log, (QStringList{"cancel"}));
+
+        // Another entry may be undone meanwhile.
+        fixture.model.undo(other.id.toString(QUuid::WithoutBraces));
+        QCOMPARE(fixture.engine.undos.size(), 2);
+        QCOMPARE(fixture.model.undoingIds().size(), 2);
+
+        fixture.engine.undos.at(0)->release(fixture.undoInStore(tidy.id));
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toString(), id);
+        const QVariant report = finished.at(0).at(1);
+        QVERIFY(report.canConvert<HistoryUndoReport>());
+        QCOMPARE(report.value<HistoryUndoReport>(), (HistoryUndoReport{.restored = 2}));
+        QCOMPARE(fixture.model.undoingIds(), QStringList{other.id.toString(QUuid::WithoutBraces)});
+
+        fixture.engine.undos.at(1)->release(fixture.undoInStore(other.id));
+        QTRY_COMPARE(finished.size(), 2);
+        QVERIFY(!fixture.model.isUndoing());
+        QCOMPARE(undoing.size(), 4);
+        QCOMPARE(fixture.engine.undos.size(), 2);
+    }
+
+    // The report's counts come from the engine's report, by file.
+    void undoFinishedCountsWhatCameBack_data()
+    {
+        QTest::addColumn<std::optional<UndoReport>>("engineReport");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addRow("nothing undone is undefined") << std::optional<UndoReport>() << QVariant();
+        QTest::addRow("all back") << std::optional(UndoReport{.restored = 3})
+                                  << QVariant::fromValue(HistoryUndoReport{.restored = 3});
+        QTest::addRow("none back, some renamed elsewhere")
+            << std::optional(UndoReport{
+                   .restored = 1,
+                   .notRestored = {{downloads("a.png"), FailureReason{}}, {downloads("b.png"), FailureReason{}}},
+                   .renamed = {{downloads("c.png"), downloads("c 2.png")}}})
+            << QVariant::fromValue(HistoryUndoReport{.restored = 1, .notRestored = 2, .renamed = 1});
+    }
+
+    void undoFinishedCountsWhatCameBack()
+    {
+        QFETCH(std::optional<UndoReport>, engineReport);
+        QFETCH(QVariant, expected);
+        Fixture fixture;
+        const HistoryEntry tidy = tidyOf(fixture.now, {"a.png"});
+        fixture.start({tidy});
+        fixture.engine.answerUndo = [&](const QUuid &) {
+            return engineReport ? std::optional(UndoOutcome{.report = engineReport, .history = fixture.stored})
+                                : std::nullopt;
+        };
+        QSignalSpy finished(&fixture.model, &HistoryModel::undoFinished);
+
+        fixture.model.undo(tidy.id.toString(QUuid::WithoutBraces));
+
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(1), expected);
+        QCOMPARE(finished.at(0).at(1).isValid(), expected.isValid());
+    }
+
+    void undoLatestFromQml()
+    {
+        Fixture fixture;
+        const HistoryEntry tidy = tidyOf(fixture.now, {"a.png", "b.png"});
+        fixture.start({tidy});
+        QTRY_COMPARE(fixture.engine.undoTargetCalls.last()->isAnswered(), true);
+        QSignalSpy finished(&fixture.model, &HistoryModel::undoFinished);
+
+        // Without a target: undefined, and nothing happens.
+        QVERIFY(!fixture.model.undoTargetValue().isValid());
+        fixture.model.undoLatest();
+        QVERIFY(fixture.log.isEmpty());
+        QVERIFY(!fixture.model.isUndoing());
+
+        fixture.engine.answerLatestUndoTarget = [&] {
+            return std::optional(UndoTarget{.entryID = tidy.id, .availability = UndoAvailability::some(1, 2)});
+        };
+        QSignalSpy target(&fixture.model, &HistoryModel::undoTargetChanged);
+        fixture.model.refreshUndoAvailability();
+        QTRY_COMPARE(target.size(), 1);
+        const auto shown = fixture.model.undoTargetValue().value<HistoryUndoTarget>();
+        QCOMPARE(shown.entryId, tidy.id.toString(QUuid::WithoutBraces));
+        QCOMPARE(shown.availability, UndoOffer::some(1, 2));
+        QCOMPARE(shown.availability.kindName(), QStringLiteral("some"));
+
+        fixture.engine.answerUndo = nullptr;
+        fixture.model.undoLatest();
+        fixture.model.undoLatest(); // ignored while it runs
+        QCOMPARE(fixture.engine.undos.size(), 1);
+        fixture.engine.undos.first()->release(fixture.undoInStore(tidy.id));
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toString(), shown.entryId);
+        QCOMPARE(finished.at(0).at(1).value<HistoryUndoReport>().restored, 2);
+    }
+
+    // The popover's last tidy: the newest entry not fully undone, as a row.
+    void lastTidyFollowsTheEntries()
+    {
+        Fixture fixture;
+        QSignalSpy changed(&fixture.model, &HistoryModel::lastTidyChanged);
+        const HistoryEntry older = tidyOf(fixture.now.addSecs(-60), {"a.png"});
+        const HistoryEntry newer = tidyOf(fixture.now, {"b.png", "c.png"});
+        fixture.start({older, newer});
+
+        QCOMPARE(changed.size(), 1);
+        auto row = fixture.model.lastTidyValue().value<HistoryRow>();
+        QCOMPARE(row.idText(), newer.id.toString(QUuid::WithoutBraces));
+        QCOMPARE(row.fileCount, 2);
+
+        QCoro::waitFor(fixture.model.undoTask(newer.id));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(fixture.model.lastTidyValue().value<HistoryRow>().id, older.id);
+
+        QCoro::waitFor(fixture.model.undoTask(older.id));
+        QCOMPARE(changed.size(), 3);
+        QVERIFY(!fixture.model.lastTidyValue().isValid());
     }
 
     void undoEntriesOfANotificationNewestFirst()
@@ -265,7 +404,7 @@ private Q_SLOTS:
 
         // The next undo that saves clears the notice again.
         fixture.saveError.reset();
-        QCOMPARE(QCoro::waitFor(fixture.model.undo(second.id)), std::optional(UndoReport{.restored = 1}));
+        QCOMPARE(QCoro::waitFor(fixture.model.undoTask(second.id)), std::optional(UndoReport{.restored = 1}));
         QVERIFY(!fixture.health.historyNotSaved());
         QCOMPARE(notice.size(), 2);
     }
@@ -278,7 +417,7 @@ private Q_SLOTS:
         fixture.saveError = QStringLiteral("Read-only file system");
 
         QTest::ignoreMessage(QtCriticalMsg, "Couldn't save history after undo: Read-only file system");
-        QCOMPARE(QCoro::waitFor(fixture.model.undo(tidy.id)), std::optional(UndoReport{.restored = 3}));
+        QCOMPARE(QCoro::waitFor(fixture.model.undoTask(tidy.id)), std::optional(UndoReport{.restored = 3}));
         QVERIFY(fixture.health.historyNotSaved());
         QCOMPARE(fixture.model.facts().weekCount, 0);
     }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// Shows one file selected in the file manager (org.freedesktop.FileManager1.ShowItems);
+// where no file manager answers, opens the folder that holds it.
+class FileRevealer : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit FileRevealer(QObject *parent = nullptr);
+
+    Q_INVOKABLE void reveal(const QString &path);
+    // The file's URL as the file manager receives it: every character that means
+    // something in a URL ("#", "%", "?") is escaped.
+    Q_INVOKABLE static QString itemUri(const QString &path);
+};
