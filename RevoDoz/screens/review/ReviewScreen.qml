@@ -28,8 +28,7 @@ FocusScope {
     readonly property var undoTarget: root.history.undoTarget
     // Nothing undoable disables Undo Last Ziru, also while an undo runs.
     readonly property bool canUndoLatest: root.undoTarget !== undefined && root.undoTarget !== null
-                                          && root.undoTarget.availability !== undefined
-                                          && root.undoTarget.availability.kind !== "none"
+                                          && root.undoTarget.availability.kindName !== "none"
                                           && !root.history.isUndoing
     readonly property alias filterHasFocus: filter.isFocused
     readonly property alias trashQuestion: question

@@ -54,7 +54,6 @@ Item {
 
     Connections {
         target: root.history
-        ignoreUnknownSignals: true
         function onUndoFinished(id, report) {
             if (root.toast === undefined || id !== root.toast.id)
                 return

@@ -10,7 +10,9 @@
 #include "PlanSuggestionModel.h"
 #include "ReviewFixtures.h"
 #include "SidebarFooterModel.h"
+#include "TidyModel.h"
 #include "UndoSuggestionModel.h"
+#include "ViewTexts.h"
 #include "WiredModels.h"
 
 #include <QDateTime>
@@ -79,7 +81,14 @@ public:
         m_undo->watchReview(*m.review);
         m_plan = std::make_unique<PlanSuggestionModel>(*m.review, *m.rules, *m.preferences, m.navigation, m.presence,
                                                        *m_undo, m.clock());
+        // As the application model wires them: the suggestions follow the plan, the
+        // stored dismissals and snoozes, the rules and the history.
         connect(m.review.get(), &ReviewModel::planReceived, m_plan.get(), &PlanSuggestionModel::refresh);
+        connect(m.preferences.get(), &Preferences::preferenceChanged, m_plan.get(), [this] { m_plan->refresh(); });
+        connect(m.rules.get(), &RuleBook::edited, m_plan.get(), [this] {
+            m_undo->refresh();
+            m_plan->refresh();
+        });
         FakeEngine &engine = m_models->engine;
         engine.answerScan = [this](const FakeEngine::ScanArguments &) { return std::optional(outcome()); };
         engine.answerTidy = [this](const FakeEngine::TidyArguments &arguments) { return tidy(arguments.moves); };
@@ -317,6 +326,9 @@ class ReviewFixture : public ScreenTestSetup
 protected:
     void prepareModels(QQmlEngine &) override
     {
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Ziru"));
+        ViewTexts::installTranslations(*QCoreApplication::instance());
+        TidyModel::installTranslations(*QCoreApplication::instance());
         m_fixture = new Fixture;
         qmlRegisterSingletonInstance("Ziru.Testing", 1, 0, "Fixture", m_fixture);
     }

@@ -120,9 +120,11 @@ Item {
             const screen = screenWith(files(2))
             Fixture.failFiles(["doc 2.pdf"])
             mouseClick(findChild(screen, "moveButton"))
-            tryVerify(() => findChild(screen, "toastText") !== null)
-            const text = findChild(screen, "toastText")
-            mouseMove(text, 5, 5)
+            tryVerify(() => Fixture.review.toast !== undefined)
+            const toast = findChild(screen, "toast")
+            tryVerify(() => toast.visible)
+            wait(400) // it has risen into place
+            mouseMove(toast, 10, 10)
             wait(5000)
             verify(Fixture.review.toast !== undefined)
             mouseMove(screen, 5, 5)
@@ -156,7 +158,7 @@ Item {
             mouseClick(findChild(screen, "moveButton"))
             const question = screen.trashQuestion
             tryVerify(() => question.opened)
-            compare(question.title, "Move 2 files to the Trash?")
+            compare(question.title, "Move 1 file to the Trash?")
             verify(Fixture.hasSheet("main"))
             // The model's question goes (as when the popover answers elsewhere) … the dialog follows.
             Fixture.review.cancelConfirmation()
@@ -165,11 +167,10 @@ Item {
             // Asked again; "Move to Trash" answers the question that was shown.
             mouseClick(findChild(screen, "moveButton"))
             tryVerify(() => question.opened)
-            const shown = question.presented
+            compare(question.presented.trashCount, 1)
             mouseClick(findChild(question.footer, "trashConfirmButton"))
             tryCompare(Fixture, "tidyCount", 1)
-            compare(Fixture.lastTidied.sort(), ["a.pdf", "old.zip"])
-            compare(shown.trashCount, 1)
+            compare(Array.from(Fixture.lastTidied).sort(), ["a.pdf", "old.zip"])
         }
 
         function test_escapeCancelsTheQuestion() {

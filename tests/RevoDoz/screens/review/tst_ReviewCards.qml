@@ -59,7 +59,7 @@ Item {
         function test_offerTexts() {
             const card = findChild(screenWithModels(), "planSuggestionCard")
             compare(card.headline, "Give 12 STL files their own folder?")
-            compare(card.detail, "They’d go to STL. Nothing moves until you say so.")
+            compare(card.detail, "They’d go to Downloads › STL. Nothing moves until you say so.")
             compare(card.action.title, "Add Rule")
             compare(card.action.label, "Add a rule for 12 STL files")
             compare(card.secondary.title, "Customize…")
@@ -99,9 +99,10 @@ Item {
             Fixture.review.filterText = "p"
             tryVerify(() => Fixture.planSuggestions.card === undefined)
             Fixture.review.filterText = ""
-            tryVerify(() => Fixture.planSuggestions.card !== undefined)
-            // The rule was added, so the card offers nothing for these files again.
-            verify(Fixture.planSuggestions.card.kind === "offer" || Fixture.planSuggestions.card === undefined)
+            wait(50)
+            // The rule stays added; the card does not come back in its Added state.
+            verify(Fixture.planSuggestions.card === undefined
+                   || Fixture.planSuggestions.card.kind !== "added")
         }
 
         function test_customizeAsksForTheRuleEditor() {

@@ -46,10 +46,11 @@ Item {
             return { screen: screen, list: list }
         }
 
+        // The row view of the row with this id, scrolled into view.
         function rowItem(list, id) {
             const index = Fixture.review.rowModel.indexOf(id)
-            list.positionViewAtIndex(index, ListView.Contain)
-            return list.itemAtIndex(index)
+            list.positionViewAtIndex(index, ListView.Center)
+            return list.itemAtIndex(index).children[0]
         }
 
         function test_longGroupShowsFiveAndExpands() {
@@ -57,7 +58,7 @@ Item {
             compare(s.list.count, 1 + 5 + 1)
             const more = rowItem(s.list, "m:" + Fixture.groupId(0))
             verify(more)
-            const line = more.children[0]
+            const line = more
             verify(line.isLastInGroup)
             compare(line.hidden, 2)
             Fixture.review.toggleExpanded(Fixture.groupId(0))
@@ -70,6 +71,7 @@ Item {
             let more = rowItem(s.list, "m:" + groupId)
             mouseClick(more, 200, 18)
             tryCompare(s.list, "count", 9)
+            wait(400) // the new rows have slid in
             more = rowItem(s.list, "m:" + groupId)
             mouseClick(more, 200, 18)
             tryCompare(s.list, "count", 7)
@@ -79,7 +81,7 @@ Item {
             const s = screenWith(5)
             compare(s.list.count, 6)
             const last = rowItem(s.list, "f:/home/ada/Downloads/Report 5.pdf")
-            verify(last.children[0].isLastInGroup)
+            verify(last.isLastInGroup)
             compare(last.height, 36 + 12)
         }
 
@@ -159,10 +161,10 @@ Item {
 
         function test_rowsNameTheirFolderOutsideAFolderFilter() {
             const s = screenWith(2)
-            const row = rowItem(s.list, "f:/home/ada/Downloads/Report 1.pdf").children[0]
+            const row = rowItem(s.list, "f:/home/ada/Downloads/Report 1.pdf")
             verify(row.showsSource)
             Fixture.review.folderFilter = "/home/ada/Downloads"
-            tryVerify(() => !rowItem(s.list, "f:/home/ada/Downloads/Report 1.pdf").children[0].showsSource)
+            tryVerify(() => !rowItem(s.list, "f:/home/ada/Downloads/Report 1.pdf").showsSource)
         }
     }
 }
