@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
@@ -100,6 +101,12 @@ struct Screen
     }
     void close() { item.reset(); }
     void frame() { (void)window.grabWindow(); }
+    // Lets the list's transitions and its lazily made rows finish, then draws.
+    void settle()
+    {
+        QTest::qWait(400);
+        frame();
+    }
 
     [[nodiscard]] QQuickItem *list() const { return item->findChild<QQuickItem *>(QStringLiteral("reviewList")); }
     // The row delegates alive now.
@@ -172,7 +179,15 @@ void BM_OneFileChange(benchmark::State &state)
 {
     Screen screen(engine(), 10'000);
     screen.open();
+    screen.settle();
     const QList<PlannedMove> all = screen.pending;
+    // One change and back first: the list fills its cache buffer only once it moves.
+    screen.pending.removeAt(1);
+    screen.deliver();
+    screen.settle();
+    screen.pending = all;
+    screen.deliver();
+    screen.settle();
     qint64 made = 0;
     qint64 worst = 0;
     for (auto _ : state) {
@@ -181,6 +196,9 @@ void BM_OneFileChange(benchmark::State &state)
         screen.pending.removeAt(1);
         screen.deliver();
         screen.frame();
+        state.PauseTiming();
+        screen.settle();
+        state.ResumeTiming();
         const QSet<QQuickItem *> after = screen.rows();
         const qint64 fresh = (after - before).size();
         made += fresh;
@@ -188,7 +206,7 @@ void BM_OneFileChange(benchmark::State &state)
         state.PauseTiming();
         screen.pending = all;
         screen.deliver();
-        screen.frame();
+        screen.settle();
         state.ResumeTiming();
     }
     state.counters["delegates_made"] = double(made) / double(state.iterations());

@@ -49,6 +49,13 @@ Item {
         currentIndex: -1
         // The header scrolls with the rows: it sits above them, in the top margin.
         topMargin: header.height
+        // A list shown from its top stays at its top when the header grows or shrinks.
+        property real shownMargin: 0
+        onTopMarginChanged: {
+            if (list.contentY <= -list.shownMargin + 0.5)
+                list.contentY = -list.topMargin
+            list.shownMargin = list.topMargin
+        }
         bottomMargin: 80
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
