@@ -56,6 +56,20 @@ qsizetype FileIconProvider::cachedCount()
 
 void FileIconProvider::ensureIconTheme()
 {
+    // A platform without a desktop theme (offscreen, a bare window manager) looks
+    // for icons nowhere but in the program's resources: add the desktop's folders.
+    QStringList paths = QIcon::themeSearchPaths();
+    const QStringList desktop = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                          QStandardPaths::LocateDirectory);
+    bool added = false;
+    for (const QString &folder : desktop) {
+        if (!paths.contains(folder)) {
+            paths.append(folder);
+            added = true;
+        }
+    }
+    if (added)
+        QIcon::setThemeSearchPaths(paths);
     if (!QIcon::themeName().isEmpty() && QIcon::themeName() != QLatin1String("hicolor"))
         return;
     // Debian's own theme, listed among the program's dependencies.

@@ -14,7 +14,8 @@ Item {
     property string name
     property string category: "other"
     property bool isTrash: false
-    property var destinationPath: []
+    // The destination folder's path components; undefined on a row of another kind.
+    property var destinationPath
     property bool byMonth: false
     property var olderThanDays
     property int fileCount: 0
@@ -24,12 +25,14 @@ Item {
     required property ReviewModel review
 
     readonly property bool hasSourceTag: root.sourceTag !== undefined && root.sourceTag !== null
-    readonly property string destinationText: Texts.groupDestinationDisplayText(root.isTrash, root.destinationPath,
+    readonly property var pathComponents: root.destinationPath === undefined || root.destinationPath === null
+                                          ? [] : root.destinationPath
+    readonly property string destinationText: Texts.groupDestinationDisplayText(root.isTrash, root.pathComponents,
                                                                                root.byMonth, root.olderThanDays)
 
     Accessible.role: Accessible.Heading
     Accessible.name: Texts.groupHeaderAccessibilityLabel(root.name, root.sourceTag, root.fileCount, root.isTrash,
-                                                         root.destinationPath, root.byMonth, root.olderThanDays)
+                                                         root.pathComponents, root.byMonth, root.olderThanDays)
     Accessible.description: ReviewScreenTexts.groupSelectionValue(root.selectedCount, root.fileCount)
 
     CategorySquircle {

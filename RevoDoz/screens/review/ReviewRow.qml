@@ -86,7 +86,7 @@ Item {
         name: root.name ?? ""
         category: root.category ?? "other"
         isTrash: root.isTrash ?? false
-        destinationPath: root.destinationPath ?? []
+        destinationPath: root.destinationPath
         byMonth: root.byMonth ?? false
         olderThanDays: root.olderThanDays
         fileCount: root.fileCount ?? 0

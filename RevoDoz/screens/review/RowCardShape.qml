@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // A slice of a group card: rounded top corners on its first row, rounded bottom
-// corners on its last. Built from a rounded and a square rectangle laid over each
-// other, so the square one hides the corners that must stay square.
+// corners on its last. One rounded rectangle, reaching past the edge that stays square
+// and clipped there, so a translucent fill is never painted twice.
 Item {
     id: root
 
@@ -13,20 +13,14 @@ Item {
     property color color: "transparent"
     property real radius: 14
 
+    clip: root.roundTop !== root.roundBottom
     Accessible.ignored: true
 
     Rectangle {
-        anchors.fill: parent
-        radius: root.roundTop || root.roundBottom ? root.radius : 0
-        color: root.color
-    }
-    Rectangle {
-        // Covers the corners of the side that stays square.
-        visible: root.roundTop !== root.roundBottom
-        x: 0
-        y: root.roundTop ? root.height / 2 : 0
+        y: root.roundTop || !root.roundBottom ? 0 : -root.radius
         width: root.width
-        height: root.height / 2
+        height: root.height + (root.roundTop === root.roundBottom ? 0 : root.radius)
+        radius: root.roundTop || root.roundBottom ? root.radius : 0
         color: root.color
     }
 }

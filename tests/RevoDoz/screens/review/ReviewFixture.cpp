@@ -71,6 +71,8 @@ public:
         m_failures.clear();
         m_lastTidied.clear();
         m_unreadable.clear();
+        m_moved.clear();
+        m_undoable = false;
         m_models = std::make_unique<WiredModels>(QDateTime::currentDateTimeUtc());
         m_models->preferences->setWatchedFolders({RF::desktop, RF::downloads});
         m_settings = std::make_shared<FakeSystemSettings>();
@@ -208,6 +210,7 @@ public:
             entries.append(entry);
         }
         m_history = entries;
+        m_undoable = false;
         m_models->history->replaceEntries(entries);
         m_undo->refresh();
     }
