@@ -86,7 +86,7 @@ Item {
     }
 
     PlainToolTip {
-        visible: area.containsMouse && nameText.truncated
+        visible: area.containsMouse
         text: root.fileName
     }
 }

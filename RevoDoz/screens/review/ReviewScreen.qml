@@ -66,12 +66,6 @@ FocusScope {
         context: Qt.WindowShortcut
         onActivated: root.review.rescan()
     }
-    Shortcut {
-        sequence: "Ctrl+Z"
-        enabled: root.visible && root.canUndoLatest && !question.opened
-        context: Qt.WindowShortcut
-        onActivated: root.undoLatest()
-    }
 
     // Toolbar
     Item {
