@@ -9,14 +9,10 @@
 
 namespace ViewTexts::Review {
 
+using Detail::pluralCount;
+
 namespace {
 
-// `comment` is the note for translators; lookups carry no disambiguation.
-QString tr(const char *text, const char *comment = nullptr, int n = -1)
-{
-    Q_UNUSED(comment)
-    return QCoreApplication::translate("ReviewScreen", text, nullptr, n);
-}
 
 QStringList names(const QStringList &paths)
 {
@@ -32,14 +28,16 @@ QStringList names(const QStringList &paths)
 QString byteCountText(qint64 bytes, bool digits)
 {
     if (bytes <= 0 && !digits)
-        return tr("Zero bytes", "A file of no bytes, spelled out.");
+        //: A file of no bytes, spelled out.
+        return QCoreApplication::translate("ViewTexts", "Zero bytes");
     if (bytes < 1000)
-        return tr("%Ln bytes", "A file size. Plural by the number.", Detail::pluralCount(bytes));
+        //: A file size. Plural by the number.
+        return QCoreApplication::translate("ViewTexts", "%Ln bytes", nullptr, pluralCount(bytes));
     // Decimal units, as file managers count: one more decimal place per step up.
-    static const char *const units[] = {QT_TRANSLATE_NOOP("ReviewScreen", "%1 KB"),
-                                        QT_TRANSLATE_NOOP("ReviewScreen", "%1 MB"),
-                                        QT_TRANSLATE_NOOP("ReviewScreen", "%1 GB"),
-                                        QT_TRANSLATE_NOOP("ReviewScreen", "%1 TB")};
+    static const char *const units[] = {QT_TRANSLATE_NOOP("ViewTexts", "%1 KB"),
+                                        QT_TRANSLATE_NOOP("ViewTexts", "%1 MB"),
+                                        QT_TRANSLATE_NOOP("ViewTexts", "%1 GB"),
+                                        QT_TRANSLATE_NOOP("ViewTexts", "%1 TB")};
     double value = double(bytes) / 1000.0;
     int unit = 0;
     while (value >= 999.5 && unit < 3) {
@@ -52,34 +50,34 @@ QString byteCountText(qint64 bytes, bool digits)
     const QString zeros = QLocale().decimalPoint() + QString(decimals, QLatin1Char('0'));
     if (decimals > 0 && number.endsWith(zeros))
         number.chop(zeros.size());
-    return tr(units[unit]).arg(number);
+    return QCoreApplication::translate("ViewTexts", units[unit]).arg(number);
 }
 
 QString fileRowLabel(const QString &name, const QString &folder, qint64 bytes, bool showsSource)
 {
     const QString size = byteCountText(bytes, true);
     if (showsSource)
-        return tr("%1, from %2, %3").arg(name, folder, size);
-    return tr("%1, %2").arg(name, size);
+        return QCoreApplication::translate("ViewTexts", "%1, from %2, %3").arg(name, folder, size);
+    return QCoreApplication::translate("ViewTexts", "%1, %2").arg(name, size);
 }
 
 QString groupSelectionValue(int selected, int total)
 {
     if (selected <= 0)
-        return tr("none selected");
+        return QCoreApplication::translate("ViewTexts", "none selected");
     if (selected >= total)
-        return tr("all selected");
-    return tr("%1 of %2 selected").arg(Detail::number(selected), Detail::number(total));
+        return QCoreApplication::translate("ViewTexts", "all selected");
+    return QCoreApplication::translate("ViewTexts", "%1 of %2 selected").arg(Detail::number(selected), Detail::number(total));
 }
 
 QString groupToggleActionName(int selected, int total)
 {
-    return selected >= total && total > 0 ? tr("Deselect all in group") : tr("Select all in group");
+    return selected >= total && total > 0 ? QCoreApplication::translate("ViewTexts", "Deselect all in group") : QCoreApplication::translate("ViewTexts", "Select all in group");
 }
 
 QString ofSelectedText(int visible)
 {
-    return tr("of %1 selected").arg(Detail::number(visible));
+    return QCoreApplication::translate("ViewTexts", "of %1 selected").arg(Detail::number(visible));
 }
 
 QString relativeDateTime(const QDateTime &date, const QDateTime &now)
@@ -88,15 +86,18 @@ QString relativeDateTime(const QDateTime &date, const QDateTime &now)
     const QDate today = now.toLocalTime().date();
     const QString time = QLocale().toString(local.time(), QLocale::ShortFormat);
     if (local.date() == today)
-        return tr("Today at %1", "A time today.").arg(time);
+        //: A time today.
+        return QCoreApplication::translate("ViewTexts", "Today at %1").arg(time);
     if (local.date() == today.addDays(-1))
-        return tr("Yesterday at %1", "A time yesterday.").arg(time);
-    return tr("%1 at %2", "A date, then a time.").arg(QLocale().toString(local.date(), QLocale::ShortFormat), time);
+        //: A time yesterday.
+        return QCoreApplication::translate("ViewTexts", "Yesterday at %1").arg(time);
+    //: A date, then a time.
+    return QCoreApplication::translate("ViewTexts", "%1 at %2").arg(QLocale().toString(local.date(), QLocale::ShortFormat), time);
 }
 
 QString lastTidyText(const QDateTime &date, int files, const QDateTime &now)
 {
-    return tr("%1 · %2").arg(relativeDateTime(date, now), fileCountText(files));
+    return QCoreApplication::translate("ViewTexts", "%1 · %2").arg(relativeDateTime(date, now), fileCountText(files));
 }
 
 QString folderList(const QStringList &folders)
@@ -107,66 +108,67 @@ QString folderList(const QStringList &folders)
 QString allTidyExplanation(const QStringList &folders)
 {
     if (folders.isEmpty())
-        return tr("You decide what moves.");
-    return tr("New files in %1 show up here. You decide what moves.",
-              "The value is the watched folders as a list, like Desktop and Downloads.")
+        return QCoreApplication::translate("ViewTexts", "You decide what moves.");
+    //: The value is the watched folders as a list, like Desktop and Downloads.
+    return QCoreApplication::translate("ViewTexts", "New files in %1 show up here. You decide what moves.")
         .arg(folderList(folders));
 }
 
 QString blockedTitle(bool denied)
 {
-    return (denied ? tr("%1 can’t see") : tr("%1 can’t open")).arg(appDisplayName());
+    return (denied ? QCoreApplication::translate("ViewTexts", "%1 can’t see") : QCoreApplication::translate("ViewTexts", "%1 can’t open")).arg(appDisplayName());
 }
 
 QString blockedSubtitle(const QStringList &folders)
 {
-    return tr("your %1.", "Second line of the title; the value is a list of folder names.").arg(folderList(folders));
+    //: Second line of the title; the value is a list of folder names.
+    return QCoreApplication::translate("ViewTexts", "your %1.").arg(folderList(folders));
 }
 
 QString blockedMessage(bool denied, const QStringList &folders)
 {
     if (denied) {
-        return tr("%1 isn’t allowed to read %2. Check the folder’s permissions in your file manager. Your files "
-                  "are untouched.",
-                  "First value the application's name, second a list of folder names.")
+        //: First value the application's name, second a list of folder names.
+        return QCoreApplication::translate("ViewTexts", "%1 isn’t allowed to read %2. Check the folder’s permissions in your file manager. Your files "
+                  "are untouched.")
             .arg(appDisplayName(), folderList(folders));
     }
-    return tr("It may have been moved, renamed or ejected. Check that it still exists, or stop watching it.");
+    return QCoreApplication::translate("ViewTexts", "It may have been moved, renamed or ejected. Check that it still exists, or stop watching it.");
 }
 
 QString stopWatchingTitle(const QString &folder)
 {
-    return tr("Stop Watching %1").arg(Text::lastPathComponent(folder));
+    return QCoreApplication::translate("ViewTexts", "Stop Watching %1").arg(Text::lastPathComponent(folder));
 }
 
 QString noMatchesText(const QString &text)
 {
-    return tr("No files match “%1”.").arg(text);
+    return QCoreApplication::translate("ViewTexts", "No files match “%1”.").arg(text);
 }
 
 QString menuBarTipText(const QString &tip, bool trayAvailable)
 {
     const bool waiting = tip == QLatin1String("filesWaiting");
     if (trayAvailable) {
-        return (waiting ? tr("%1 stays in the panel after you close this window.",
-                             "First run only, after Review All. Teaches where the app lives.")
-                        : tr("%1 stays in the panel. Click its icon any time to check for new files.",
-                             "First run only, after Review All. Teaches where the app lives."))
+        //: First run only, after Review All. Teaches where the app lives.
+        return (waiting ? QCoreApplication::translate("ViewTexts", "%1 stays in the panel after you close this window.")
+                        //: First run only, after Review All. Teaches where the app lives.
+                        : QCoreApplication::translate("ViewTexts", "%1 stays in the panel. Click its icon any time to check for new files."))
             .arg(appDisplayName());
     }
-    return (waiting ? tr("%1 keeps watching after you close this window.",
-                         "First run only, after Review All, on a desktop without a panel icon.")
-                    : tr("%1 keeps watching after you close this window. Open it again any time to check for new "
-                         "files.",
-                         "First run only, after Review All, on a desktop without a panel icon."))
+    //: First run only, after Review All, on a desktop without a panel icon.
+    return (waiting ? QCoreApplication::translate("ViewTexts", "%1 keeps watching after you close this window.")
+                    //: First run only, after Review All, on a desktop without a panel icon.
+                    : QCoreApplication::translate("ViewTexts", "%1 keeps watching after you close this window. Open it again any time to check for new "
+                         "files."))
         .arg(appDisplayName());
 }
 
 QString undoResultText(int restored, int notRestored)
 {
     const QString stayed =
-        tr("%Ln couldn’t be put back.", "After an undo: files that stayed where they were. Plural by the number.",
-           Detail::pluralCount(notRestored));
+        //: After an undo: files that stayed where they were. Plural by the number.
+        QCoreApplication::translate("ViewTexts", "%Ln files couldn’t be put back.", nullptr, pluralCount(notRestored));
     if (restored <= 0)
         return stayed;
     const QString back = undoneSentence(restored);

@@ -10,14 +10,10 @@
 
 namespace ViewTexts::Cards {
 
+using Detail::pluralCount;
+
 namespace {
 
-// `comment` is the note for translators; lookups carry no disambiguation.
-QString tr(const char *text, const char *comment = nullptr, int n = -1)
-{
-    Q_UNUSED(comment)
-    return QCoreApplication::translate("SuggestionCard", text, nullptr, n);
-}
 
 } // namespace
 
@@ -28,22 +24,36 @@ QString tr(const char *text, const char *comment = nullptr, int n = -1)
         return text;                                                                                              \
     }
 
-const QString &addRule() ZIRU_ONCE(tr("Add Rule", "Button on Review's suggested rule: adds the rule at once. Nothing moves."))
-const QString &customize() ZIRU_ONCE(tr("Customize…", "Button on a suggested rule: opens the rule editor, so it ends in an ellipsis."))
-const QString &notNow() ZIRU_ONCE(tr("Not Now", "Menu item on a suggested rule: hides it for a week."))
+//: Button on Review's suggested rule: adds the rule at once. Nothing moves.
+const QString &addRule() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "Add Rule"))
+//: Button on a suggested rule: opens the rule editor, so it ends in an ellipsis.
+const QString &customize() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "Customize…"))
+//: Menu item on a suggested rule: hides it for a week.
+const QString &notNow() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "Not Now"))
 const QString &dontSuggest() ZIRU_ONCE(ViewTexts::dismissTitle())
-const QString &moreOptions() ZIRU_ONCE(tr("More options", "Tooltip and VoiceOver label of the x menu on a suggested rule."))
-const QString &undo() ZIRU_ONCE(tr("Undo", "Button on a suggested rule that was just added: removes the rule again."))
+//: Tooltip and VoiceOver label of the x menu on a suggested rule.
+const QString &moreOptions() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "More options"))
+//: Button on a suggested rule that was just added: removes the rule again.
+const QString &undo() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "Undo"))
 const QString &addedHeadline() ZIRU_ONCE(addedAnnouncement())
-const QString &cardLabel() ZIRU_ONCE(tr("Suggested rule", "VoiceOver label of the suggested rule card."))
-const QString &addedAnnouncement() ZIRU_ONCE(tr("Rule added. Nothing has moved yet.", "VoiceOver announcement after Add."))
-const QString &removedAnnouncement() ZIRU_ONCE(tr("Rule removed.", "VoiceOver announcement after Remove."))
-const QString &notNowAnnouncement() ZIRU_ONCE(tr("Got it. We’ll ask again in a week.", "VoiceOver announcement after Not Now on a suggested rule."))
-const QString &dontSuggestAnnouncement() ZIRU_ONCE(tr("Got it. You won’t see this suggestion again.", "VoiceOver announcement after Don't Suggest This Again on a suggested rule."))
-const QString &rulesHeader() ZIRU_ONCE(tr("Suggested for you", "Header of the suggested rules at the top of the Rules screen."))
-const QString &rulesEmptyHeader() ZIRU_ONCE(tr("Start with one of these", "Above the suggested rules when there are no rules yet."))
-const QString &fromFirstTidy() ZIRU_ONCE(tr("From your first tidy", "Second line of a suggested rule kept from setup, instead of example file names."))
-const QString &addRuleHint() ZIRU_ONCE(tr("Adds a rule. Nothing moves until you say so.", "VoiceOver hint of Add on a suggested rule."))
+//: VoiceOver label of the suggested rule card.
+const QString &cardLabel() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "Suggested rule"))
+//: VoiceOver announcement after Add.
+const QString &addedAnnouncement() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "Rule added. Nothing has moved yet."))
+//: VoiceOver announcement after Remove.
+const QString &removedAnnouncement() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "Rule removed."))
+//: VoiceOver announcement after Not Now on a suggested rule.
+const QString &notNowAnnouncement() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "Got it. We’ll ask again in a week."))
+//: VoiceOver announcement after Don't Suggest This Again on a suggested rule.
+const QString &dontSuggestAnnouncement() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "Got it. You won’t see this suggestion again."))
+//: Header of the suggested rules at the top of the Rules screen.
+const QString &rulesHeader() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "Suggested for you"))
+//: Above the suggested rules when there are no rules yet.
+const QString &rulesEmptyHeader() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "Start with one of these"))
+//: Second line of a suggested rule kept from setup, instead of example file names.
+const QString &fromFirstTidy() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "From your first tidy"))
+//: VoiceOver hint of Add on a suggested rule.
+const QString &addRuleHint() ZIRU_ONCE(QCoreApplication::translate("ViewTexts", "Adds a rule. Nothing moves until you say so."))
 
 #undef ZIRU_ONCE
 
@@ -51,76 +61,78 @@ QString kindNounSingular(const RuleSuggestion &suggestion)
 {
     switch (FileCategories::forExtension(suggestion.fileExtension)) {
     case FileCategory::documents:
-        return tr("document", "Singular kind of file in the rule suggestion.");
+        //: Singular kind of file in the rule suggestion.
+        return QCoreApplication::translate("ViewTexts", "document");
     case FileCategory::images:
-        return tr("photo", "Singular kind of file in the rule suggestion, like 'Give 1 IMG photo its own folder?'.");
+        //: Singular kind of file in the rule suggestion, like 'Give 1 IMG photo its own folder?'.
+        return QCoreApplication::translate("ViewTexts", "photo");
     case FileCategory::videos:
-        return tr("video", "Singular kind of file in the rule suggestion.");
+        //: Singular kind of file in the rule suggestion.
+        return QCoreApplication::translate("ViewTexts", "video");
     case FileCategory::audio:
-        return tr("audio file", "Singular kind of file in the rule suggestion.");
+        //: Singular kind of file in the rule suggestion.
+        return QCoreApplication::translate("ViewTexts", "audio file");
     case FileCategory::archives:
-        return tr("archive", "Singular kind of file in the rule suggestion.");
+        //: Singular kind of file in the rule suggestion.
+        return QCoreApplication::translate("ViewTexts", "archive");
     case FileCategory::installers:
-        return tr("installer", "Singular kind of file in the rule suggestion.");
+        //: Singular kind of file in the rule suggestion.
+        return QCoreApplication::translate("ViewTexts", "installer");
     case FileCategory::screenshots:
     case FileCategory::codeAndData:
     case FileCategory::other:
         break;
     }
-    return tr("file", "Singular kind of file in the rule suggestion, when nothing more specific fits.");
+    //: Singular kind of file in the rule suggestion, when nothing more specific fits.
+    return QCoreApplication::translate("ViewTexts", "file");
 }
 
 QString offerHeadline(const RuleSuggestion &suggestion)
 {
-    const int n = Detail::pluralCount(suggestion.fileCount);
+    const int n = pluralCount(suggestion.fileCount);
     const QString extension = suggestion.fileExtension.toUpper();
     if (suggestion.kind == RuleSuggestion::Kind::nameCluster) {
         const QString noun = suggestion.fileCount == 1 ? kindNounSingular(suggestion) : ViewTexts::kindNoun(suggestion);
-        return tr("Give %Ln “%1” %2 their own folder?",
-                  "Headline of a suggested rule for files that start with the same word. Plural by the number of "
-                  "files (one: 'its own folder'); then the word, then the kind of file, singular when there is one "
-                  "file, like 'document'.",
-                  n)
+        //: Headline of a suggested rule for files that start with the same word. Plural by the number of files (one: 'its own folder'); then the word, then the kind of file, singular when there is one file, like 'document'.
+        return QCoreApplication::translate("ViewTexts", "Give %Ln “%1” %2 their own folder?", nullptr, n)
             .arg(middleTruncated(suggestion.word), noun);
     }
-    return tr("Give %Ln %1 files their own folder?",
-              "Headline of a suggested rule for a file type. Plural by the number of files (one: 'its own folder'); "
-              "the second value is the file type, like STL.",
-              n)
+    //: Headline of a suggested rule for a file type. Plural by the number of files (one: 'its own folder'); the second value is the file type, like STL.
+    return QCoreApplication::translate("ViewTexts", "Give %Ln %1 files their own folder?", nullptr, n)
         .arg(extension);
 }
 
 QString offerDetailText(const QString &path)
 {
-    return tr("They’d go to %1. Nothing moves until you say so.",
-              "Line under the headline of a suggested rule in Review; the value is a folder path like 'Downloads › STL'.")
+    //: Line under the headline of a suggested rule in Review; the value is a folder path like 'Downloads › STL'.
+    return QCoreApplication::translate("ViewTexts", "They’d go to %1. Nothing moves until you say so.")
         .arg(path);
 }
 
 QString moreInRulesText(int count)
 {
-    return tr("%Ln more in Rules",
-              "Link under a suggested rule in Review: how many other suggestions wait on the Rules screen. Plural by "
-              "the number; 'Rules' is the sidebar item, reuse its translated name.",
-              Detail::pluralCount(count));
+    //: Link under a suggested rule in Review: how many other suggestions wait on the Rules screen. Plural by the number; 'Rules' is the sidebar item, reuse its translated name.
+    return QCoreApplication::translate("ViewTexts", "%Ln more in Rules", nullptr, pluralCount(count));
 }
 
 QString addedDetailText(const QString &path)
 {
-    return tr("They’ll go to %1.",
-              "Line under 'Rule added' on a suggested rule; the value is a folder path like 'Downloads › STL'.")
+    //: Line under 'Rule added' on a suggested rule; the value is a folder path like 'Downloads › STL'.
+    return QCoreApplication::translate("ViewTexts", "They’ll go to %1.")
         .arg(path);
 }
 
 QString title(const RuleSuggestion &suggestion)
 {
-    const int n = Detail::pluralCount(suggestion.fileCount);
+    const int n = pluralCount(suggestion.fileCount);
     const QString extension = suggestion.fileExtension.toUpper();
     if (suggestion.kind == RuleSuggestion::Kind::nameCluster) {
-        return tr("%Ln %1 files named “%2”", "A suggested rule: files of a type whose names start with a word. Plural by the number of files.", n)
+        //: A suggested rule: files of a type whose names start with a word. Plural by the number of files.
+        return QCoreApplication::translate("ViewTexts", "%Ln %1 files named “%2”", nullptr, n)
             .arg(extension, middleTruncated(suggestion.word));
     }
-    return tr("%Ln %1 files", "A suggested rule: files of a type. Plural by the number of files.", n).arg(extension);
+    //: A suggested rule: files of a type. Plural by the number of files.
+    return QCoreApplication::translate("ViewTexts", "%Ln %1 files", nullptr, n).arg(extension);
 }
 
 QString spokenTitle(const RuleSuggestion &suggestion)
@@ -136,7 +148,8 @@ QString spokenTitle(const RuleSuggestion &suggestion)
 
 QString folderPathText(const QString &watchedFolder, const QString &folder)
 {
-    return tr("%1 › %2", "Path of a folder: the watched folder, then the new folder inside it.").arg(watchedFolder, folder);
+    //: Path of a folder: the watched folder, then the new folder inside it.
+    return QCoreApplication::translate("ViewTexts", "%1 › %2").arg(watchedFolder, folder);
 }
 
 QString destinationPath(const QVariant &watchedFolder, const QString &folder)
@@ -147,19 +160,19 @@ QString destinationPath(const QVariant &watchedFolder, const QString &folder)
 
 QString offerAccessibilityValue(const RuleSuggestion &suggestion, const QString &path)
 {
-    return tr("%1. Would go to %2.",
-              "VoiceOver value of a suggested rule: the title, then where its files would go (a spoken folder path).")
+    //: VoiceOver value of a suggested rule: the title, then where its files would go (a spoken folder path).
+    return QCoreApplication::translate("ViewTexts", "%1. Would go to %2.")
         .arg(spokenTitle(suggestion), path);
 }
 
 QString addLabel(const RuleSuggestion &suggestion)
 {
-    return tr("Add a rule for %1").arg(spokenTitle(suggestion));
+    return QCoreApplication::translate("ViewTexts", "Add a rule for %1").arg(spokenTitle(suggestion));
 }
 
 QString undoAddLabel(const RuleSuggestion &suggestion)
 {
-    return tr("Undo adding the rule for %1").arg(spokenTitle(suggestion));
+    return QCoreApplication::translate("ViewTexts", "Undo adding the rule for %1").arg(spokenTitle(suggestion));
 }
 
 } // namespace ViewTexts::Cards
