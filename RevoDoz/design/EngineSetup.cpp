@@ -1,5 +1,6 @@
 #include "EngineSetup.h"
 
+#include "FileIconProvider.h"
 #include "LocalOnlyNetworkAccess.h"
 #include "Motion.h"
 #include "SymbolImageProvider.h"
@@ -80,6 +81,8 @@ void prepare(QQmlEngine &engine)
     static LocalOnlyNetworkAccessFactory networkAccess;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+    FileIconProvider::ensureIconTheme();
+    engine.addImageProvider(QStringLiteral("fileicon"), new FileIconProvider);
     engine.setNetworkAccessManagerFactory(&networkAccess);
 }
 

@@ -83,6 +83,7 @@ AppModel::AppModel(AppEnvironment environment, QObject *parent)
                                                        *m_automatic, systemClock);
     m_undoSuggestion = std::make_unique<UndoSuggestionModel>(*m_history, *m_rules, *m_preferences, *m_navigation,
                                                              *m_presence, systemClock);
+    m_undoSuggestion->watchReview(*m_review);
     m_planSuggestions = std::make_unique<PlanSuggestionModel>(*m_review, *m_rules, *m_preferences, *m_navigation,
                                                               *m_presence, *m_undoSuggestion, m_now);
     m_migrator = std::make_unique<LegacyDataMigrator>(m_preferenceStore, environment.legacyDataFolder, m_locations);

@@ -27,6 +27,13 @@ Q_ENUM_NS(ConfirmationKind)
 // The Trash question that waits for the user's answer before a Move goes on.
 struct MoveConfirmation
 {
+    Q_GADGET
+    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(QString groupID MEMBER groupID CONSTANT)
+    Q_PROPERTY(QString groupName MEMBER groupName CONSTANT)
+    Q_PROPERTY(int trashCount READ trashCount CONSTANT)
+
+public:
     using Kind = MoveFeedbackEnums::ConfirmationKind;
 
     Kind kind = Kind::trashInSelection;
@@ -46,6 +53,7 @@ struct MoveConfirmation
 
     // How many files the question is about sending to the Trash.
     [[nodiscard]] int trashCount() const;
+    [[nodiscard]] QString kindName() const { return toString(kind); }
 
     friend bool operator==(const MoveConfirmation &, const MoveConfirmation &) = default;
 };
@@ -54,9 +62,17 @@ struct MoveConfirmation
 // so that its Undo names the entry and only this toast's timer removes it.
 struct MoveToast
 {
+    Q_GADGET
+    Q_PROPERTY(QString id READ idText CONSTANT)
+    Q_PROPERTY(int moved MEMBER moved CONSTANT)
+    Q_PROPERTY(int failed MEMBER failed CONSTANT)
+
+public:
     QUuid id = {};
     int moved = 0;  // moved or trashed
     int failed = 0;
+
+    [[nodiscard]] QString idText() const { return id.toString(QUuid::WithoutBraces); }
 
     friend bool operator==(const MoveToast &, const MoveToast &) = default;
 };
@@ -64,6 +80,10 @@ struct MoveToast
 // What went wrong in one tidy.
 struct FailureSummary
 {
+    Q_GADGET
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+
+public:
     int count = 0;
     // The most frequent; on a tie the one that failed first.
     FailureReason reason = {};

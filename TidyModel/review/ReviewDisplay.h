@@ -48,6 +48,13 @@ Q_ENUM_NS(NoticeKind)
 // Which Review screen is shown.
 struct ReviewPhase
 {
+    Q_GADGET
+    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(QStringList folders MEMBER folders CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(QString folder MEMBER folder CONSTANT)
+
+public:
     using Kind = ReviewDisplayEnums::PhaseKind;
 
     Kind kind = Kind::loading;
@@ -65,11 +72,19 @@ struct ReviewPhase
     [[nodiscard]] static ReviewPhase allTidy() { return {.kind = Kind::allTidy}; }
     [[nodiscard]] static ReviewPhase files() { return {.kind = Kind::files}; }
 
+    [[nodiscard]] QString kindName() const { return toString(kind); }
+
     friend bool operator==(const ReviewPhase &, const ReviewPhase &) = default;
 };
 
 struct ReviewHeadline
 {
+    Q_GADGET
+    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+    Q_PROPERTY(QString folder MEMBER folder CONSTANT)
+
+public:
     using Kind = ReviewDisplayEnums::HeadlineKind;
 
     Kind kind = Kind::looking;
@@ -84,11 +99,19 @@ struct ReviewHeadline
     [[nodiscard]] static ReviewHeadline looking() { return {.kind = Kind::looking}; }
     [[nodiscard]] static ReviewHeadline allTidy() { return {.kind = Kind::allTidy}; }
 
+    [[nodiscard]] QString kindName() const { return toString(kind); }
+
     friend bool operator==(const ReviewHeadline &, const ReviewHeadline &) = default;
 };
 
 struct ReviewSubhead
 {
+    Q_GADGET
+    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(int folders MEMBER folders CONSTANT)
+    Q_PROPERTY(bool toTrash MEMBER toTrash CONSTANT)
+
+public:
     using Kind = ReviewDisplayEnums::SubheadKind;
 
     Kind kind = Kind::none;
@@ -107,6 +130,8 @@ struct ReviewSubhead
     [[nodiscard]] static ReviewSubhead autoTidyPaused() { return {.kind = Kind::autoTidyPaused}; }
     [[nodiscard]] static ReviewSubhead none() { return {}; }
 
+    [[nodiscard]] QString kindName() const { return toString(kind); }
+
     friend bool operator==(const ReviewSubhead &, const ReviewSubhead &) = default;
 };
 
@@ -116,6 +141,14 @@ using ReviewDisplayEnums::MenuBarTip;
 // One notice above the Review list; a list holds each kind at most once.
 struct ReviewNotice
 {
+    Q_GADGET
+    Q_PROPERTY(QString id READ id CONSTANT)
+    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(QStringList folders MEMBER folders CONSTANT)
+    Q_PROPERTY(AutoTidyPause pause MEMBER pause CONSTANT)
+    Q_PROPERTY(FailureSummary failure MEMBER failure CONSTANT)
+
+public:
     using Kind = ReviewDisplayEnums::NoticeKind;
 
     Kind kind = Kind::failed;
@@ -138,6 +171,7 @@ struct ReviewNotice
 
     // "blocked", "paused" or "failed", whatever the payload.
     [[nodiscard]] QString id() const;
+    [[nodiscard]] QString kindName() const { return toString(kind); }
 
     friend bool operator==(const ReviewNotice &, const ReviewNotice &) = default;
 };

@@ -21,6 +21,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
@@ -68,7 +70,8 @@ class ReviewModel final : public QObject, public ScanControlling
     Q_PROPERTY(QList<PlannedMove> pending READ pending NOTIFY pendingChanged)
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingCountChanged)
     Q_PROPERTY(std::optional<AutomaticDueDates> automaticDue READ automaticDue NOTIFY automaticDueChanged)
-    Q_PROPERTY(FolderAccessMap unreadableFolders READ unreadableFolders NOTIFY unreadableFoldersChanged)
+    // Folder path to "denied", "missing" or "unreadable".
+    Q_PROPERTY(QVariantMap unreadableFolders READ unreadableFoldersValue NOTIFY unreadableFoldersChanged)
     Q_PROPERTY(std::optional<AutoTidyPause> autoTidyPause READ autoTidyPause NOTIFY autoTidyPauseChanged)
     Q_PROPERTY(std::optional<QDateTime> nextWake READ nextWake NOTIFY nextWakeChanged)
     Q_PROPERTY(ReviewActivity activity READ activity NOTIFY activityChanged)
@@ -80,10 +83,13 @@ class ReviewModel final : public QObject, public ScanControlling
     Q_PROPERTY(PathSet excluded READ excluded NOTIFY excludedChanged)
     Q_PROPERTY(PathSet expandedGroups READ expandedGroups NOTIFY expandedGroupsChanged)
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged)
-    Q_PROPERTY(std::optional<QString> folderFilter READ folderFilter WRITE applyFolderFilter NOTIFY folderFilterChanged)
+    // The folder's path, or undefined.
+    Q_PROPERTY(QVariant folderFilter READ folderFilterValue WRITE setFolderFilterValue NOTIFY folderFilterChanged)
     Q_PROPERTY(std::optional<FailureSummary> failure READ failure WRITE setFailure NOTIFY failureChanged)
-    Q_PROPERTY(std::optional<MoveToast> toast READ toast NOTIFY toastChanged)
-    Q_PROPERTY(std::optional<MoveConfirmation> confirmation READ confirmation NOTIFY confirmationChanged)
+    // A MoveToast, or undefined.
+    Q_PROPERTY(QVariant toast READ toastValue NOTIFY toastChanged)
+    // A MoveConfirmation, or undefined.
+    Q_PROPERTY(QVariant confirmation READ confirmationValue NOTIFY confirmationChanged)
     Q_PROPERTY(bool showsMenuBarTip READ showsMenuBarTip WRITE setShowsMenuBarTip NOTIFY showsMenuBarTipChanged)
     Q_PROPERTY(QList<MoveGroup> groups READ groups NOTIFY groupsChanged)
     Q_PROPERTY(SourceTagMap sourceTags READ sourceTags NOTIFY sourceTagsChanged)
@@ -98,7 +104,8 @@ class ReviewModel final : public QObject, public ScanControlling
     Q_PROPERTY(ReviewPhase phase READ phase NOTIFY displayChanged)
     Q_PROPERTY(ReviewHeadline headline READ headline NOTIFY displayChanged)
     Q_PROPERTY(ReviewSubhead subhead READ subhead NOTIFY displayChanged)
-    Q_PROPERTY(std::optional<MenuBarTip> menuBarTip READ menuBarTip NOTIFY displayChanged)
+    // "filesWaiting", "allClear", or undefined.
+    Q_PROPERTY(QVariant menuBarTip READ menuBarTipValue NOTIFY displayChanged)
     Q_PROPERTY(QList<ReviewNotice> notices READ notices NOTIFY displayChanged)
 
 public:
@@ -118,6 +125,7 @@ public:
     // Present only while Automatic is off.
     [[nodiscard]] const std::optional<AutomaticDueDates> &automaticDue() const { return m_automaticDue; }
     [[nodiscard]] const FolderAccessMap &unreadableFolders() const { return m_unreadableFolders; }
+    [[nodiscard]] QVariantMap unreadableFoldersValue() const;
     [[nodiscard]] const std::optional<AutoTidyPause> &autoTidyPause() const { return m_autoTidyPause; }
     [[nodiscard]] const std::optional<QDateTime> &nextWake() const { return m_nextWake; }
     [[nodiscard]] ReviewActivity activity() const { return m_activity; }
@@ -130,9 +138,14 @@ public:
     [[nodiscard]] const PathSet &expandedGroups() const { return m_expandedGroups; }
     [[nodiscard]] const QString &filterText() const { return m_filterText; }
     [[nodiscard]] const std::optional<QString> &folderFilter() const { return m_folderFilter; }
+    [[nodiscard]] QVariant folderFilterValue() const;
+    // Undefined, null or an empty text clear the folder filter.
+    void setFolderFilterValue(const QVariant &folder);
     [[nodiscard]] const std::optional<FailureSummary> &failure() const { return m_failure; }
     [[nodiscard]] const std::optional<MoveToast> &toast() const { return m_toast; }
+    [[nodiscard]] QVariant toastValue() const;
     [[nodiscard]] const std::optional<MoveConfirmation> &confirmation() const { return m_confirmation; }
+    [[nodiscard]] QVariant confirmationValue() const;
     [[nodiscard]] bool showsMenuBarTip() const { return m_showsMenuBarTip; }
     [[nodiscard]] const QList<MoveGroup> &groups() const { return m_groups; }
     [[nodiscard]] const SourceTagMap &sourceTags() const { return m_sourceTags; }
@@ -156,6 +169,7 @@ public:
     [[nodiscard]] ReviewHeadline headline() const { return displayState().headline(); }
     [[nodiscard]] ReviewSubhead subhead() const { return displayState().subhead(); }
     [[nodiscard]] std::optional<MenuBarTip> menuBarTip() const { return displayState().menuBarTip(); }
+    [[nodiscard]] QVariant menuBarTipValue() const;
     [[nodiscard]] QList<ReviewNotice> notices() const { return displayState().notices(); }
 
     // Plain settings of the application model; setting them has no other effect.
@@ -219,6 +233,15 @@ public:
     QCoro::Task<> tidy(QList<PlannedMove> moves, bool announce, HistoryKind kind);
     // Only the toast with this id goes: an older toast's timer never removes a newer one.
     void dismissToast(const std::optional<QUuid> &id);
+
+    // The same actions for QML, which cannot await a task: each starts it and returns.
+    // Move of the selection from the Review screen: with a toast, as a reviewed tidy.
+    Q_INVOKABLE void moveSelection();
+    // "Move to Trash" on the question that was shown: `presented` is the MoveConfirmation
+    // the dialog showed, which may have been cleared or replaced since.
+    Q_INVOKABLE void confirmTrash(const QVariant &presented);
+    // An id that is no UUID dismisses nothing.
+    Q_INVOKABLE void dismissToast(const QString &id);
     Q_INVOKABLE void dismissFailure();
 
 Q_SIGNALS:

@@ -61,6 +61,10 @@ QVariant ReviewRowModel::value(const ReviewRow &row, int role)
         return isFile ? QVariant(toString(move.action)) : QVariant();
     case IsIncludedRole:
         return isFile ? QVariant(content.file.isIncluded) : QVariant();
+    case SizeRole:
+        return isFile ? QVariant(qint64(move.size)) : QVariant();
+    case FolderNameRole:
+        return isFile ? QVariant(Text::lastPathComponent(Text::parentPath(move.source))) : QVariant();
     case HiddenRole:
         return isMore ? QVariant(content.hidden) : QVariant();
     case IsExpandedRole:
@@ -68,4 +72,14 @@ QVariant ReviewRowModel::value(const ReviewRow &row, int role)
     default:
         return {};
     }
+}
+
+int ReviewRowModel::indexOf(const QString &id) const
+{
+    const QList<ReviewRow> &items = currentItems();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items.at(i).id == id)
+            return int(i);
+    }
+    return -1;
 }

@@ -39,6 +39,8 @@ public:
         ReasonRole,
         ActionRole,
         IsIncludedRole,
+        SizeRole,       // bytes
+        FolderNameRole, // the name of the folder that holds the file
         // more
         HiddenRole,
         IsExpandedRole,
@@ -51,6 +53,9 @@ public:
     // Turns the current rows into `rows` with the fewest inserts, removals, moves and
     // changes the keyed walk finds; rows are matched by id.
     void setRows(const QList<ReviewRow> &rows) { applyItems(rows); }
+
+    // The index of the row with this id, or -1: where focus and scrolling go.
+    Q_INVOKABLE int indexOf(const QString &id) const;
 
     // The value a row gives for a role; invalid when the role does not apply to its kind.
     [[nodiscard]] static QVariant value(const ReviewRow &row, int role);

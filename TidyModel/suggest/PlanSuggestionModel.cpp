@@ -51,6 +51,60 @@ PlanSuggestionModel::PlanSuggestionModel(ReviewModel &review, RuleBook &rules, P
       m_undo(undo),
       m_now(std::move(now))
 {
+    for (const auto change : {&ReviewModel::displayChanged, &ReviewModel::confirmationChanged,
+                              &ReviewModel::folderFilterChanged, &ReviewModel::filterTextChanged,
+                              &ReviewModel::activityChanged})
+        connect(&review, change, this, &PlanSuggestionModel::cardInputChanged);
+    connect(&preferences, &Preferences::onboardingChanged, this, &PlanSuggestionModel::cardInputChanged);
+    connect(&presence, &WindowPresence::visibleWindowsChanged, this, &PlanSuggestionModel::cardInputChanged);
+    connect(&undo, &UndoSuggestionModel::suggestionChanged, this, &PlanSuggestionModel::cardInputChanged);
+    connect(this, &PlanSuggestionModel::itemsChanged, this, &PlanSuggestionModel::cardInputChanged);
+    connect(this, &PlanSuggestionModel::addedChanged, this, &PlanSuggestionModel::cardInputChanged);
+}
+
+void PlanSuggestionModel::cardInputChanged()
+{
+    const std::optional<PlanSuggestionCard> now = card(m_review);
+    if (now == m_card)
+        return;
+    m_card = now;
+    Q_EMIT cardChanged();
+}
+
+QVariant PlanSuggestionModel::cardValue() const
+{
+    return m_card ? QVariant::fromValue(*m_card) : QVariant();
+}
+
+std::optional<PlanSuggestionItem> PlanSuggestionModel::offeredItem() const
+{
+    if (!m_card || m_card->kind != PlanSuggestionCard::Kind::offer)
+        return std::nullopt;
+    return m_card->item;
+}
+
+bool PlanSuggestionModel::addOffer()
+{
+    const std::optional<PlanSuggestionItem> item = offeredItem();
+    return item && add(*item);
+}
+
+void PlanSuggestionModel::customizeOffer()
+{
+    if (const std::optional<PlanSuggestionItem> item = offeredItem())
+        customize(item->suggestion);
+}
+
+void PlanSuggestionModel::snoozeOffer()
+{
+    if (const std::optional<PlanSuggestionItem> item = offeredItem())
+        snooze(item->suggestion);
+}
+
+void PlanSuggestionModel::dismissOffer()
+{
+    if (const std::optional<PlanSuggestionItem> item = offeredItem())
+        dismiss(item->suggestion);
 }
 
 void PlanSuggestionModel::refresh()

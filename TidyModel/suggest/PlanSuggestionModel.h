@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QVariant>
 #include <QString>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
@@ -66,6 +67,19 @@ struct AddedSuggestion
 // What the suggested-rule card above the Review list shows.
 struct PlanSuggestionCard
 {
+    Q_GADGET
+    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    // The offered suggestion, or the one just added.
+    Q_PROPERTY(RuleSuggestion suggestion READ shownSuggestion CONSTANT)
+    Q_PROPERTY(QString suggestionId READ suggestionId CONSTANT)
+    Q_PROPERTY(QString ruleName READ ruleName CONSTANT)
+    Q_PROPERTY(int more READ moreCount CONSTANT)
+    // The display name of the watched folder the files lie in, or undefined.
+    Q_PROPERTY(QVariant watchedFolder READ watchedFolderValue CONSTANT)
+    // added: the new rule's folder name.
+    Q_PROPERTY(QString folder READ addedFolder CONSTANT)
+
+public:
     using Kind = PlanSuggestionEnums::CardKind;
 
     Kind kind = Kind::offer;
@@ -84,6 +98,18 @@ struct PlanSuggestionCard
         return {.kind = Kind::added, .added = added};
     }
 
+    [[nodiscard]] const PlanSuggestionItem &shownItem() const { return added ? added->item : item; }
+    [[nodiscard]] QString kindName() const { return toString(kind); }
+    [[nodiscard]] RuleSuggestion shownSuggestion() const { return shownItem().suggestion; }
+    [[nodiscard]] QString suggestionId() const { return shownItem().id(); }
+    [[nodiscard]] QString ruleName() const { return shownItem().suggestion.ruleName(); }
+    [[nodiscard]] int moreCount() const { return int(more); }
+    [[nodiscard]] QVariant watchedFolderValue() const
+    {
+        return shownItem().watchedFolder ? QVariant(*shownItem().watchedFolder) : QVariant();
+    }
+    [[nodiscard]] QString addedFolder() const { return added ? added->folder : QString(); }
+
     friend bool operator==(const PlanSuggestionCard &, const PlanSuggestionCard &) = default;
 };
 
@@ -101,6 +127,8 @@ class PlanSuggestionModel : public QObject
     Q_PROPERTY(std::optional<AddedSuggestion> added READ added NOTIFY addedChanged)
     // Derived from `items` and `added`.
     Q_PROPERTY(QList<PlanSuggestionItem> visibleItems READ visibleItems NOTIFY visibleItemsChanged)
+    // `card` for the Review model: a PlanSuggestionCard, or undefined.
+    Q_PROPERTY(QVariant card READ cardValue NOTIFY cardChanged)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -132,8 +160,8 @@ public:
     bool add(PlanSuggestionItem item);
     // False when there is nothing to take back, or the rule was edited or deleted
     // meanwhile; the Added state ends in every case.
-    bool undoAdd();
-    void clearAdded();
+    Q_INVOKABLE bool undoAdd();
+    Q_INVOKABLE void clearAdded();
     // Opens the rule editor on the Rules screen; nothing is saved until the user does.
     void customize(RuleSuggestion suggestion);
     // Hidden for the snooze lifetime.
@@ -141,7 +169,15 @@ public:
     // Hidden for the dismissal lifetime, and forgotten as a carried suggestion.
     void dismiss(RuleSuggestion suggestion);
 
+    [[nodiscard]] QVariant cardValue() const;
+    // The actions on the card's current offer; nothing (false) without one.
+    Q_INVOKABLE bool addOffer();
+    Q_INVOKABLE void customizeOffer();
+    Q_INVOKABLE void snoozeOffer();
+    Q_INVOKABLE void dismissOffer();
+
 Q_SIGNALS:
+    void cardChanged();
     void itemsChanged();
     void addedChanged();
     void visibleItemsChanged();
@@ -161,6 +197,8 @@ private:
 
     void setItems(const QList<PlanSuggestionItem> &items);
     void setAdded(const std::optional<AddedSuggestion> &added);
+    void cardInputChanged();
+    [[nodiscard]] std::optional<PlanSuggestionItem> offeredItem() const;
 
     ReviewModel &m_review;
     RuleBook &m_rules;
@@ -175,4 +213,5 @@ private:
     // Folder path to its display name; asked of the system once per path.
     QHash<QString, QString> m_folderNames;
     int m_watchDepth = 0;
+    std::optional<PlanSuggestionCard> m_card;
 };

@@ -22,6 +22,44 @@ UndoSuggestionModel::UndoSuggestionModel(HistoryModel &history, RuleBook &rules,
       m_presence(presence),
       m_now(std::move(now))
 {
+    connect(this, &UndoSuggestionModel::suggestionChanged, this, &UndoSuggestionModel::offerInputChanged);
+    connect(&m_preferences, &Preferences::onboardingChanged, this, &UndoSuggestionModel::offerInputChanged);
+    connect(&m_presence, &WindowPresence::visibleWindowsChanged, this, &UndoSuggestionModel::offerInputChanged);
+}
+
+void UndoSuggestionModel::watchReview(ReviewModel &review)
+{
+    m_review = &review;
+    for (const auto change : {&ReviewModel::displayChanged, &ReviewModel::confirmationChanged,
+                              &ReviewModel::folderFilterChanged, &ReviewModel::filterTextChanged})
+        connect(&review, change, this, &UndoSuggestionModel::offerInputChanged);
+    offerInputChanged();
+}
+
+void UndoSuggestionModel::offerInputChanged()
+{
+    const std::optional<RuleSuggestion> now = m_review ? offer(*m_review) : std::nullopt;
+    if (now == m_offer)
+        return;
+    m_offer = now;
+    Q_EMIT offerChanged();
+}
+
+QVariant UndoSuggestionModel::offerValue() const
+{
+    return m_offer ? QVariant::fromValue(*m_offer) : QVariant();
+}
+
+void UndoSuggestionModel::makeRuleFromOffer()
+{
+    if (m_offer && m_review)
+        makeRule(*m_offer, *m_review);
+}
+
+void UndoSuggestionModel::dismissOffer()
+{
+    if (m_offer)
+        dismiss(*m_offer);
 }
 
 void UndoSuggestionModel::refresh()

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -25,6 +26,8 @@ class UndoSuggestionModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(std::optional<RuleSuggestion> suggestion READ suggestion NOTIFY suggestionChanged)
+    // `offer` for the watched Review model: a RuleSuggestion, or undefined.
+    Q_PROPERTY(QVariant offer READ offerValue NOTIFY offerChanged)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -47,11 +50,21 @@ public:
     // plan's suggestions, and withdraws the suggestion at once.
     void dismiss(RuleSuggestion suggestion);
 
+    // The Review model whose state decides the offer; `review` must outlive the model.
+    // Until one is watched there is no offer.
+    void watchReview(ReviewModel &review);
+    [[nodiscard]] QVariant offerValue() const;
+    // The two answers to the current offer; nothing without one.
+    Q_INVOKABLE void makeRuleFromOffer();
+    Q_INVOKABLE void dismissOffer();
+
 Q_SIGNALS:
     void suggestionChanged();
+    void offerChanged();
 
 private:
     void setSuggestion(const std::optional<RuleSuggestion> &suggestion);
+    void offerInputChanged();
 
     HistoryModel &m_history;
     RuleBook &m_rules;
@@ -60,4 +73,6 @@ private:
     WindowPresence &m_presence;
     const Clock m_now;
     std::optional<RuleSuggestion> m_suggestion;
+    ReviewModel *m_review = nullptr;
+    std::optional<RuleSuggestion> m_offer;
 };

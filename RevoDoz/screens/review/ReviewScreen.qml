@@ -1,14 +1,326 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Ziru.Design
+import Ziru.Models
+import Ziru.Screens
+import Ziru.Texts
 
-// Placeholder until the screen is built: its title only.
-Item {
+// The Review screen: the toolbar, one content by the Review phase, the action bar and
+// toast over the bottom edge in every phase, and the Trash question.
+FocusScope {
     id: root
 
-    PlainText {
-        anchors.centerIn: parent
-        text: qsTr("Review")
+    required property ReviewModel review
+    required property HistoryModel history
+    required property Preferences preferences
+    required property SidebarFooterModel footer
+    required property Navigation navigation
+    required property PlanSuggestionModel planSuggestions
+    required property UndoSuggestionModel undoSuggestion
+    // Reports the Trash question as a sheet of the main window; none in tests.
+    property WindowPresence presence: null
+    // Whether the desktop shows our panel icon: the first-run tip says where we live.
+    property bool trayAvailable: true
+
+    readonly property string phaseKind: root.review.phase.kind
+    readonly property var undoTarget: root.history.undoTarget
+    // Nothing undoable disables Undo Last Ziru, also while an undo runs.
+    readonly property bool canUndoLatest: root.undoTarget !== undefined && root.undoTarget !== null
+                                          && root.undoTarget.availability.kindName !== "none"
+                                          && !root.history.isUndoing
+    readonly property alias filterHasFocus: filter.isFocused
+    readonly property alias trashQuestion: question
+
+    // The screens of the sidebar, in its order.
+    readonly property int rulesScreen: 1
+
+    function undoLatest() {
+        if (root.canUndoLatest)
+            root.history.undoLatest()
+    }
+
+    function showRules() {
+        root.review.folderFilter = undefined
+        root.navigation.show(root.rulesScreen)
+    }
+
+    function handleKey(event, target) {
+        const action = ReviewKeyboard.action(event.key, event.modifiers, event.isAutoRepeat, target)
+        if (action !== ReviewKeyboard.Move)
+            return false
+        if (bar.visible && bar.moveButton.enabled)
+            root.review.moveSelection()
+        // A match is handled whether or not the model then acts.
+        return true
+    }
+
+    Keys.onPressed: (event) => {
+        event.accepted = root.handleKey(event, filter.isFocused ? ReviewKeyboard.Filter : ReviewKeyboard.Screen)
+    }
+
+    Shortcut {
+        sequence: "Ctrl+R"
+        enabled: root.visible
+        context: Qt.WindowShortcut
+        onActivated: root.review.rescan()
+    }
+
+    // Toolbar
+    Item {
+        id: toolbar
+        width: root.width
+        height: 52
+
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+
+            FilterField {
+                id: filter
+                objectName: "filterField"
+                anchors.verticalCenter: parent.verticalCenter
+                prompt: qsTr("Filter files")
+                label: qsTr("Filter files")
+                text: root.review.filterText
+                onTextChanged: root.review.filterText = filter.text
+            }
+            IconButton {
+                objectName: "checkButton"
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "arrow.clockwise"
+                symbolSize: 15
+                title: qsTr("Check for new files (Ctrl+R)")
+                onClicked: root.review.rescan()
+            }
+            IconButton {
+                id: moreButton
+                objectName: "moreButton"
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "ellipsis.circle"
+                symbolSize: 15
+                title: qsTr("More actions")
+                onClicked: moreMenu.popup(moreButton, 0, moreButton.height + 2)
+            }
+        }
+    }
+
+    ThemedMenu {
+        id: moreMenu
+        objectName: "moreMenu"
+
+        PlainMenuItem {
+            objectName: "expandAll"
+            text: qsTr("Expand All Groups")
+            onTriggered: root.review.expandAll()
+        }
+        PlainMenuItem {
+            objectName: "collapseAll"
+            text: qsTr("Collapse All Groups")
+            onTriggered: root.review.collapseAll()
+        }
+        MenuSeparator {}
+        ThemedMenu {
+            id: showMenu
+            objectName: "showInFileManager"
+            title: qsTr("Show in File Manager")
+        }
+        PlainMenuItem {
+            objectName: "openRules"
+            text: qsTr("Open Rules")
+            onTriggered: root.showRules()
+        }
+        MenuSeparator {}
+        PlainMenuItem {
+            objectName: "undoLast"
+            text: qsTr("Undo Last Ziru")
+            enabled: root.canUndoLatest
+            onTriggered: root.undoLatest()
+        }
+    }
+
+    // Content by phase: each state is always there and shown alone; the new one fades
+    // in, the all-tidy state also growing from 0.98.
+    Item {
+        id: content
+        objectName: "phaseContent"
+        anchors.top: toolbar.bottom
+        anchors.bottom: root.bottom
+        width: root.width
+
+        readonly property Item item: {
+            switch (root.phaseKind) {
+            case "blocked": return blockedState
+            case "allTidy": return allTidyState
+            case "folderClear": return folderClearState
+            case "files":
+            case "noMatches": return listState
+            default: return loadingState
+            }
+        }
+        onItemChanged: {
+            if (Motion.reduce)
+                return
+            appear.target = content.item
+            appear.scaling = root.phaseKind === "allTidy"
+            appear.restart()
+        }
+
+        ParallelAnimation {
+            id: appear
+            property Item target: null
+            property bool scaling: false
+            NumberAnimation { target: appear.target; property: "opacity"; from: 0; to: 1; duration: Motion.quickSpringDuration; easing.type: Motion.quickSpringEasing }
+            NumberAnimation { target: appear.target; property: "scale"; from: appear.scaling ? 0.98 : 1; to: 1; duration: Motion.quickSpringDuration; easing.type: Motion.quickSpringEasing }
+        }
+
+        ReviewLoading {
+            id: loadingState
+            anchors.fill: parent
+            visible: content.item === loadingState
+        }
+        ReviewBlocked {
+            id: blockedState
+            anchors.fill: parent
+            visible: content.item === blockedState
+            folders: visible ? root.review.phase.folders : []
+            review: root.review
+            footer: root.footer
+            preferences: root.preferences
+        }
+        ReviewAllTidy {
+            id: allTidyState
+            anchors.fill: parent
+            visible: content.item === allTidyState
+            review: root.review
+            history: root.history
+            preferences: root.preferences
+            trayAvailable: root.trayAvailable
+            canUndo: root.canUndoLatest
+            undoSuggestion: root.undoSuggestion
+            onUndoLatest: root.undoLatest()
+        }
+        ReviewFolderClear {
+            id: folderClearState
+            anchors.fill: parent
+            visible: content.item === folderClearState
+            folder: visible ? root.review.phase.folder : ""
+            review: root.review
+            trayAvailable: root.trayAvailable
+            onShowAllFolders: root.review.folderFilter = undefined
+        }
+        ReviewList {
+            id: listState
+            anchors.fill: parent
+            visible: content.item === listState
+            review: root.review
+            footer: root.footer
+            trayAvailable: root.trayAvailable
+            planSuggestions: root.planSuggestions
+            undoSuggestion: root.undoSuggestion
+            onShowRules: root.showRules()
+            focus: true
+        }
+    }
+
+    // Leaving the screen ends the Added state of the suggestion card.
+    onVisibleChanged: {
+        if (!root.visible)
+            root.planSuggestions.clearAdded()
+    }
+
+    // Bottom overlay: the toast over the action bar, in every phase.
+    Column {
+        id: overlay
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        spacing: 12
+
+        ReviewToast {
+            id: toastView
+            objectName: "toast"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.review.toast !== undefined
+            review: root.review
+            history: root.history
+            toast: root.review.toast
+            onAnnounce: (text) => Announcer.announce(text)
+            // Rises 8 points into place while it fades in.
+            onVisibleChanged: {
+                if (toastView.visible && !Motion.reduce)
+                    rise.restart()
+            }
+            transform: Translate { id: lift }
+        }
+        ParallelAnimation {
+            id: rise
+            NumberAnimation { target: toastView; property: "opacity"; from: 0; to: 1; duration: Motion.quickSpringDuration }
+            NumberAnimation { target: lift; property: "y"; from: 8; to: 0; duration: Motion.quickSpringDuration; easing.type: Motion.quickSpringEasing }
+        }
+
+        ReviewActionBar {
+            id: bar
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.phaseKind === "files"
+            review: root.review
+        }
+    }
+
+    TrashQuestion {
+        id: question
+        objectName: "trashQuestion"
+        parent: T.Overlay.overlay
+        onConfirmed: (confirmation) => root.review.confirmTrash(confirmation)
+        onCancelled: root.review.cancelConfirmation()
+        onOpenedChanged: {
+            if (root.presence)
+                root.presence.setSheet("main", question.opened)
+        }
+    }
+
+    // The "Show in File Manager" entries, one per watched folder, in their order.
+    Component {
+        id: folderEntry
+        PlainMenuItem {
+            property string path
+            text: ReviewScreenTexts.lastPathComponent(path)
+            onTriggered: FileManager.showFolder(path)
+        }
+    }
+    function buildFolderEntries() {
+        while (showMenu.count > 0) {
+            const entry = showMenu.itemAt(0)
+            showMenu.removeItem(entry)
+            entry.destroy()
+        }
+        for (const path of root.preferences.watchedFolders)
+            showMenu.addItem(folderEntry.createObject(null, { path: path }))
+    }
+    Connections {
+        target: root.preferences
+        function onWatchedFoldersChanged() { root.buildFolderEntries() }
+    }
+
+    // One question, two places: the popover may answer it too, which closes it here.
+    function followConfirmation() {
+        const asked = root.review.confirmation
+        if (asked !== undefined && asked !== null) {
+            if (!question.opened || question.presented !== asked)
+                question.ask(asked)
+        } else if (question.opened) {
+            question.close()
+        }
+    }
+    Connections {
+        target: root.review
+        function onConfirmationChanged() { root.followConfirmation() }
+    }
+    Component.onCompleted: {
+        root.buildFolderEntries()
+        root.followConfirmation()
     }
 }

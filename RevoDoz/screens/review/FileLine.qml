@@ -1,0 +1,92 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Ziru.Design
+import Ziru.Texts
+
+// A waiting file: its checkbox, type icon, name, the folder it lies in and its size.
+// One click anywhere on the row toggles it; the checkbox only draws.
+Item {
+    id: root
+
+    property string fileName
+    property string sourcePath
+    property bool isIncluded: false
+    property real size: 0
+    property string folderName
+    property bool showsSource: true
+
+    signal clicked()
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: ReviewScreenTexts.fileRowLabel(root.fileName, root.folderName, root.size, root.showsSource)
+    Accessible.checkable: true
+    Accessible.checked: root.isIncluded
+    Accessible.onPressAction: root.clicked()
+    Accessible.onToggleAction: root.clicked()
+
+    RowDivider {}
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: root.clicked()
+    }
+
+    SelectionCheckbox {
+        id: box
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        selection: root.isIncluded ? "all" : "nothing"
+    }
+    Image {
+        id: icon
+        x: box.x + box.width + 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 20
+        height: 20
+        sourceSize.width: 40
+        sourceSize.height: 40
+        source: root.visible && root.fileName.length > 0 ? "image://fileicon/" + encodeURIComponent(root.fileName) : ""
+        asynchronous: false
+        Accessible.ignored: true
+    }
+    PlainText {
+        id: nameText
+        x: icon.x + icon.width + 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, sizeText.x - 8 - (folder.visible ? folder.width + 12 : 0) - x)
+        text: root.fileName
+        textStyle: Theme.Body
+        elide: Text.ElideMiddle
+        Accessible.ignored: true
+    }
+    PlainText {
+        id: folder
+        visible: root.showsSource
+        anchors.right: sizeText.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, 160)
+        text: root.folderName
+        textStyle: Theme.Meta
+        Accessible.ignored: true
+    }
+    PlainText {
+        id: sizeText
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 64
+        horizontalAlignment: Text.AlignRight
+        text: ReviewScreenTexts.byteCountText(root.size, false)
+        textStyle: Theme.Meta
+        Accessible.ignored: true
+    }
+
+    PlainToolTip {
+        visible: area.containsMouse
+        text: root.fileName
+    }
+}

@@ -1,0 +1,16 @@
+#include "FileManager.h"
+
+#include "LiveSystemSettings.h"
+
+#include <QDBusConnection>
+
+FileManager::FileManager(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void FileManager::showFolder(const QString &path) const
+{
+    if (!path.isEmpty())
+        showInFileManager(QDBusConnection::sessionBus(), {path});
+}

@@ -1,0 +1,137 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Ziru.Design
+import Ziru.Models
+import Ziru.Texts
+
+// The header of one destination group: what it is, where it goes, how many files,
+// and the group's Trash and select-all buttons. A click elsewhere on it does nothing.
+Item {
+    id: root
+
+    property string groupId
+    property string name
+    property string category: "other"
+    property bool isTrash: false
+    // The destination folder's path components; undefined on a row of another kind.
+    property var destinationPath
+    property bool byMonth: false
+    property var olderThanDays
+    property int fileCount: 0
+    property int selectedCount: 0
+    property string selectionState: "nothing"
+    property var sourceTag
+    required property ReviewModel review
+
+    readonly property bool hasSourceTag: root.sourceTag !== undefined && root.sourceTag !== null
+    readonly property var pathComponents: root.destinationPath === undefined || root.destinationPath === null
+                                          ? [] : root.destinationPath
+    readonly property string destinationText: Texts.groupDestinationDisplayText(root.isTrash, root.pathComponents,
+                                                                               root.byMonth, root.olderThanDays)
+
+    Accessible.role: Accessible.Heading
+    Accessible.name: Texts.groupHeaderAccessibilityLabel(root.name, root.sourceTag, root.fileCount, root.isTrash,
+                                                         root.pathComponents, root.byMonth, root.olderThanDays)
+    Accessible.description: ReviewScreenTexts.groupSelectionValue(root.selectedCount, root.fileCount)
+
+    CategorySquircle {
+        id: tile
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        size: 28
+        style: Theme.categoryStyle(root.isTrash ? "trash" : root.category)
+    }
+
+    Column {
+        x: tile.x + tile.width + 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, countText.x - 12 - x)
+        spacing: 2
+
+        Row {
+            spacing: 8
+            width: parent.width
+            PlainText {
+                id: title
+                width: Math.min(implicitWidth, parent.width - (tag.visible ? tag.width + 8 : 0))
+                text: root.name
+                textStyle: Theme.GroupTitle
+                Accessible.ignored: true
+            }
+            SourceTagChip {
+                id: tag
+                visible: root.hasSourceTag
+                anchors.verticalCenter: title.verticalCenter
+                tag: root.hasSourceTag ? root.sourceTag : ""
+            }
+        }
+        Row {
+            spacing: 4
+            width: parent.width
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: root.isTrash ? "trash" : "arrow.right"
+                size: 10
+                color: root.isTrash ? Theme.danger : Theme.secondaryInk
+            }
+            PlainText {
+                width: Math.min(implicitWidth, parent.width - 14)
+                text: root.destinationText
+                textStyle: Theme.Meta
+                color: root.isTrash ? Theme.danger : Theme.secondaryInk
+                elide: Text.ElideMiddle
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    PlainText {
+        id: countText
+        anchors.right: trashButton.left
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        text: Texts.fileCountText(root.fileCount)
+        textStyle: Theme.Meta
+        Accessible.ignored: true
+    }
+
+    IconButton {
+        id: trashButton
+        objectName: "groupTrashButton"
+        anchors.right: selectButton.left
+        anchors.verticalCenter: parent.verticalCenter
+        symbol: "trash"
+        symbolSize: 13
+        title: qsTr("Move this group to the Trash")
+        enabled: root.selectedCount > 0
+        onClicked: root.review.askToTrashGroup(root.groupId)
+    }
+
+    AbstractButton {
+        id: selectButton
+        objectName: "groupSelectButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 16 - 6
+        anchors.verticalCenter: parent.verticalCenter
+        width: 28
+        height: 28
+        focusPolicy: Qt.TabFocus
+        text: ReviewScreenTexts.groupToggleActionName(root.selectedCount, root.fileCount)
+        contentItem: Item {
+            SelectionCheckbox {
+                anchors.centerIn: parent
+                selection: root.selectionState
+            }
+        }
+        background: Item {}
+        onClicked: root.review.toggleGroup(root.groupId)
+
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: selectButton.text
+        Accessible.checkable: true
+        Accessible.checked: root.selectionState === "all"
+        Accessible.onPressAction: selectButton.clicked()
+        Accessible.onToggleAction: selectButton.clicked()
+    }
+}

@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Ziru.Design
+import Ziru.Models
+import Ziru.Texts
+
+// Above the groups: the headline and subhead, the first-run tip, the notices in the
+// model's order, then the suggestion cards.
+Column {
+    id: root
+
+    required property ReviewModel review
+    required property SidebarFooterModel footer
+    property bool trayAvailable: true
+    required property PlanSuggestionModel planSuggestions
+    required property UndoSuggestionModel undoSuggestion
+
+    signal showRules()
+
+    spacing: 0
+
+    ScreenHeader {
+        width: root.width
+        title: Texts.reviewHeadlineText(root.review.headline)
+        subtitle: Texts.reviewSubheadText(root.review.subhead)
+    }
+
+    Item {
+        width: root.width
+        height: tip.visible ? tip.height + 8 : 0
+        MenuBarTipLine {
+            id: tip
+            objectName: "menuBarTip"
+            y: 8
+            width: root.width
+            visible: root.review.menuBarTip !== undefined
+            tip: root.review.menuBarTip ?? "filesWaiting"
+            trayAvailable: root.trayAvailable
+        }
+    }
+
+    Item { width: 1; height: 24 }
+
+    Repeater {
+        model: root.review.notices
+        delegate: Item {
+            id: notice
+            required property var modelData
+            width: root.width
+            height: (notice.isBlocked ? blocked.height : banner.height) + 12
+            readonly property bool isBlocked: notice.modelData.kind === "blockedFolders"
+
+            PermissionBanner {
+                id: blocked
+                objectName: notice.isBlocked ? "blockedNotice" : ""
+                visible: notice.isBlocked
+                width: notice.width
+                message: notice.isBlocked ? Texts.blockedFoldersText(notice.modelData.folders) : ""
+                actionTitle: qsTr("Show in File Manager")
+                onTriggered: root.footer.openFolderAccessSettings()
+            }
+            NoticeBanner {
+                id: banner
+                objectName: notice.isBlocked ? "" : notice.modelData.kind === "failed" ? "failedNotice" : "pausedNotice"
+                visible: !notice.isBlocked
+                width: notice.width
+                symbol: notice.modelData.kind === "failed" ? "exclamationmark.triangle" : "pause.circle"
+                tint: Theme.catGold
+                message: notice.modelData.kind === "failed"
+                         ? Texts.failureSummaryMessage(notice.modelData.failure)
+                         : notice.modelData.kind === "autoTidyPaused" ? Texts.autoTidyPauseMessage(notice.modelData.pause) : ""
+                dismissible: notice.modelData.kind === "failed"
+                onDismissed: root.review.dismissFailure()
+            }
+        }
+    }
+
+    ReviewSuggestionNotice {
+        width: root.width
+        model: root.undoSuggestion
+    }
+    PlanSuggestionNotice {
+        width: root.width
+        model: root.planSuggestions
+        review: root.review
+        onShowRules: root.showRules()
+    }
+}

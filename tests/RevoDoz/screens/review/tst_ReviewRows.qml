@@ -1,0 +1,170 @@
+import QtQuick
+import QtTest
+import Ziru.Screens
+import Ziru.Testing
+
+// Rows toggle by click and by keys; group headers select and expand; long groups
+// show five files and a show-more row.
+Item {
+    id: root
+    width: 900
+    height: 900
+
+    TestCase {
+        id: testCase
+        name: "ReviewRows"
+        when: windowShown
+        width: 900
+        height: 900
+
+        Component {
+            id: screenComponent
+            ReviewScreen {
+                width: testCase.width
+                height: testCase.height
+                review: Fixture.review
+                history: Fixture.history
+                preferences: Fixture.preferences
+                footer: Fixture.footer
+                navigation: Fixture.navigation
+                planSuggestions: Fixture.planSuggestions
+                undoSuggestion: Fixture.undoSuggestion
+            }
+        }
+
+        function init() {
+            Fixture.reset()
+        }
+
+        // A screen listing `count` documents of one group.
+        function screenWith(count) {
+            const screen = createTemporaryObject(screenComponent, root)
+            Fixture.setDocuments(count, "Documents")
+            tryCompare(screen, "phaseKind", "files")
+            const list = findChild(screen, "reviewList")
+            tryVerify(() => list.count > 0)
+            return { screen: screen, list: list }
+        }
+
+        // The row view of the row with this id, scrolled into view.
+        function rowItem(list, id) {
+            const index = Fixture.review.rowModel.indexOf(id)
+            list.positionViewAtIndex(index, ListView.Center)
+            return list.itemAtIndex(index).children[0]
+        }
+
+        function test_longGroupShowsFiveAndExpands() {
+            const s = screenWith(7)
+            compare(s.list.count, 1 + 5 + 1)
+            const more = rowItem(s.list, "m:" + Fixture.groupId(0))
+            verify(more)
+            const line = more
+            verify(line.isLastInGroup)
+            compare(line.hidden, 2)
+            Fixture.review.toggleExpanded(Fixture.groupId(0))
+            tryCompare(s.list, "count", 1 + 7 + 1)
+        }
+
+        function test_showMoreRowClicksExpandAndCollapse() {
+            const s = screenWith(7)
+            const groupId = Fixture.groupId(0)
+            let more = rowItem(s.list, "m:" + groupId)
+            mouseClick(more, 200, 18)
+            tryCompare(s.list, "count", 9)
+            wait(400) // the new rows have slid in
+            more = rowItem(s.list, "m:" + groupId)
+            mouseClick(more, 200, 18)
+            tryCompare(s.list, "count", 7)
+        }
+
+        function test_groupOfFiveEndsOnItsLastFile() {
+            const s = screenWith(5)
+            compare(s.list.count, 6)
+            const last = rowItem(s.list, "f:/home/ada/Downloads/Report 5.pdf")
+            verify(last.isLastInGroup)
+            compare(last.height, 36 + 12)
+        }
+
+        function test_clickTogglesAFileOnce() {
+            const s = screenWith(3)
+            const id = "f:/home/ada/Downloads/Report 2.pdf"
+            const row = rowItem(s.list, id)
+            // On the checkbox, which only draws: the row's click toggles once.
+            mouseClick(row, 24, 18)
+            tryCompare(Fixture.review, "selectedCount", 2)
+            mouseClick(row, 300, 18)
+            tryCompare(Fixture.review, "selectedCount", 3)
+        }
+
+        function test_groupCheckboxSelectsAndDeselectsAll() {
+            const s = screenWith(7)
+            const header = rowItem(s.list, "h:" + Fixture.groupId(0))
+            const select = findChild(header, "groupSelectButton")
+            compare(select.text, "Deselect all in group")
+            mouseClick(select)
+            tryCompare(Fixture.review, "selectedCount", 0)
+            compare(select.text, "Select all in group")
+            verify(!findChild(header, "groupTrashButton").enabled)
+            Fixture.review.toggleFile("/home/ada/Downloads/Report 1.pdf")
+            Fixture.review.toggleFile("/home/ada/Downloads/Report 2.pdf")
+            tryCompare(Fixture.review, "selectedCount", 2)
+            verify(findChild(header, "groupTrashButton").enabled)
+            mouseClick(select)
+            tryCompare(Fixture.review, "selectedCount", 7)
+        }
+
+        function test_accessiblePressTogglesTheGroup() {
+            const s = screenWith(3)
+            const header = rowItem(s.list, "h:" + Fixture.groupId(0))
+            const select = findChild(header, "groupSelectButton")
+            select.Accessible.pressAction()
+            tryCompare(Fixture.review, "selectedCount", 0)
+        }
+
+        function test_keys_data() {
+            return [
+                { tag: "space on a file", row: 1, key: Qt.Key_Space, modifiers: Qt.NoModifier, selected: 6 },
+                { tag: "alt+space on a file toggles its group", row: 1, key: Qt.Key_Space, modifiers: Qt.AltModifier, selected: 0 },
+                { tag: "space on the header", row: 0, key: Qt.Key_Space, modifiers: Qt.NoModifier, selected: 0 },
+                { tag: "shift+space does nothing", row: 1, key: Qt.Key_Space, modifiers: Qt.ShiftModifier, selected: 7 },
+                { tag: "shift+ctrl+a selects none", row: 2, key: Qt.Key_A, modifiers: Qt.ShiftModifier | Qt.ControlModifier, selected: 0 },
+            ]
+        }
+
+        function test_keys(data) {
+            const s = screenWith(7)
+            s.list.forceActiveFocus()
+            s.list.currentIndex = data.row
+            keyClick(data.key, data.modifiers)
+            tryCompare(Fixture.review, "selectedCount", data.selected)
+        }
+
+        function test_ctrlAOnARowSelectsAll() {
+            const s = screenWith(4)
+            Fixture.review.selectNone()
+            s.list.forceActiveFocus()
+            s.list.currentIndex = 1
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            tryCompare(Fixture.review, "selectedCount", 4)
+        }
+
+        function test_ctrlBackspaceAsksAboutTheGroup() {
+            const s = screenWith(3)
+            s.list.forceActiveFocus()
+            s.list.currentIndex = 2
+            keyClick(Qt.Key_Backspace, Qt.ControlModifier)
+            tryVerify(() => Fixture.review.confirmation !== undefined)
+            compare(Fixture.review.confirmation.kind, "trashGroup")
+            compare(Fixture.review.confirmation.trashCount, 3)
+            tryVerify(() => s.screen.trashQuestion.opened)
+        }
+
+        function test_rowsNameTheirFolderOutsideAFolderFilter() {
+            const s = screenWith(2)
+            const row = rowItem(s.list, "f:/home/ada/Downloads/Report 1.pdf")
+            verify(row.showsSource)
+            Fixture.review.folderFilter = "/home/ada/Downloads"
+            tryVerify(() => !rowItem(s.list, "f:/home/ada/Downloads/Report 1.pdf").showsSource)
+        }
+    }
+}
