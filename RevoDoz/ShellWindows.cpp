@@ -1,10 +1,12 @@
 #include "ShellWindows.h"
 
 #include "AppModel.h"
+#include "AppearanceFade.h"
 #include "EngineSetup.h"
 #include "LiveAppearance.h"
 #include "Motion.h"
 #include "PopupWindowController.h"
+#include "Preferences.h"
 #include "ShellLogging.h"
 #include "SidebarSelection.h"
 #include "Theme.h"
@@ -77,8 +79,10 @@ ShellWindows::ShellWindows(AppModel &model, LiveAppearance &appearance, QDBusCon
     connect(m_tray, &TrayController::shownChanged, this, [this] {
         if (m_tray->shown())
             ensurePopup();
-        if (QQuickWindow *main = window(AppWindow::main))
-            main->setProperty("hasTray", hasTray());
+        for (const QPointer<QQuickWindow> &open : std::as_const(m_windows)) {
+            if (open && open->property("hasTray").isValid())
+                open->setProperty("hasTray", hasTray());
+        }
         Q_EMIT hasTrayChanged();
     });
     connect(m_availability, &TrayAvailability::stateChanged, this, &ShellWindows::trayDecided);
@@ -133,8 +137,10 @@ void ShellWindows::open(const QString &identifier)
         if (!window)
             return;
         m_windows.insert(identifier, window);
-        if (identifier == AppWindow::main) {
+        // Texts that point at the panel use the wording without one when there is none.
+        if (window->property("hasTray").isValid())
             window->setProperty("hasTray", hasTray());
+        if (identifier == AppWindow::main) {
             // The start benchmark waits for this line.
             connect(window, &QQuickWindow::frameSwapped, this, [] { qCDebug(lcShell) << "Main window first frame"; },
                     Qt::SingleShotConnection);
@@ -200,11 +206,15 @@ void ShellWindows::followAppearance()
     if (!theme || !motion)
         return;
     const auto apply = [this, theme, motion] {
-        theme->setDark(m_appearance.dark());
-        theme->setHighContrast(m_appearance.highContrast());
+        // The user's choice in Settings wins over the desktop's.
+        const AppearanceMode chosen = m_model.preferences()->appearance();
+        const bool dark = chosen == AppearanceMode::system ? m_appearance.dark() : chosen == AppearanceMode::dark;
         motion->setReduce(m_appearance.reducedMotion());
+        theme->setHighContrast(m_appearance.highContrast());
+        AppearanceFade::apply(*theme, dark, m_appearance.reducedMotion());
     };
     apply();
+    connect(m_model.preferences(), &Preferences::appearanceChanged, this, apply);
     connect(&m_appearance, &LiveAppearance::darkChanged, this, apply);
     connect(&m_appearance, &LiveAppearance::highContrastChanged, this, apply);
     connect(&m_appearance, &LiveAppearance::reducedMotionChanged, this, apply);

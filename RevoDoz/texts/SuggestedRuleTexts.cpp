@@ -1,5 +1,7 @@
 #include "SuggestedRuleTexts.h"
 
+#include "SuggestionCardTexts.h"
+
 #include "CountTexts.h"
 #include "MiddleTruncation.h"
 
@@ -59,32 +61,15 @@ const QString &fromFirstTidyNote()
     return text;
 }
 
-namespace {
-
-QString titleWith(const RuleSuggestion &suggestion, const QString &word)
-{
-    const QString extension = suggestion.fileExtension.toUpper();
-    if (suggestion.kind == RuleSuggestion::Kind::nameCluster) {
-        //: Title of a suggested rule: the number of files, a file extension like PDF, then the word their names start with. Plural by the number of files.
-        return QCoreApplication::translate("ViewTexts", "%Ln %1 files named “%2”", nullptr,
-                                           pluralCount(suggestion.fileCount))
-            .arg(extension, word);
-    }
-    //: Title of a suggested rule: the number of files, then a file extension like HEIC. Plural by the number of files.
-    return QCoreApplication::translate("ViewTexts", "%Ln %1 files", nullptr, pluralCount(suggestion.fileCount))
-        .arg(extension);
-}
-
-} // namespace
-
+// The same titles as the suggestion cards'.
 QString title(const RuleSuggestion &suggestion)
 {
-    return titleWith(suggestion, middleTruncated(suggestion.word));
+    return Cards::title(suggestion);
 }
 
 QString spokenTitle(const RuleSuggestion &suggestion)
 {
-    return titleWith(suggestion, suggestion.word);
+    return Cards::spokenTitle(suggestion);
 }
 
 QString examplesText(const RuleSuggestion &suggestion)

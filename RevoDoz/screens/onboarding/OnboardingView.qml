@@ -161,7 +161,7 @@ Rectangle {
         }
     }
 
-    TrashQuestion {
+    OnboardingTrashQuestion {
         id: trashQuestion
         objectName: "trashQuestion"
         anchors.centerIn: parent

@@ -36,4 +36,8 @@ Window {
         onDismissRequested: root.close()
         onAnnounced: message => root.announced(message)
     }
+
+    onAnnounced: message => Announcer.announce(message)
+
+    AnnouncementRegion {}
 }

@@ -142,7 +142,7 @@ Item {
 
                             width: parent ? parent.width : 0
 
-                            RowDivider {
+                            InsetRowDivider {
                                 visible: entry.index > 0
                                 inset: 36
                             }
@@ -153,7 +153,7 @@ Item {
                             }
                         }
                     }
-                    RowDivider {
+                    InsetRowDivider {
                         visible: root.onboarding.hiddenGroupCount > 0
                         inset: 0
                     }

@@ -37,7 +37,7 @@ Column {
 
                 width: parent ? parent.width : 0
 
-                RowDivider {
+                InsetRowDivider {
                     visible: entry.index > 0
                     inset: 36
                 }

@@ -118,14 +118,18 @@ Window {
     Shortcut {
         objectName: "shortcutRescan"
         sequence: "Ctrl+R"
-        context: Qt.ApplicationShortcut
+        // The popup gives Ctrl+R and Ctrl+Z meanings of its own.
+        context: Qt.WindowShortcut
+        // Review has its own Ctrl+R.
+        enabled: root.screen !== "review"
         onActivated: root.app.review.rescan()
     }
     Shortcut {
         objectName: "shortcutUndo"
         sequence: "Ctrl+Z"
-        context: Qt.ApplicationShortcut
-        enabled: root.canUndo
+        context: Qt.WindowShortcut
+        // History and Rules give Ctrl+Z their own meaning (the search field, the rule edits).
+        enabled: root.canUndo && root.screen !== "history" && root.screen !== "rules"
         onActivated: root.undoLatest()
     }
     Shortcut {
@@ -290,18 +294,48 @@ Window {
 
     Component {
         id: reviewScreen
-        ReviewScreen {}
+        ReviewScreen {
+            review: root.app.review
+            history: root.app.history
+            preferences: root.app.preferences
+            footer: root.app.sidebarFooter
+            navigation: root.app.navigation
+            planSuggestions: root.app.planSuggestions
+            undoSuggestion: root.app.undoSuggestion
+            presence: root.app.presence
+            trayAvailable: root.hasTray
+        }
     }
     Component {
         id: rulesScreen
-        RulesScreen {}
+        RulesScreen {
+            rules: root.app.rules
+            preferences: root.app.preferences
+            navigation: root.app.navigation
+            presence: root.app.presence
+            onSettingsRequested: root.showScreen("settings")
+            onAnnounced: text => Announcer.announce(text)
+        }
     }
     Component {
         id: historyScreen
-        HistoryScreen {}
+        HistoryScreen {
+            history: root.app.history
+            onOpenReviewRequested: root.showScreen("review")
+        }
     }
     Component {
         id: settingsScreen
-        SettingsScreen {}
+        SettingsScreen {
+            settings: root.app.settings
+            preferences: root.app.preferences
+            automatic: root.app.automatic
+            rules: root.app.rules
+            presence: root.app.presence
+            updates: root.app.updates
+            onAnnouncement: message => Announcer.announce(message)
+        }
     }
+
+    AnnouncementRegion {}
 }

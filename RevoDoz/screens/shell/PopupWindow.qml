@@ -37,9 +37,29 @@ Window {
         onActivated: root.close()
     }
 
+    onPanelActiveChanged: {
+        if (root.panelActive) {
+            view.opened()
+            view.forceActiveFocus()
+        } else {
+            view.closed()
+        }
+    }
+
     PopupView {
         id: view
         anchors.fill: parent
+        popover: root.app.popover
+        automatic: root.app.automatic
+        suggestions: root.app.suggestions
         onQuitRequested: root.quitRequested()
+        onAnnouncement: message => Announcer.announce(message)
     }
+
+    SuggestionsOpener {
+        navigation: root.app.navigation
+        presence: root.app.presence
+    }
+
+    AnnouncementRegion {}
 }

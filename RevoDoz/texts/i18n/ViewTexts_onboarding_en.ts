@@ -4,22 +4,6 @@
 <context>
     <name>ViewTexts</name>
     <message numerus="yes">
-        <source>%Ln %1 files named “%2”</source>
-        <extracomment>Title of a suggested rule: the number of files, a file extension like PDF, then the word their names start with. Plural by the number of files.</extracomment>
-        <translation>
-            <numerusform>%Ln %1 file named “%2”</numerusform>
-            <numerusform>%Ln %1 files named “%2”</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln %1 files</source>
-        <extracomment>Title of a suggested rule: the number of files, then a file extension like HEIC. Plural by the number of files.</extracomment>
-        <translation>
-            <numerusform>%Ln %1 file</numerusform>
-            <numerusform>%Ln %1 files</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln loose files.</source>
         <extracomment>First line of the first-run plan headline. Plural by the number of files.</extracomment>
         <translation>

@@ -72,6 +72,8 @@ public:
         ScanOutcome answer = ReviewFixtures::outcome({}, {});
         for (const QString &folder : m_fixture->preferences->watchedFolders())
             answer.plan.access.insert(folder, FolderAccess::denied());
+        if (!QTest::qWaitFor([&] { return !m_fixture->engine.waitingScans().isEmpty(); }, 5000))
+            return false;
         const auto call = m_fixture->engine.waitingScans().last();
         call->release(answer);
         return QTest::qWaitFor([&] { return call->isAnswered(); }, 5000);

@@ -183,7 +183,7 @@ TestCase {
         Fixture.receive(2)
         keyClick(Qt.Key_R, Qt.ControlModifier)
         compare(Fixture.openedWindows, data.opened)
-        compare(Fixture.screen, 0)
+        compare(Fixture.screen, "review")
     }
 
     function test_primaryMovesAndShowsMoving() {

@@ -41,9 +41,9 @@ TestCase {
 
     function test_buttons_data() {
         return [
-            { tag: "Rules", key: "rules", title: "Rules", screen: 1 },
-            { tag: "History", key: "history", title: "History", screen: 2 },
-            { tag: "Settings", key: "settings", title: "Settings", screen: 3 },
+            { tag: "Rules", key: "rules", title: "Rules", screen: "rules" },
+            { tag: "History", key: "history", title: "History", screen: "history" },
+            { tag: "Settings", key: "settings", title: "Settings", screen: "settings" },
         ]
     }
 

@@ -199,7 +199,7 @@ TestCase {
         compare(Fixture.undoCalls, 0, "Ctrl+Z only while the last tidy shows")
         details.clicked()
         compare(Fixture.openedWindows, ["main"])
-        compare(Fixture.screen, 2)
+        compare(Fixture.screen, "history")
         compare(stripTitle(view), "Moved 2 files")
     }
 

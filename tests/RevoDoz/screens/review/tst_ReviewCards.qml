@@ -109,7 +109,7 @@ Item {
             const screen = screenWithModels()
             findChild(screen, "planSuggestionCard").secondary.triggered()
             verify(Fixture.navigation.ruleEditorRequest !== undefined)
-            compare(Fixture.navigation.screen, 1)
+            compare(Fixture.navigation.screen, "rules")
             compare(announced.count, 0)
         }
 
