@@ -22,7 +22,11 @@ static void BM_FolderWatcher_closeToTick(benchmark::State &state)
     for (auto _ : state) {
         FolderWatcher watcher({folder.path()}, 2.0);
         QEventLoop loop;
-        QObject::connect(&watcher, &FolderWatcher::ticked, &loop, &QEventLoop::quit);
+        bool ticked = false;
+        QObject::connect(&watcher, &FolderWatcher::ticked, &loop, [&] {
+            ticked = true;
+            loop.quit();
+        });
         QTimer::singleShot(1000, &loop, &QEventLoop::quit);
 
         const QByteArray name = QFile::encodeName(folder.path() + QStringLiteral("/file %1.pdf").arg(index++));
@@ -36,10 +40,10 @@ static void BM_FolderWatcher_closeToTick(benchmark::State &state)
         QElapsedTimer sinceClose;
         sinceClose.start();
 
-        if (!watcher.events().hasPending())
+        if (!ticked)
             loop.exec();
         const qint64 elapsed = sinceClose.nsecsElapsed();
-        if (!watcher.events().hasPending()) {
+        if (!ticked) {
             state.SkipWithError("no tick within one second");
             break;
         }

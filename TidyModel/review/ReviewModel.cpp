@@ -143,18 +143,12 @@ ReviewDisplayState ReviewModel::displayState() const
 ScanScheduler &ReviewModel::scheduler()
 {
     if (!m_scheduler) {
-        const QPointer<ReviewModel> self(this);
-        m_scheduler = new ScanScheduler(
-            m_engine,
-            [self](const ScanOutcome &outcome, bool isCurrent) {
-                if (self)
-                    self->receive(outcome, isCurrent);
-            },
-            this);
-        m_scheduler->setOnScanningChange([self](bool scanning) {
-            if (self)
-                self->setScanning(scanning);
-        });
+        m_scheduler = new ScanScheduler(m_engine, this);
+        // Direct: the owner takes an outcome before the scheduler goes on, and sees the
+        // flag change as it happens.
+        connect(m_scheduler, &ScanScheduler::delivered, this, &ReviewModel::receive, Qt::DirectConnection);
+        connect(m_scheduler, &ScanScheduler::scanningChanged, this, &ReviewModel::setScanning,
+                Qt::DirectConnection);
     }
     return *m_scheduler;
 }
@@ -188,7 +182,7 @@ void ReviewModel::watch(const std::optional<QStringList> &folders)
     }
     if (folders)
         m_watcher = std::make_unique<FolderWatcher>(*folders, watchLatencySeconds, m_ownChanges);
-    scheduler().observe(m_watcher ? std::optional(m_watcher->events()) : std::nullopt);
+    scheduler().observe(m_watcher.get());
 }
 
 void ReviewModel::stop()
@@ -196,7 +190,7 @@ void ReviewModel::stop()
     watch(std::nullopt);
     ScanScheduler &scans = scheduler();
     scans.cancel();
-    scans.observe(std::nullopt);
+    scans.observe(nullptr);
     scans.scheduleWake(std::nullopt);
 }
 

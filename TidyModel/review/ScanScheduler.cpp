@@ -1,11 +1,9 @@
 #include "ScanScheduler.h"
 
-#include <QPointer>
-
 #include <algorithm>
+#include <utility>
 
-ScanScheduler::ScanScheduler(ScanPerforming &scanner, Deliver deliver, QObject *parent)
-    : QObject(parent), m_scanner(scanner), m_deliver(std::move(deliver))
+ScanScheduler::ScanScheduler(ScanPerforming &scanner, QObject *parent) : QObject(parent), m_scanner(scanner)
 {
     m_delay.setSingleShot(true);
     m_delay.setTimerType(Qt::PreciseTimer);
@@ -18,9 +16,7 @@ void ScanScheduler::setScanning(bool scanning)
     if (m_isScanning == scanning)
         return;
     m_isScanning = scanning;
-    // A copy: the owner may release the scheduler from inside its callback.
-    if (const auto onScanningChange = m_onScanningChange)
-        onScanningChange(scanning);
+    Q_EMIT scanningChanged(scanning);
 }
 
 void ScanScheduler::scan(std::chrono::milliseconds delay)
@@ -47,7 +43,7 @@ QCoro::Task<> ScanScheduler::runScan(qint64 generation)
         co_return;
     const QPointer<ScanScheduler> self(this);
     setScanning(true);
-    // The scanning callback may have started another scan or released the scheduler.
+    // A receiver of scanningChanged may have started another scan or released the scheduler.
     if (!self || generation != m_generation)
         co_return;
     const CancelToken cancelToken;
@@ -70,33 +66,39 @@ QCoro::Task<> ScanScheduler::runScan(qint64 generation)
         // Armed first, so that the owner already sees the new wake when it takes the outcome.
         scheduleWake(outcome->plan.nextEligibleDate);
     }
-    const Deliver deliver = m_deliver;
-    deliver(*outcome, isCurrent);
+    Q_EMIT delivered(*outcome, isCurrent);
 }
 
-void ScanScheduler::observe(std::optional<TickStream> ticks)
+void ScanScheduler::observe(const FolderWatcher *watcher)
 {
-    ++m_ticksLoop;
-    if (ticks)
-        consumeTicks(*ticks, m_ticksLoop);
+    if (watcher && watcher == m_watcher && m_ticks)
+        return;
+    disconnect(m_ticks);
+    m_ticks = {};
+    m_tickPending = false;
+    m_watcher = watcher;
+    if (watcher)
+        m_ticks = connect(watcher, &FolderWatcher::ticked, this, &ScanScheduler::noteTick, Qt::DirectConnection);
 }
 
-QCoro::Task<> ScanScheduler::consumeTicks(TickStream ticks, quint64 loop)
+void ScanScheduler::noteTick()
 {
-    const QPointer<ScanScheduler> self(this);
-    for (;;) {
-        QCoro::Task<bool> next = ticks.next();
-        if (!co_await next)
-            co_return;
-        if (!self)
-            co_return;
-        if (loop != m_ticksLoop) {
-            // Replaced while waiting: hand the tick back for a newer loop on the same stream.
-            ticks.yield();
-            co_return;
-        }
-        scan();
-    }
+    if (m_tickPending)
+        return;
+    m_tickPending = true;
+    // Taken from the event loop: a scan started inside the watcher's signal would run the
+    // owner's code there, and the owner may release the watcher.
+    QMetaObject::invokeMethod(this, &ScanScheduler::takeTick, Qt::QueuedConnection);
+}
+
+void ScanScheduler::takeTick()
+{
+    // Cleared by observing another watcher, or already taken by an earlier call.
+    if (!std::exchange(m_tickPending, false))
+        return;
+    if (!m_watcher || !m_watcher->isRunning())
+        return;
+    scan();
 }
 
 void ScanScheduler::scheduleWake(std::optional<QDateTime> date)
@@ -110,6 +112,6 @@ void ScanScheduler::scheduleWake(std::optional<QDateTime> date)
 void ScanScheduler::stop()
 {
     cancel();
-    observe(std::nullopt);
+    observe(nullptr);
     scheduleWake(std::nullopt);
 }

@@ -6,7 +6,7 @@
 // captures (`co_await run([files] { … })`) or a braced aggregate
 // (`co_await f(Holder{text})`, `co_await Awaiter{state}`). So such a lambda or
 // aggregate is named before the co_await, or holds only trivially destructible members
-// (the awaiters here hold plain pointers). Everything else may be a temporary there:
+// (an awaiter holding plain pointers is safe). Everything else may be a temporary there:
 // a task (`co_await undo(id)`, also in a loop condition), an object made by a
 // constructor, an aggregate copied or moved from a named one, a lambda without captures.
 

@@ -95,7 +95,6 @@ void FolderWatcher::stop()
         m_fd = -1;
         m_folders.clear();
     }
-    m_events.finish();
 }
 
 void FolderWatcher::readEvents()
@@ -155,6 +154,5 @@ void FolderWatcher::tick()
 {
     if (!isRunning())
         return;
-    m_events.yield();
     Q_EMIT ticked();
 }

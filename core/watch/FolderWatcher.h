@@ -1,7 +1,5 @@
 #pragma once
 
-#include "watch/TickStream.h"
-
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -14,7 +12,7 @@ class OwnChangeLog;
 class QSocketNotifier;
 
 // Tells the owner that something changed in the watched folders, without saying
-// what: one tick on `events()` for each batch of changes. The first change after a
+// what: one `ticked` for each batch of changes. The first change after a
 // quiet period ticks at once; further changes within the latency ticks once more at
 // its end. Changes noted in the change log (this application's own) give no tick.
 // Lives on the thread that creates it, whose event loop must run. Never restarted:
@@ -32,17 +30,14 @@ public:
     FolderWatcher(const FolderWatcher &) = delete;
     FolderWatcher &operator=(const FolderWatcher &) = delete;
 
-    // The ticks, for one consumer. The copy stays valid after the watcher is gone.
-    [[nodiscard]] TickStream events() const { return m_events; }
-
-    // Releases the event source and ends `events()`; a second call does nothing.
+    // Releases the event source; no tick follows. A second call does nothing.
     void stop();
 
     // True while the event source is held.
     [[nodiscard]] bool isRunning() const { return m_fd >= 0; }
 
 Q_SIGNALS:
-    // Emitted with every tick yielded into `events()`.
+    // Something changed. Emitted from the event loop, while running only.
     void ticked();
 
 private:
@@ -51,7 +46,6 @@ private:
     void windowEnded();
     void tick();
 
-    TickStream m_events;
     std::shared_ptr<const OwnChangeLog> m_ownChanges;
     int m_fd = -1;
     QSocketNotifier *m_notifier = nullptr;

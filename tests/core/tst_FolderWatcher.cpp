@@ -4,7 +4,6 @@
 #include "fs/OwnChangeLog.h"
 #include "watch/FolderWatcher.h"
 
-#include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -12,7 +11,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <optional>
 
 #include <sys/stat.h>
 
@@ -28,14 +26,6 @@ void write(const QString &path, const QByteArray &content = "x")
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     file.write(content);
-}
-
-// The task's result once it has finished within `timeoutMs`; none while it waits.
-std::optional<bool> resultWithin(QCoro::Task<bool> &task, int timeoutMs)
-{
-    if (!QTest::qWaitFor([&] { return task.isReady(); }, timeoutMs))
-        return std::nullopt;
-    return QCoro::waitFor(task);
 }
 
 using Change = OwnChangeLog::Change;
@@ -55,11 +45,9 @@ private Q_SLOTS:
     void otherProgramsChangeOfAnOwnNameTicks();
     void folderItselfGoneTicks_data();
     void folderItselfGoneTicks();
-    void pendingTicksCoalesce();
-    void tickResumesThroughTheEventLoop();
-    void stopEndsEvents();
-    void releaseEndsEvents();
-    void emptyListIsIdleUntilStopped();
+    void laterChangeTicksAgainUntilStopped();
+    void stopEndsTicks();
+    void emptyListIsIdle();
     void unwatchablePathsAreSkipped();
 };
 
@@ -108,8 +96,6 @@ void TestFolderWatcher::changeTicks()
         QVERIFY(QDir(watched.path()).mkdir(QStringLiteral("Invoices")));
 
     QVERIFY(ticks.wait(tickTimeoutMs));
-    auto next = watcher.events().next();
-    QCOMPARE(resultWithin(next, tickTimeoutMs), std::optional<bool>(true));
 }
 
 void TestFolderWatcher::burstGivesOneOrTwoTicks()
@@ -129,12 +115,6 @@ void TestFolderWatcher::burstGivesOneOrTwoTicks()
     QVERIFY(QTest::qWaitFor([&] { return !ticks.isEmpty(); }, tickTimeoutMs));
     QTest::qWait(int(burstLatency * 1000) + quietMs);
     QVERIFY2(ticks.count() >= 1 && ticks.count() <= 2, qPrintable(QString::number(ticks.count())));
-
-    // However many ticks came, the consumer finds exactly one waiting.
-    const TickStream events = watcher.events();
-    auto first = events.next();
-    QCOMPARE(resultWithin(first, tickTimeoutMs), std::optional<bool>(true));
-    QVERIFY(!events.hasPending());
 }
 
 void TestFolderWatcher::ownChangesGiveNoTick()
@@ -163,7 +143,6 @@ void TestFolderWatcher::ownChangesGiveNoTick()
 
     QTest::qWait(quietMs);
     QCOMPARE(ticks.count(), 0);
-    QVERIFY(!watcher.events().hasPending());
 
     // Someone else's change in the same folder still ticks.
     write(watched.filePath(QStringLiteral("c.pdf")));
@@ -249,7 +228,7 @@ void TestFolderWatcher::folderItselfGoneTicks()
     QVERIFY(watcher.isRunning());
 }
 
-void TestFolderWatcher::pendingTicksCoalesce()
+void TestFolderWatcher::laterChangeTicksAgainUntilStopped()
 {
     QTemporaryDir watched;
     FolderWatcher watcher({watched.path()}, 0.1);
@@ -260,76 +239,36 @@ void TestFolderWatcher::pendingTicksCoalesce()
     write(watched.filePath(QStringLiteral("b.pdf")));
     QVERIFY(QTest::qWaitFor([&] { return ticks.count() >= 2; }, tickTimeoutMs));
 
-    const TickStream events = watcher.events();
-    QVERIFY(events.hasPending());
-    auto first = events.next();
-    QCOMPARE(resultWithin(first, tickTimeoutMs), std::optional<bool>(true));
-    QVERIFY(!events.hasPending());
-
-    auto second = events.next();
-    QCOMPARE(resultWithin(second, quietMs), std::nullopt);
+    // Nothing ticks after stop(), not even the closing tick of a window still open.
+    write(watched.filePath(QStringLiteral("c.pdf")));
+    QCoreApplication::processEvents();
     watcher.stop();
-    QCOMPARE(resultWithin(second, tickTimeoutMs), std::optional<bool>(false));
+    const qsizetype before = ticks.count();
+    QTest::qWait(quietMs);
+    QCOMPARE(ticks.count(), before);
 }
 
-void TestFolderWatcher::tickResumesThroughTheEventLoop()
-{
-    // A consumer never runs inside the producer: a tick only schedules its resumption.
-    TickStream events;
-    auto next = events.next();
-    events.yield();
-    events.yield();
-    QVERIFY(!next.isReady());
-    QCOMPARE(resultWithin(next, tickTimeoutMs), std::optional<bool>(true));
-    QVERIFY(!events.hasPending());
-
-    auto last = events.next();
-    events.finish();
-    QVERIFY(!last.isReady());
-    QCOMPARE(resultWithin(last, tickTimeoutMs), std::optional<bool>(false));
-}
-
-void TestFolderWatcher::stopEndsEvents()
+void TestFolderWatcher::stopEndsTicks()
 {
     QTemporaryDir watched;
     FolderWatcher watcher({watched.path()}, latency);
     QSignalSpy ticks(&watcher, &FolderWatcher::ticked);
-    const TickStream events = watcher.events();
-    auto waiting = events.next();
 
     watcher.stop();
     QVERIFY(!watcher.isRunning());
-    QCOMPARE(resultWithin(waiting, tickTimeoutMs), std::optional<bool>(false));
-
     watcher.stop();
     QVERIFY(!watcher.isRunning());
     write(watched.filePath(QStringLiteral("a.pdf")));
     QTest::qWait(quietMs);
     QCOMPARE(ticks.count(), 0);
-    auto afterStop = events.next();
-    QCOMPARE(resultWithin(afterStop, tickTimeoutMs), std::optional<bool>(false));
 }
 
-void TestFolderWatcher::releaseEndsEvents()
-{
-    QTemporaryDir watched;
-    auto watcher = std::make_unique<FolderWatcher>(QStringList{watched.path()}, latency);
-    const TickStream events = watcher->events();
-    auto waiting = events.next();
-
-    watcher.reset();
-    QCOMPARE(resultWithin(waiting, tickTimeoutMs), std::optional<bool>(false));
-}
-
-void TestFolderWatcher::emptyListIsIdleUntilStopped()
+void TestFolderWatcher::emptyListIsIdle()
 {
     FolderWatcher watcher({}, latency);
     QVERIFY(!watcher.isRunning());
-    auto waiting = watcher.events().next();
-    QCOMPARE(resultWithin(waiting, quietMs), std::nullopt);
-
     watcher.stop();
-    QCOMPARE(resultWithin(waiting, tickTimeoutMs), std::optional<bool>(false));
+    QVERIFY(!watcher.isRunning());
 }
 
 void TestFolderWatcher::unwatchablePathsAreSkipped()

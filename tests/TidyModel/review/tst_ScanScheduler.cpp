@@ -3,8 +3,13 @@
 #include "FakeEngine.h"
 #include "ScanScheduler.h"
 
+#include "watch/FolderWatcher.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -53,16 +58,27 @@ struct Harness
 
     explicit Harness(std::optional<ScanRequest> request = ScanRequest{})
     {
-        scheduler = std::make_unique<ScanScheduler>(engine, [this](const ScanOutcome &outcome, bool isCurrent) {
+        scheduler = std::make_unique<ScanScheduler>(engine);
+        QObject::connect(scheduler.get(), &ScanScheduler::delivered, [this](const ScanOutcome &outcome, bool isCurrent) {
             deliveries.append({outcome, isCurrent, scheduler->nextWake(), scheduler->isScanning()});
         });
-        scheduler->setOnScanningChange([this](bool scanning) {
+        QObject::connect(scheduler.get(), &ScanScheduler::scanningChanged, [this](bool scanning) {
             scanningChanges.append(scanning);
             if (scanning)
                 scanStarts.append(QDateTime::currentDateTimeUtc());
         });
         scheduler->setRequest(std::move(request));
     }
+};
+
+// A running watcher on an empty temporary folder whose ticks the test gives itself.
+// Its latency is long, so that nothing the system reports ticks in between.
+struct Ticking
+{
+    QTemporaryDir folder;
+    FolderWatcher watcher{{folder.path()}, 3600.0};
+
+    void tick() { Q_EMIT watcher.ticked(); }
 };
 
 } // namespace
@@ -75,6 +91,8 @@ private slots:
     void scansWithTheRequestAndDeliversCurrentOutcome()
     {
         Harness harness(requestWithAutoTidy(true));
+        QSignalSpy deliveredSpy(harness.scheduler.get(), &ScanScheduler::delivered);
+        QSignalSpy scanningSpy(harness.scheduler.get(), &ScanScheduler::scanningChanged);
         harness.scheduler->scan();
         QTRY_COMPARE(harness.engine.scans.size(), 1);
         QCOMPARE(harness.engine.scans[0]->arguments().request, requestWithAutoTidy(true));
@@ -83,6 +101,11 @@ private slots:
         const QDateTime wake = inMilliseconds(3'600'000);
         harness.engine.releaseLastScan(outcomeWaking(wake));
         QTRY_COMPARE(harness.deliveries.size(), 1);
+        // The signal's arguments survive a copy into a variant, as a queued receiver needs.
+        QCOMPARE(deliveredSpy.size(), 1);
+        QCOMPARE(deliveredSpy[0][0].value<ScanOutcome>(), outcomeWaking(wake));
+        QCOMPARE(deliveredSpy[0][1].toBool(), true);
+        QCOMPARE(scanningSpy.size(), 2);
         const Delivery &delivered = harness.deliveries[0];
         QVERIFY(delivered.isCurrent);
         QCOMPARE(delivered.outcome, outcomeWaking(wake));
@@ -163,12 +186,12 @@ private slots:
     void tickCancelsRunningScanAndItsOutcomeIsStale()
     {
         Harness harness;
-        const TickStream ticks;
-        harness.scheduler->observe(ticks);
+        Ticking ticks;
+        harness.scheduler->observe(&ticks.watcher);
         harness.scheduler->scan();
         QTRY_COMPARE(harness.engine.scans.size(), 1);
 
-        ticks.yield();
+        ticks.tick();
         QTRY_COMPARE(harness.engine.scans.size(), 2);
         QVERIFY(harness.engine.scans[0]->arguments().cancel.isCancelled());
         QVERIFY(!harness.engine.scans[1]->arguments().cancel.isCancelled());
@@ -259,13 +282,13 @@ private slots:
     void stopClearsWakeButKeepsRequest()
     {
         Harness harness(requestWithAutoTidy(true));
-        const TickStream ticks;
-        harness.scheduler->observe(ticks);
+        Ticking ticks;
+        harness.scheduler->observe(&ticks.watcher);
         harness.scheduler->scheduleWake(inMilliseconds(150));
         harness.scheduler->scan(50ms);
         harness.scheduler->stop();
         QCOMPARE(harness.scheduler->nextWake(), std::nullopt);
-        ticks.yield();
+        ticks.tick();
         QTest::qWait(400);
         QVERIFY(harness.engine.scans.isEmpty());
         QCOMPARE(harness.scheduler->request(), std::optional(requestWithAutoTidy(true)));
@@ -277,53 +300,139 @@ private slots:
     void observingNoneEndsTheLoopOnly()
     {
         Harness harness;
-        const TickStream ticks;
-        harness.scheduler->observe(ticks);
+        Ticking ticks;
+        harness.scheduler->observe(&ticks.watcher);
         harness.scheduler->scan();
         QTRY_COMPARE(harness.engine.scans.size(), 1);
-        harness.scheduler->observe(std::nullopt);
+        harness.scheduler->observe(nullptr);
         QVERIFY(!harness.engine.scans[0]->arguments().cancel.isCancelled());
         QVERIFY(harness.scheduler->isScanning());
-        ticks.yield();
+        ticks.tick();
         QTest::qWait(100);
         QCOMPARE(harness.engine.scans.size(), 1);
     }
 
-    void aNewStreamReplacesTheOld()
+    void aNewWatcherReplacesTheOld()
     {
         Harness harness;
-        const TickStream first;
-        const TickStream second;
-        harness.scheduler->observe(first);
-        harness.scheduler->observe(second);
-        first.yield();
+        Ticking first;
+        Ticking second;
+        harness.scheduler->observe(&first.watcher);
+        harness.scheduler->observe(&second.watcher);
+        first.tick();
         QTest::qWait(50);
         QVERIFY(harness.engine.scans.isEmpty());
-        second.yield();
+        second.tick();
         QTRY_COMPARE(harness.engine.scans.size(), 1);
-        // Observing the same stream again still takes its ticks.
-        harness.scheduler->observe(second);
-        second.yield();
+        // Observing the same watcher again still takes its ticks, once each.
+        harness.scheduler->observe(&second.watcher);
+        second.tick();
         QTRY_COMPARE(harness.engine.scans.size(), 2);
+        QTest::qWait(50);
+        QCOMPARE(harness.engine.scans.size(), 2);
+    }
+
+    void tickIsTakenFromTheEventLoop()
+    {
+        Harness harness;
+        Ticking ticks;
+        harness.scheduler->observe(&ticks.watcher);
+        harness.scheduler->scan();
+        QTRY_COMPARE(harness.engine.scans.size(), 1);
+
+        // Nothing of the owner's runs inside the watcher's signal.
+        ticks.tick();
+        QCOMPARE(harness.scanningChanges, QList<bool>{true});
+        QVERIFY(!harness.engine.scans[0]->arguments().cancel.isCancelled());
+        QTRY_COMPARE(harness.engine.scans.size(), 2);
+        QVERIFY(harness.engine.scans[0]->arguments().cancel.isCancelled());
+    }
+
+    void burstOfTicksGivesOneScan()
+    {
+        Harness harness;
+        Ticking ticks;
+        harness.scheduler->observe(&ticks.watcher);
+        harness.scheduler->scan();
+        QTRY_COMPARE(harness.engine.scans.size(), 1);
+
+        for (int i = 0; i < 5; ++i)
+            ticks.tick();
+        QTRY_COMPARE(harness.engine.scans.size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(harness.engine.scans.size(), 2);
+        QCOMPARE(harness.scanningChanges, (QList<bool>{true, false, true}));
+        QVERIFY(!harness.engine.scans[1]->arguments().cancel.isCancelled());
+    }
+
+    // A tick given just before one of these, and not yet taken, starts nothing.
+    void tickNotYetTakenIsDropped_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("scans");
+        QTest::addRow("the watcher stops") << u"stopWatcher"_s << false;
+        QTest::addRow("the watcher is released") << u"releaseWatcher"_s << false;
+        QTest::addRow("the scheduler stops") << u"stopScheduler"_s << false;
+        QTest::addRow("observing ends") << u"observeNone"_s << false;
+        QTest::addRow("another watcher is observed") << u"observeOther"_s << false;
+        QTest::addRow("the same watcher is observed again, which keeps it") << u"observeSame"_s << true;
+    }
+
+    void tickNotYetTakenIsDropped()
+    {
+        QFETCH(QString, then);
+        QFETCH(bool, scans);
+        Harness harness;
+        auto ticks = std::make_unique<Ticking>();
+        Ticking other;
+        harness.scheduler->observe(&ticks->watcher);
+
+        ticks->tick();
+        if (then == u"stopWatcher")
+            ticks->watcher.stop();
+        else if (then == u"releaseWatcher")
+            ticks.reset();
+        else if (then == u"stopScheduler")
+            harness.scheduler->stop();
+        else if (then == u"observeNone")
+            harness.scheduler->observe(nullptr);
+        else if (then == u"observeOther")
+            harness.scheduler->observe(&other.watcher);
+        else if (then == u"observeSame")
+            harness.scheduler->observe(&ticks->watcher);
+
+        QTest::qWait(100);
+        QCOMPARE(harness.engine.scans.size(), scans ? 1 : 0);
+    }
+
+    void changeInTheWatchedFolderStartsAScan()
+    {
+        Harness harness;
+        QTemporaryDir folder;
+        FolderWatcher watcher({folder.path()}, 0.1);
+        harness.scheduler->observe(&watcher);
+        QFile file(folder.filePath(u"a.pdf"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QTRY_COMPARE(harness.engine.scans.size(), 1);
     }
 
     void nothingHappensAfterTheSchedulerIsGone()
     {
         Harness harness;
-        const TickStream ticks;
-        harness.scheduler->observe(ticks);
+        Ticking ticks;
+        harness.scheduler->observe(&ticks.watcher);
         harness.scheduler->scheduleWake(inMilliseconds(100));
         harness.scheduler->scan();
         QTRY_COMPARE(harness.engine.scans.size(), 1);
         harness.scheduler.reset();
 
         harness.engine.releaseLastScan(outcomeWaking(inMilliseconds(100)));
-        ticks.yield();
+        ticks.tick();
         QTest::qWait(300);
         QVERIFY(harness.engine.scans[0]->isAnswered());
         QCOMPARE(harness.engine.scans.size(), 1);
         QVERIFY(harness.deliveries.isEmpty());
-        ticks.finish();
     }
 };
 
