@@ -417,6 +417,42 @@ private slots:
         QTRY_COMPARE(harness.engine.scans.size(), 1);
     }
 
+    // The owner may drop the scheduler from inside either signal; nothing runs after.
+    void receiverMayReleaseTheScheduler_data()
+    {
+        QTest::addColumn<bool>("onScanningStart");
+        QTest::addRow("when scanning starts") << true;
+        QTest::addRow("when the outcome is delivered") << false;
+    }
+
+    void receiverMayReleaseTheScheduler()
+    {
+        QFETCH(bool, onScanningStart);
+        Harness harness;
+        int afterRelease = 0;
+        QObject::connect(harness.scheduler.get(), &ScanScheduler::scanningChanged, [&](bool scanning) {
+            if (!harness.scheduler)
+                ++afterRelease;
+            else if (scanning && onScanningStart)
+                harness.scheduler.reset();
+        });
+        QObject::connect(harness.scheduler.get(), &ScanScheduler::delivered, [&] {
+            if (!harness.scheduler)
+                ++afterRelease;
+            else if (!onScanningStart)
+                harness.scheduler.reset();
+        });
+        harness.scheduler->scan();
+        QTRY_VERIFY(!harness.scheduler || !harness.engine.scans.isEmpty());
+        if (harness.scheduler)
+            harness.engine.releaseLastScan(outcomeWaking(inMilliseconds(100)));
+        QTRY_VERIFY(!harness.scheduler);
+        QTest::qWait(300);
+        QCOMPARE(afterRelease, 0);
+        // Released at the start, the scheduler never asked the engine.
+        QCOMPARE(harness.engine.scans.size(), onScanningStart ? 0 : 1);
+    }
+
     void nothingHappensAfterTheSchedulerIsGone()
     {
         Harness harness;
