@@ -161,10 +161,9 @@ Rectangle {
         }
     }
 
-    OnboardingTrashQuestion {
+    TrashQuestion {
         id: trashQuestion
         objectName: "trashQuestion"
-        anchors.centerIn: parent
         question: root.onboarding.confirmation
         onConfirmed: presented => root.onboarding.confirmTrash(presented)
         onCancelled: root.onboarding.cancelConfirmation()

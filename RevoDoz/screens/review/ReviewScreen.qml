@@ -274,6 +274,8 @@ FocusScope {
         id: question
         objectName: "trashQuestion"
         parent: T.Overlay.overlay
+        // One question, two places: the popover may answer it too, which closes it here.
+        question: root.review.confirmation
         onConfirmed: (confirmation) => root.review.confirmTrash(confirmation)
         onCancelled: root.review.cancelConfirmation()
         onOpenedChanged: {
@@ -305,22 +307,7 @@ FocusScope {
         function onWatchedFoldersChanged() { root.buildFolderEntries() }
     }
 
-    // One question, two places: the popover may answer it too, which closes it here.
-    function followConfirmation() {
-        const asked = root.review.confirmation
-        if (asked !== undefined && asked !== null) {
-            if (!question.opened || question.presented !== asked)
-                question.ask(asked)
-        } else if (question.opened) {
-            question.close()
-        }
-    }
-    Connections {
-        target: root.review
-        function onConfirmationChanged() { root.followConfirmation() }
-    }
     Component.onCompleted: {
         root.buildFolderEntries()
-        root.followConfirmation()
     }
 }

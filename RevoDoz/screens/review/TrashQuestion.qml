@@ -5,26 +5,42 @@ import QtQuick.Templates as T
 import Ziru.Design
 import Ziru.Texts
 
-// The question before files go to the Trash, inside the window. It keeps the question
-// it was opened with, so "Move to Trash" answers what the user read even if the
-// model's question has changed or gone since.
+// The question before files go to the Trash, inside the window. It follows the
+// pending question: opens for a new one and closes when it goes (answered elsewhere).
+// It keeps the question it was opened with, so "Move to Trash" answers what the user
+// read even if the pending question has changed or gone since.
 Dialog {
     id: root
 
+    // The pending MoveConfirmation; undefined or null while none waits.
+    property var question
     // The MoveConfirmation shown.
     property var presented: undefined
 
     signal confirmed(var confirmation)
+    // The user closed the question without answering it.
     signal cancelled()
 
     // Set by "Move to Trash" just before the dialog closes; any other close cancels.
     property bool _confirming: false
+    // Set when the question went away by itself: nothing to cancel then.
+    property bool _withdrawn: false
 
-    function ask(confirmation) {
-        root.presented = confirmation
-        root._confirming = false
-        root.open()
+    function _follow() {
+        const asked = root.question
+        if (asked !== undefined && asked !== null) {
+            if (!root.opened || root.presented !== asked) {
+                root.presented = asked
+                root._confirming = false
+                root.open()
+            }
+        } else if (root.visible) {
+            root._withdrawn = true
+            root.close()
+        }
     }
+    onQuestionChanged: root._follow()
+    Component.onCompleted: root._follow()
 
     modal: true
     anchors.centerIn: T.Overlay.overlay
@@ -46,8 +62,10 @@ Dialog {
         text: root.title
         textStyle: Theme.GroupTitle
         wrapMode: Text.Wrap
+        Accessible.role: Accessible.Heading
     }
     contentItem: PlainText {
+        //: Message of the question before files go to the Trash. Reuse the translated button label verbatim.
         text: qsTr("They go to the Trash. “Undo” puts them back.")
         textStyle: Theme.Body
         wrapMode: Text.Wrap
@@ -78,10 +96,13 @@ Dialog {
     }
 
     onClosed: {
-        if (root._confirming)
-            root.confirmed(root.presented)
-        else
-            root.cancelled()
+        const confirming = root._confirming
+        const withdrawn = root._withdrawn
         root._confirming = false
+        root._withdrawn = false
+        if (confirming)
+            root.confirmed(root.presented)
+        else if (!withdrawn)
+            root.cancelled()
     }
 }

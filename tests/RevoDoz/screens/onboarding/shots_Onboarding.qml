@@ -78,7 +78,7 @@ Item {
             test.press(view, "move")
             tryVerify(() => Fixture.onboarding.confirmation !== undefined)
             test.shoot(view, "3d-trash-question")
-            mouseClick(findChild(findChild(view, "trashQuestion").footer, "confirmTrash"))
+            mouseClick(findChild(findChild(view, "trashQuestion").footer, "trashConfirmButton"))
             tryCompare(Fixture.onboarding, "step", 3)
             test.shoot(view, "4a-success")
             mouseClick(findChild(view, "undoButton"))

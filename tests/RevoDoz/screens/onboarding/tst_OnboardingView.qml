@@ -236,7 +236,7 @@ Item {
             verify(Fixture.onboarding.confirmation !== undefined)
             compare(Fixture.sheets(), ["onboarding"])
             compare(Fixture.onboarding.step, 2)
-            mouseClick(findChild(question.footer, data.confirm ? "confirmTrash" : "cancelTrash"))
+            mouseClick(findChild(question.footer, data.confirm ? "trashConfirmButton" : "trashCancelButton"))
             tryCompare(question, "opened", false)
             compare(Fixture.sheets(), [])
             compare(Fixture.onboarding.confirmation, undefined)
