@@ -67,7 +67,13 @@ TestCase {
         Fixture.carryType("epub");
         Fixture.showWaitingFiles(["stl", "psd"], 4);
         screen.addedStateInterval = 600000;
-        const rows = screen.suggestionSection.children.filter(item => item.objectName === "suggestionRow");
+        waitForRendering(screen);
+        const section = screen.suggestionSection;
+        const rows = [];
+        for (let i = 0; i < section.children.length; ++i) {
+            if (section.children[i].objectName === "suggestionRow")
+                rows.push(section.children[i]);
+        }
         rows[1].content.add();
         wait(50);
         shoot("suggestions-three-one-added");
