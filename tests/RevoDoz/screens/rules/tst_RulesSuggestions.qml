@@ -232,6 +232,32 @@ TestCase {
         ];
     }
 
+    // The menu's entries answer an assistive press too.
+    function test_menuEntriesAnswerAnAccessiblePress_data() {
+        return test_menuHidesTheSuggestion_data();
+    }
+
+    function test_menuEntriesAnswerAnAccessiblePress(data) {
+        const screen = make();
+        Fixture.showWaitingFiles(["stl", "epub"]);
+        waitForRendering(screen);
+        const more = button(sectionRow(screen, "type:stl"), "moreSuggestionButton");
+        verify(Fixture.accessiblePress(more));
+        const menu = more.dismissMenu;
+        tryVerify(() => menu.opened);
+        const entry = menu.itemAt(data.entry);
+        compare(Fixture.accessibleName(entry), data.title);
+
+        verify(Fixture.accessiblePress(entry));
+
+        tryVerify(() => !menu.visible);
+        compare(Fixture.suggestionIds(), ["type:epub"]);
+        compare(Fixture.snoozedIds(), data.snoozed ? ["type:stl"] : []);
+        compare(Fixture.dismissedIds(), data.snoozed ? [] : ["type:stl"]);
+        compare(announced.count, 1);
+        compare(announced.signalArguments[0][0], data.announcement);
+    }
+
     function test_menuHidesTheSuggestion(data) {
         const screen = make();
         Fixture.showWaitingFiles(["stl", "epub"]);
