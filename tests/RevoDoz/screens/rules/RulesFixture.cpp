@@ -4,6 +4,7 @@
 
 #include "ScreenTestSetup.h"
 
+#include "Announcer.h"
 #include "PlanSuggestionModel.h"
 #include "UndoSuggestionModel.h"
 #include "WiredModels.h"
@@ -208,6 +209,13 @@ public:
     {
         QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
         return accessible ? accessible->text(QAccessible::Name) : QString();
+    }
+
+    // Tells the announcer a screen reader came or went, as the accessibility system would.
+    Q_INVOKABLE void setScreenReader(QObject *announcer, bool active) const
+    {
+        if (auto *target = qobject_cast<Announcer *>(announcer))
+            target->accessibilityActiveChanged(active);
     }
 
     Q_INVOKABLE bool hasSheet(const QString &window) const { return m_presence.hasSheet(window); }

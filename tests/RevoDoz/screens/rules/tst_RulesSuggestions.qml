@@ -35,6 +35,10 @@ TestCase {
         signalName: "announced"
     }
 
+    function cleanup() {
+        Fixture.setScreenReader(Announcer, false);
+    }
+
     function make(height) {
         Fixture.reset();
         const screen = createTemporaryObject(screenComponent, root);
@@ -204,6 +208,32 @@ TestCase {
         });
         verify(scroller.contentY > 0);
         compare(screen.editing.selection, ruleId);
+    }
+
+    // With a screen reader listening the Added look lasts until the user acts, and the
+    // list waits for it before it scrolls.
+    function test_addedLastsWhileAScreenReaderListens() {
+        const screen = make(320);
+        screen.addedStateInterval = 100;
+        Fixture.setScreenReader(Announcer, true);
+        Fixture.showWaitingFiles(["stl", "epub"]);
+        waitForRendering(screen);
+        const scroller = findChild(screen, "ruleScroller");
+        mouseClick(button(sectionRow(screen, "type:epub"), "addSuggestionButton"));
+        const ruleId = Fixture.idOf("EPUB");
+
+        wait(500);
+        compare(Fixture.planSuggestions.added.suggestionId, "type:epub");
+        compare(screen.revealAfterAdded, ruleId);
+        compare(scroller.contentY, 0);
+
+        // The user ends it, by acting on another suggestion for instance.
+        Fixture.planSuggestions.clearAdded();
+        compare(screen.revealAfterAdded, "");
+        tryVerify(() => scroller.contentY > 0);
+        const rule = ruleRow(screen, "EPUB");
+        const top = rule.mapToItem(scroller, 0, 0).y;
+        verify(top >= 0 && top + rule.height <= scroller.height);
     }
 
     function test_refusedAddStaysOffered() {
