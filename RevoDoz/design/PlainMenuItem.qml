@@ -23,4 +23,6 @@ MenuItem {
     }
     Accessible.role: Accessible.MenuItem
     Accessible.name: root.text
+    // An assistive press chooses the entry, as a click does (and closes the menu).
+    Accessible.onPressAction: if (root.enabled) root.triggered()
 }

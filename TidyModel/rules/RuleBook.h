@@ -80,6 +80,8 @@ public:
     // Drag reordering: the rules at `offsets` move together to `destination`.
     void move(const QList<qsizetype> &offsets, qsizetype destination);
     Q_INVOKABLE void restoreDefaults();
+    // Whether there is any rule to lose, for an action that asks first only then.
+    Q_INVOKABLE bool hasRules() const { return !m_rules.isEmpty(); }
 
     // The forms QML calls, with ids as text; an id that reads as no rule changes nothing.
     Q_INVOKABLE void setEnabled(bool enabled, const QString &id);

@@ -107,6 +107,47 @@ void PlanSuggestionModel::dismissOffer()
         dismiss(item->suggestion);
 }
 
+QVariant PlanSuggestionModel::addedValue() const
+{
+    return m_added ? QVariant::fromValue(*m_added) : QVariant();
+}
+
+std::optional<PlanSuggestionItem> PlanSuggestionModel::visibleItem(const QString &id) const
+{
+    for (const PlanSuggestionItem &item : visibleItems()) {
+        if (item.id() == id)
+            return item;
+    }
+    return std::nullopt;
+}
+
+bool PlanSuggestionModel::addItem(const QString &id)
+{
+    for (const PlanSuggestionItem &item : m_items) {
+        if (item.id() == id)
+            return add(item);
+    }
+    return false;
+}
+
+void PlanSuggestionModel::customizeItem(const QString &id)
+{
+    if (const std::optional<PlanSuggestionItem> item = visibleItem(id))
+        customize(item->suggestion);
+}
+
+void PlanSuggestionModel::snoozeItem(const QString &id)
+{
+    if (const std::optional<PlanSuggestionItem> item = visibleItem(id))
+        snooze(item->suggestion);
+}
+
+void PlanSuggestionModel::dismissItem(const QString &id)
+{
+    if (const std::optional<PlanSuggestionItem> item = visibleItem(id))
+        dismiss(item->suggestion);
+}
+
 void PlanSuggestionModel::refresh()
 {
     const VisibleWatch watch(*this);

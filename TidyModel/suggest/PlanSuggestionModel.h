@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QVariant>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,9 +34,25 @@ class UndoSuggestionModel;
 class WindowPresence;
 
 // One suggestion as the Review card and the Rules screen show it; identified by its
-// suggestion's `id()`.
+// suggestion's `id()`. QML reads the suggestion's values flat, as a suggested-rule row
+// takes them.
 struct PlanSuggestionItem
 {
+    Q_GADGET
+    Q_PROPERTY(QString id READ id CONSTANT)
+    // 0 file type, 1 name cluster.
+    Q_PROPERTY(int kind READ kind CONSTANT)
+    Q_PROPERTY(QString fileExtension READ fileExtension CONSTANT)
+    Q_PROPERTY(QString word READ word CONSTANT)
+    Q_PROPERTY(qint64 fileCount READ fileCount CONSTANT)
+    Q_PROPERTY(QStringList examples READ examples CONSTANT)
+    // The name of the rule an Add would make.
+    Q_PROPERTY(QString ruleName READ ruleName CONSTANT)
+    Q_PROPERTY(bool isCarried MEMBER isCarried CONSTANT)
+    // The display name of the watched folder, or undefined.
+    Q_PROPERTY(QVariant watchedFolder READ watchedFolderValue CONSTANT)
+
+public:
     RuleSuggestion suggestion{};
     // Left over from onboarding rather than drawn from the current plan.
     bool isCarried = false;
@@ -43,6 +60,13 @@ struct PlanSuggestionItem
     std::optional<QString> watchedFolder{};
 
     [[nodiscard]] QString id() const { return suggestion.id(); }
+    [[nodiscard]] int kind() const { return int(suggestion.kind); }
+    [[nodiscard]] QString fileExtension() const { return suggestion.fileExtension; }
+    [[nodiscard]] QString word() const { return suggestion.word; }
+    [[nodiscard]] qint64 fileCount() const { return suggestion.fileCount; }
+    [[nodiscard]] QStringList examples() const { return suggestion.examples; }
+    [[nodiscard]] QString ruleName() const { return suggestion.ruleName(); }
+    [[nodiscard]] QVariant watchedFolderValue() const { return watchedFolder ? QVariant(*watchedFolder) : QVariant(); }
 
     friend bool operator==(const PlanSuggestionItem &, const PlanSuggestionItem &) = default;
 };
@@ -50,6 +74,15 @@ struct PlanSuggestionItem
 // A suggestion just added as a rule, with what it takes to take the add back.
 struct AddedSuggestion
 {
+    Q_GADGET
+    // The added suggestion's identity.
+    Q_PROPERTY(QString suggestionId READ suggestionId CONSTANT)
+    // The new rule's id, without braces.
+    Q_PROPERTY(QString ruleId READ ruleIdText CONSTANT)
+    // The new rule's folder name.
+    Q_PROPERTY(QString folder MEMBER folder CONSTANT)
+
+public:
     PlanSuggestionItem item{};
     QUuid ruleID{};
     // The rule as the rule book held it right after the save: any later edit makes
@@ -60,6 +93,9 @@ struct AddedSuggestion
     QString folder{};
     // The item's index in the list at the moment of the add.
     qsizetype position = 0;
+
+    [[nodiscard]] QString suggestionId() const { return item.id(); }
+    [[nodiscard]] QString ruleIdText() const { return ruleID.toString(QUuid::WithoutBraces); }
 
     friend bool operator==(const AddedSuggestion &, const AddedSuggestion &) = default;
 };
@@ -124,7 +160,8 @@ class PlanSuggestionModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(QList<PlanSuggestionItem> items READ items NOTIFY itemsChanged)
-    Q_PROPERTY(std::optional<AddedSuggestion> added READ added NOTIFY addedChanged)
+    // The Added state: an AddedSuggestion, or undefined.
+    Q_PROPERTY(QVariant added READ addedValue NOTIFY addedChanged)
     // Derived from `items` and `added`.
     Q_PROPERTY(QList<PlanSuggestionItem> visibleItems READ visibleItems NOTIFY visibleItemsChanged)
     // `card` for the Review model: a PlanSuggestionCard, or undefined.
@@ -142,6 +179,7 @@ public:
 
     [[nodiscard]] const QList<PlanSuggestionItem> &items() const { return m_items; }
     [[nodiscard]] const std::optional<AddedSuggestion> &added() const { return m_added; }
+    [[nodiscard]] QVariant addedValue() const;
 
     // Rebuilds the list, ends the Added state when the added rule was edited or
     // deleted since, and drops carried suggestions that have lapsed.
@@ -168,6 +206,14 @@ public:
     void snooze(RuleSuggestion suggestion);
     // Hidden for the dismissal lifetime, and forgotten as a carried suggestion.
     void dismiss(RuleSuggestion suggestion);
+
+    // The actions on one listed suggestion, by its id, for the Rules screen's rows.
+    // Add is false, changing nothing, for an id no longer offered; the others do
+    // nothing for an id not shown.
+    Q_INVOKABLE bool addItem(const QString &id);
+    Q_INVOKABLE void customizeItem(const QString &id);
+    Q_INVOKABLE void snoozeItem(const QString &id);
+    Q_INVOKABLE void dismissItem(const QString &id);
 
     [[nodiscard]] QVariant cardValue() const;
     // The actions on the card's current offer; nothing (false) without one.
@@ -199,6 +245,7 @@ private:
     void setAdded(const std::optional<AddedSuggestion> &added);
     void cardInputChanged();
     [[nodiscard]] std::optional<PlanSuggestionItem> offeredItem() const;
+    [[nodiscard]] std::optional<PlanSuggestionItem> visibleItem(const QString &id) const;
 
     ReviewModel &m_review;
     RuleBook &m_rules;

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
+import Ziru.Texts
 
 // No rules yet: what that means, the suggested rules when there are any, and the
 // ways to start: a new rule, or the default rules back at once.
@@ -55,7 +56,7 @@ Item {
             spacing: 8
             PlainText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Start with one of these")
+                text: SuggestionCardTexts.rulesEmptyHeader
                 textStyle: Theme.SectionTitle
             }
             Item {

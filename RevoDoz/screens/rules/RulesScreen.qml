@@ -7,7 +7,8 @@ import Ziru.Models
 
 // The Rules screen: the ordered rules under a header, filtered from the toolbar; a
 // notice instead while month folders pause the rules; an empty state without rules.
-// Rules are edited in a sheet; duplicate and delete can be undone while the screen
+// Suggested rules stand above the rules; one just added is brought into view once its
+// Added state ends. Rules are edited in a sheet; duplicate and delete can be undone while the screen
 // stays (Ctrl+Z, Ctrl+Shift+Z), and a deleted rule is announced in a toast.
 Item {
     id: root
@@ -15,10 +16,15 @@ Item {
     required property RuleBook rules
     required property Preferences preferences
     required property Navigation navigation
+    required property PlanSuggestionModel planSuggestions
     // Where the editor sheet is reported; optional.
     property WindowPresence presence: null
     // The window the sheet belongs to, for the presence report.
     property string windowIdentifier: "main"
+    // How long a suggestion just added keeps its Added look.
+    property int addedStateInterval: 1500
+    // A rule added from a suggestion, brought into view when the Added state ends.
+    property string revealAfterAdded: ""
 
     readonly property alias listModel: listModel
     readonly property alias editing: editing
@@ -28,6 +34,7 @@ Item {
     readonly property alias unmatchedRow: unmatched
     readonly property alias sheet: sheet
     readonly property alias filterField: filterField
+    readonly property alias suggestionSection: suggestionSection
     readonly property bool listHasFocus: list.activeFocus
 
     // "Change…" and "Open Settings": the window shows the Settings screen.
@@ -50,6 +57,9 @@ Item {
         const row = listModel.rowOf(id);
         if (row < 0)
             return;
+        // Rows above may just have come or gone: place them first.
+        suggestionSection.forceLayout();
+        listColumn.forceLayout();
         // The least scrolling that shows the row.
         const top = list.y + row * 56;
         const bottom = top + 56;
@@ -65,6 +75,10 @@ Item {
         editing.selection = next;
         root.reveal(next);
         return true;
+    }
+    function suggestionAdded(id) {
+        editing.selection = id;
+        root.revealAfterAdded = id;
     }
     // Opens the editor for a draft another screen asked for ("Customize"), once the
     // screen is shown.
@@ -112,6 +126,32 @@ Item {
         }
     }
     Component.onCompleted: root.takeEditorRequest()
+
+    // Ends the Added state of a suggestion after a moment, but never while a screen
+    // reader is listening: then it lasts until the user acts.
+    NoticeTimer {
+        id: addedTimer
+        readonly property var added: root.planSuggestions.added
+        key: addedTimer.added !== undefined && addedTimer.added !== null && !Announcer.screenReaderActive
+             ? addedTimer.added.suggestionId : undefined
+        interval: root.addedStateInterval
+        onExpired: key => {
+            if (key === addedTimer.key)
+                root.planSuggestions.clearAdded();
+        }
+    }
+    Connections {
+        target: root.planSuggestions
+        function onAddedChanged() {
+            const added = root.planSuggestions.added;
+            if ((added !== undefined && added !== null) || root.revealAfterAdded.length === 0)
+                return;
+            const id = root.revealAfterAdded;
+            root.revealAfterAdded = "";
+            // After the added row has left the list above.
+            Qt.callLater(root.reveal, id);
+        }
+    }
     onVisibleChanged: {
         if (root.visible) {
             root.takeEditorRequest();
@@ -189,6 +229,13 @@ Item {
         RulesEmptyState {
             objectName: "emptyState"
             anchors.fill: parent
+            hasSuggestions: suggestionCard.count > 0
+            suggestions: RulesSuggestionCard {
+                id: suggestionCard
+                objectName: "suggestionCard"
+                width: parent ? parent.width : 0
+                model: root.planSuggestions
+            }
             visible: !listModel.monthFolders && root.rules.isLoaded && listModel.totalCount === 0
             onNewRuleRequested: root.newRule()
             onRestoreRequested: editing.restoreDefaults()
@@ -243,6 +290,17 @@ Item {
                             onClicked: filterField.clear()
                         }
                     }
+                }
+
+                RulesSuggestionSection {
+                    id: suggestionSection
+                    objectName: "suggestionSection"
+                    width: parent.width
+                    columnX: list.columnX
+                    columnWidth: list.columnWidth
+                    model: root.planSuggestions
+                    visible: suggestionSection.count > 0 && !listModel.isFiltering
+                    onAdded: ruleId => root.suggestionAdded(ruleId)
                 }
 
                 ListView {

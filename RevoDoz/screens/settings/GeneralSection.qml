@@ -6,8 +6,8 @@ import Ziru.Models
 import Ziru.Texts
 
 // Appearance, Open at login with what can stand in its way, the update checks, and
-// two buttons: show the welcome window again, and restore the default rules after a
-// confirmation.
+// two buttons: show the welcome window again, and restore the default rules, after a
+// confirmation when there are rules to lose.
 SettingsSection {
     id: root
 
@@ -115,7 +115,13 @@ SettingsSection {
                 objectName: "restoreRulesButton"
                 text: qsTr("Restore Default Rules…")
                 variant: PillButton.DestructiveGhost
-                onClicked: restoreDialog.open()
+                // Without rules there is nothing to lose: restored at once.
+                onClicked: {
+                    if (root.rules.hasRules())
+                        restoreDialog.open();
+                    else
+                        root.rules.restoreDefaults();
+                }
             }
         }
     }

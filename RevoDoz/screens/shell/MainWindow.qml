@@ -312,6 +312,7 @@ Window {
             rules: root.app.rules
             preferences: root.app.preferences
             navigation: root.app.navigation
+            planSuggestions: root.app.planSuggestions
             presence: root.app.presence
             onSettingsRequested: root.showScreen("settings")
             onAnnounced: text => Announcer.announce(text)

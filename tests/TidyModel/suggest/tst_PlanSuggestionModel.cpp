@@ -100,6 +100,7 @@ enum class Gate { ready, preferencesNotLoaded, rulesNotLoaded, onboardingNotComp
 enum class ReviewState { files, blankFilterText, filterText, folderFilter, moving, trashQuestion, onboardingWindow };
 enum class RuleChange { renamed, deleted, otherRuleAdded };
 enum class Action { snooze, dismiss };
+enum class ItemAction { add, customize, snooze, dismiss };
 
 } // namespace
 
@@ -107,6 +108,7 @@ Q_DECLARE_METATYPE(Gate)
 Q_DECLARE_METATYPE(ReviewState)
 Q_DECLARE_METATYPE(RuleChange)
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(ItemAction)
 Q_DECLARE_METATYPE(Memory)
 
 class tst_PlanSuggestionModel : public QObject
@@ -599,6 +601,117 @@ private slots:
         m_models->now = m_models->now.addDays(daysLater);
         m_model->refresh();
         QCOMPARE(ids(m_model->items()).contains(u"type:pdf"_s), back);
+    }
+
+    // What QML reads of an item: the suggestion's values flat, the watched folder
+    // undefined when unknown.
+    void itemReadsAsAValue()
+    {
+        make();
+        m_models->preferences->setCarriedSuggestions({carriedCluster(u"Quarterly"_s, u"csv"_s)});
+        showPlan(files(u"File"_s, u"pdf"_s, 3));
+        QCOMPARE(ids(m_model->items()), (QStringList{u"type:pdf"_s, u"name:quarterly|csv (carried)"_s}));
+
+        const QVariant list = m_model->property("visibleItems");
+        QVERIFY(list.canConvert<QVariantList>());
+        const QVariantList values = list.value<QVariantList>();
+        QCOMPARE(values.size(), 2);
+        const auto read = [](const QVariant &value, const char *name) {
+            const QMetaObject &meta = PlanSuggestionItem::staticMetaObject;
+            return meta.property(meta.indexOfProperty(name)).readOnGadget(value.constData());
+        };
+        const QVariant fresh = values.at(0);
+        QCOMPARE(read(fresh, "id"), QVariant(u"type:pdf"_s));
+        QCOMPARE(read(fresh, "kind"), QVariant(0));
+        QCOMPARE(read(fresh, "fileExtension"), QVariant(u"pdf"_s));
+        QCOMPARE(read(fresh, "fileCount"), QVariant(qint64(3)));
+        QCOMPARE(read(fresh, "examples").toStringList(), (QStringList{u"File 1.pdf"_s, u"File 2.pdf"_s}));
+        QCOMPARE(read(fresh, "ruleName"), QVariant(u"PDF"_s));
+        QCOMPARE(read(fresh, "isCarried"), QVariant(false));
+        QCOMPARE(read(fresh, "watchedFolder"), QVariant(u"Downloads"_s));
+        const QVariant carried = values.at(1);
+        QCOMPARE(read(carried, "kind"), QVariant(1));
+        QCOMPARE(read(carried, "word"), QVariant(u"Quarterly"_s));
+        QCOMPARE(read(carried, "isCarried"), QVariant(true));
+        QVERIFY(!read(carried, "watchedFolder").isValid());
+
+        // The Added state: undefined, then the new rule's id without braces and its folder.
+        QVERIFY(!m_model->property("added").isValid());
+        QVERIFY(m_model->addItem(u"type:pdf"_s));
+        const QVariant added = m_model->property("added");
+        QVERIFY(added.isValid());
+        const QMetaObject &meta = AddedSuggestion::staticMetaObject;
+        const auto readAdded = [&](const char *name) {
+            return meta.property(meta.indexOfProperty(name)).readOnGadget(added.constData());
+        };
+        const Rule rule = m_models->rules->rules().first();
+        QCOMPARE(readAdded("suggestionId"), QVariant(u"type:pdf"_s));
+        QCOMPARE(readAdded("ruleId"), QVariant(rule.id.toString(QUuid::WithoutBraces)));
+        QCOMPARE(readAdded("folder"), QVariant(rule.folder));
+        m_model->clearAdded();
+        QVERIFY(!m_model->property("added").isValid());
+    }
+
+    void itemActionsById_data()
+    {
+        QTest::addColumn<ItemAction>("action");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("acts");
+
+        QTest::addRow("add") << ItemAction::add << u"type:docx"_s << true;
+        QTest::addRow("add, not offered") << ItemAction::add << u"type:zip"_s << false;
+        QTest::addRow("add, empty id") << ItemAction::add << QString() << false;
+        QTest::addRow("customize") << ItemAction::customize << u"type:docx"_s << true;
+        QTest::addRow("customize, not offered") << ItemAction::customize << u"type:zip"_s << false;
+        QTest::addRow("snooze") << ItemAction::snooze << u"type:docx"_s << true;
+        QTest::addRow("snooze, not offered") << ItemAction::snooze << u"type:zip"_s << false;
+        QTest::addRow("dismiss") << ItemAction::dismiss << u"type:docx"_s << true;
+        QTest::addRow("dismiss, not offered") << ItemAction::dismiss << u"type:zip"_s << false;
+    }
+
+    // Each action by id does what the action on the item does, and nothing for an id
+    // the list does not hold.
+    void itemActionsById()
+    {
+        QFETCH(ItemAction, action);
+        QFETCH(QString, id);
+        QFETCH(bool, acts);
+        make();
+        showPlan(files(u"File"_s, u"pdf"_s, 4) + files(u"File"_s, u"docx"_s, 3));
+        const QList<PlanSuggestionItem> before = m_model->items();
+
+        switch (action) {
+        case ItemAction::add:
+            QCOMPARE(m_model->addItem(id), acts);
+            QCOMPARE(m_models->rules->rules().size(), acts ? 1 : 0);
+            QCOMPARE(m_model->added().has_value(), acts);
+            if (acts) {
+                QCOMPARE(m_model->added()->item, before.at(1));
+                QCOMPARE(m_models->rules->rules().first().extensions, QStringList{u"docx"_s});
+                // Kept in place while the Added state lasts.
+                QCOMPARE(m_model->visibleItems(), before);
+            }
+            break;
+        case ItemAction::customize:
+            m_model->customizeItem(id);
+            QCOMPARE(m_models->navigation.ruleEditorRequest().has_value(), acts);
+            if (acts)
+                QCOMPARE(m_models->navigation.ruleEditorRequest()->extensions, QStringList{u"docx"_s});
+            QCOMPARE(m_models->rules->rules(), QList<Rule>());
+            break;
+        case ItemAction::snooze:
+            m_model->snoozeItem(id);
+            QCOMPARE(m_models->preferences->suggestionSnoozes().dates.keys(),
+                     acts ? QStringList{u"type:docx"_s} : QStringList());
+            QCOMPARE(ids(m_model->items()), acts ? QStringList{u"type:pdf"_s} : ids(before));
+            break;
+        case ItemAction::dismiss:
+            m_model->dismissItem(id);
+            QCOMPARE(m_models->preferences->suggestionDismissals().dates.keys(),
+                     acts ? QStringList{u"type:docx"_s} : QStringList());
+            QCOMPARE(ids(m_model->items()), acts ? QStringList{u"type:pdf"_s} : ids(before));
+            break;
+        }
     }
 
     void customizeOpensTheEditor()

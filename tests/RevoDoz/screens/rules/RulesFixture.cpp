@@ -1,17 +1,17 @@
 // The Rules screen's tests: a rule book that saves nowhere, preferences in a temporary
-// folder, navigation and window presence, handed to QML as the singleton Fixture.
+// folder, navigation, window presence and the suggested rules drawn from a plan the
+// test shows, handed to QML as the singleton Fixture.
 
 #include "ScreenTestSetup.h"
 
-#include "FakeActivationPolicy.h"
-#include "Navigation.h"
-#include "NoRuleSaving.h"
-#include "Preferences.h"
-#include "ReviewFixtures.h"
-#include "RuleBook.h"
-#include "WindowPresence.h"
+#include "Announcer.h"
+#include "PlanSuggestionModel.h"
+#include "UndoSuggestionModel.h"
+#include "WiredModels.h"
 
-#include <QTemporaryDir>
+#include <QAccessible>
+#include <QQuickItem>
+#include <QSignalBlocker>
 
 class RulesModels : public QObject
 {
@@ -20,21 +20,31 @@ class RulesModels : public QObject
     Q_PROPERTY(Preferences *preferences READ preferences CONSTANT)
     Q_PROPERTY(Navigation *navigation READ navigation CONSTANT)
     Q_PROPERTY(WindowPresence *presence READ presence CONSTANT)
+    Q_PROPERTY(PlanSuggestionModel *planSuggestions READ planSuggestions CONSTANT)
     // Where the screenshot run writes its pictures; empty in an ordinary test run.
     Q_PROPERTY(QString screenshotFolder READ screenshotFolder CONSTANT)
 
 public:
     RulesModels()
-        : m_preferences(ReviewFixtures::preferencesStore(m_dir))
-        , m_rules(std::make_shared<NoRuleSaving>(), ReviewFixtures::locations(), nullptr)
+        : m_models(QDateTime::fromString(QStringLiteral("2026-03-01T10:00:00Z"), Qt::ISODate))
+        , m_rules(*m_models.rules)
+        , m_preferences(*m_models.preferences)
+        , m_navigation(m_models.navigation)
+        , m_presence(m_models.presence)
+        , m_undo(*m_models.history, m_rules, m_preferences, m_navigation, m_presence, m_models.clock())
+        , m_suggestions(*m_models.review, m_rules, m_preferences, m_navigation, m_presence, m_undo, m_models.clock())
     {
-        m_preferences.load();
+        // Refreshed on every change it depends on, as the application model does.
+        connect(&m_rules, &RuleBook::edited, this, &RulesModels::refreshSuggestions);
+        connect(&*m_models.review, &ReviewModel::planReceived, this, &RulesModels::refreshSuggestions);
+        connect(&m_preferences, &Preferences::preferenceChanged, this, &RulesModels::refreshSuggestions);
     }
 
     [[nodiscard]] RuleBook *rules() { return &m_rules; }
     [[nodiscard]] Preferences *preferences() { return &m_preferences; }
     [[nodiscard]] Navigation *navigation() { return &m_navigation; }
     [[nodiscard]] WindowPresence *presence() { return &m_presence; }
+    [[nodiscard]] PlanSuggestionModel *planSuggestions() { return &m_suggestions; }
     [[nodiscard]] static QString screenshotFolder() { return qEnvironmentVariable("ZIRU_SCREENSHOTS"); }
 
     // A rule that an earlier, broader rule covers, for the editor's warning.
@@ -73,6 +83,75 @@ public:
         m_preferences.setGroupByMonth(false);
         m_preferences.setUnmatchedFolder(QString());
         m_navigation.setRuleEditorRequest(std::nullopt);
+        m_suggestions.clearAdded();
+        SuggestionDismissals snoozes = m_preferences.suggestionSnoozes();
+        snoozes.dates.clear();
+        m_preferences.setSuggestionSnoozes(snoozes);
+        SuggestionDismissals dismissals = m_preferences.suggestionDismissals();
+        dismissals.dates.clear();
+        m_preferences.setSuggestionDismissals(dismissals);
+        m_preferences.setCarriedSuggestions({});
+        showPlan({});
+    }
+
+    // Files waiting in Review, so that rules are suggested for them: `count` files of
+    // each of the given types, three of each when not given.
+    Q_INVOKABLE void showWaitingFiles(const QStringList &extensions, int count = 3)
+    {
+        QList<PlannedMove> moves;
+        for (const QString &extension : extensions) {
+            for (int i = 1; i <= count; ++i)
+                moves.append(ReviewFixtures::folderMove(ReviewFixtures::downloads,
+                                                        QStringLiteral("File %1.%2").arg(i).arg(extension),
+                                                        QStringLiteral("Other")));
+        }
+        showPlan(moves);
+    }
+
+    // Three files whose names start with `word`, as a name cluster suggests: their type
+    // gets a rule of its own first, so that the type is not suggested instead.
+    Q_INVOKABLE void showWaitingNames(const QString &word, const QString &extension)
+    {
+        QList<Rule> rules = m_rules.rules();
+        rules.append({.name = QStringLiteral("Spreadsheets"), .extensions = {extension, QStringLiteral("ods")},
+                      .folder = QStringLiteral("Spreadsheets")});
+        m_rules.setRules(rules);
+        QList<PlannedMove> moves;
+        for (int i = 1; i <= 3; ++i)
+            moves.append(ReviewFixtures::folderMove(ReviewFixtures::downloads,
+                                                    QStringLiteral("%1 %2.%3").arg(word).arg(i).arg(extension),
+                                                    QStringLiteral("Other")));
+        showPlan(moves);
+    }
+
+    // A suggestion kept from setup for a file type.
+    Q_INVOKABLE void carryType(const QString &extension)
+    {
+        QList<CarriedSuggestion> carried = m_preferences.carriedSuggestions();
+        carried.append({.kind = RuleSuggestion::Kind::fileType,
+                        .fileExtension = extension,
+                        .word = {},
+                        .fileCount = 3,
+                        .date = m_models.now.addDays(-1)});
+        m_preferences.setCarriedSuggestions(carried);
+    }
+
+    Q_INVOKABLE QStringList suggestionIds() const
+    {
+        QStringList ids;
+        for (const PlanSuggestionItem &item : m_suggestions.visibleItems())
+            ids.append(item.id());
+        return ids;
+    }
+    Q_INVOKABLE QStringList snoozedIds() const { return m_preferences.suggestionSnoozes().dates.keys(); }
+    Q_INVOKABLE QStringList dismissedIds() const { return m_preferences.suggestionDismissals().dates.keys(); }
+
+    // The suggestion stops being offered without the screen hearing of it, as when the
+    // list changes between a look and a click: an Add on its row is then refused.
+    Q_INVOKABLE void withdrawUnseen(const QString &id)
+    {
+        const QSignalBlocker quiet(&m_suggestions);
+        m_preferences.setSuggestionSnoozes(m_preferences.suggestionSnoozes().dismissing(id, m_models.now));
     }
 
     Q_INVOKABLE void clearRules() { m_rules.setRules({}); }
@@ -116,14 +195,46 @@ public:
         return rule ? rule->extensions : QStringList();
     }
 
+    // An assistive technology's press on the item; false when it offers none.
+    Q_INVOKABLE bool accessiblePress(QQuickItem *item) const
+    {
+        QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        QAccessibleActionInterface *actions = accessible ? accessible->actionInterface() : nullptr;
+        if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            return false;
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        return true;
+    }
+    Q_INVOKABLE QString accessibleName(QQuickItem *item) const
+    {
+        QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    }
+
+    // Tells the announcer a screen reader came or went, as the accessibility system would.
+    Q_INVOKABLE void setScreenReader(QObject *announcer, bool active) const
+    {
+        if (auto *target = qobject_cast<Announcer *>(announcer))
+            target->accessibilityActiveChanged(active);
+    }
+
     Q_INVOKABLE bool hasSheet(const QString &window) const { return m_presence.hasSheet(window); }
 
 private:
-    QTemporaryDir m_dir;
-    Preferences m_preferences;
-    RuleBook m_rules;
-    Navigation m_navigation;
-    WindowPresence m_presence{std::make_shared<FakeActivationPolicy>()};
+    void showPlan(const QList<PlannedMove> &pending) { m_models.review->receive(ReviewFixtures::outcome(pending), true); }
+    void refreshSuggestions()
+    {
+        m_undo.refresh();
+        m_suggestions.refresh();
+    }
+
+    WiredModels m_models;
+    RuleBook &m_rules;
+    Preferences &m_preferences;
+    Navigation &m_navigation;
+    WindowPresence &m_presence;
+    UndoSuggestionModel m_undo;
+    PlanSuggestionModel m_suggestions;
 };
 
 class RulesFixture : public ScreenTestSetup

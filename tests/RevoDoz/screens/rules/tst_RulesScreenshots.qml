@@ -32,6 +32,7 @@ TestCase {
             rules: Fixture.rules
             preferences: Fixture.preferences
             navigation: Fixture.navigation
+            planSuggestions: Fixture.planSuggestions
         }
     }
 
@@ -55,6 +56,33 @@ TestCase {
         const screen = createTemporaryObject(screenComponent, canvas);
         waitForRendering(screen);
         return screen;
+    }
+
+    function test_suggestions() {
+        let screen = make();
+        Fixture.showWaitingFiles(["stl"]);
+        wait(50);
+        shoot("suggestions-one");
+
+        Fixture.carryType("epub");
+        Fixture.showWaitingFiles(["stl", "psd"], 4);
+        screen.addedStateInterval = 600000;
+        waitForRendering(screen);
+        const section = screen.suggestionSection;
+        const rows = [];
+        for (let i = 0; i < section.children.length; ++i) {
+            if (section.children[i].objectName === "suggestionRow")
+                rows.push(section.children[i]);
+        }
+        rows[1].content.add();
+        wait(50);
+        shoot("suggestions-three-one-added");
+        Fixture.planSuggestions.clearAdded();
+
+        Fixture.clearRules();
+        Fixture.showWaitingFiles(["stl", "psd"], 4);
+        wait(50);
+        shoot("empty-suggestions");
     }
 
     function test_states() {

@@ -23,6 +23,7 @@ TestCase {
             rules: Fixture.rules
             preferences: Fixture.preferences
             navigation: Fixture.navigation
+            planSuggestions: Fixture.planSuggestions
         }
     }
 

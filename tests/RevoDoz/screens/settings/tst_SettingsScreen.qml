@@ -473,6 +473,19 @@ TestCase {
         compare(Fixture.ruleNames(), defaults);
     }
 
+    function test_restoreDefaultRulesWithoutRulesAsksNothing() {
+        const screen = makeScreen();
+        const defaults = Fixture.ruleNames();
+        Fixture.clearRules();
+        compare(Fixture.ruleNames(), []);
+
+        mouseClick(child(screen, "restoreRulesButton"));
+
+        compare(Fixture.ruleNames(), defaults);
+        wait(50);
+        verify(!child(screen, "restoreDialog").visible);
+    }
+
     function test_appearancePicker() {
         const screen = makeScreen();
         const picker = child(screen, "appearancePicker");
