@@ -96,7 +96,7 @@ private slots:
         m_navigation->setScreen(startScreen);
         m_base->review.applyFolderFilter(startFilter);
         QSignalSpy screenChanged(m_navigation.get(), &Navigation::screenChanged);
-        QSignalSpy filterChanged(m_review.get(), &ReviewModel::folderFilterChanged);
+        QSignalSpy filterChanged(&m_base->review, &ReviewModel::folderFilterChanged);
 
         selection.apply(*m_navigation, m_base->review);
 
@@ -112,7 +112,7 @@ private slots:
     {
         m_navigation->setScreen(Screen::rules);
         QList<std::optional<Screen>> screenWhenFiltered;
-        connect(m_review.get(), &ReviewModel::folderFilterChanged, this,
+        connect(&m_base->review, &ReviewModel::folderFilterChanged, this,
                 [this, &screenWhenFiltered] { screenWhenFiltered.append(m_navigation->screen()); });
 
         SidebarSelection::limitedTo(downloads).apply(*m_navigation, m_base->review);
