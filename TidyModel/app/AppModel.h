@@ -3,7 +3,7 @@
 #include "AppServices.h"
 #include "AutomaticModeSwitch.h"
 #include "DataHealth.h"
-#include "EnumText.h"
+#include "text/EnumText.h"
 #include "HistoryModel.h"
 #include "LegacyDataMigrator.h"
 #include "Navigation.h"

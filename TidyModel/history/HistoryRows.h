@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumText.h"
+#include "text/EnumText.h"
 #include "engine/EngineTypes.h"
 #include "files/FileCategory.h"
 #include "fs/TidyLocations.h"

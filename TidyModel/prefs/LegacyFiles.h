@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumText.h"
+#include "text/EnumText.h"
 #include "fs/FsError.h"
 #include "fs/TidyLocations.h"
 #include "history/HistoryEntry.h"

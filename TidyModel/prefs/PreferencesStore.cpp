@@ -270,14 +270,14 @@ TidySettings PreferencesStore::loadSettings(const QList<Rule> &rules) const
     return {
         .watchedFolders = stringArray(object(DefaultsKey::watchedFolders)).value_or(factory.watchedFolders),
         .rules = rules,
-        .mode = textCase(DefaultsKey::organizeMode, organizeModeFromString, factory.mode),
+        .mode = textCase(DefaultsKey::organizeMode, enumFromString<OrganizeMode>, factory.mode),
         .autoMove = boolValue(DefaultsKey::autoTidy).value_or(factory.autoMove),
         .watching = boolValue(DefaultsKey::watching).value_or(factory.watching),
         .minAgeSeconds = TidySettings::defaultMinAgeSeconds,
         .autoTidyWaitMinutes = wait ? AutoTidyWait::clamp(*wait) : factory.autoTidyWaitMinutes,
         .otherFolder = textValue(DefaultsKey::unmatchedFolder).value_or(factory.otherFolder),
         .subfoldersByMonth = boolValue(DefaultsKey::groupByMonth).value_or(factory.subfoldersByMonth),
-        .appearance = textCase(DefaultsKey::appearance, appearanceModeFromString, factory.appearance),
+        .appearance = textCase(DefaultsKey::appearance, enumFromString<AppearanceMode>, factory.appearance),
         .notifyOnAutoTidy = boolValue(DefaultsKey::notifyAfterAutoTidy).value_or(factory.notifyOnAutoTidy),
     };
 }

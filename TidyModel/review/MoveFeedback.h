@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumText.h"
+#include "text/EnumText.h"
 #include "history/FailureReason.h"
 #include "history/HistoryEntry.h"
 #include "plan/PlannedMove.h"

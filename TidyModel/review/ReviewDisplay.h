@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DataHealth.h"
-#include "EnumText.h"
+#include "text/EnumText.h"
 #include "MoveFeedback.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumText.h"
+#include "text/EnumText.h"
 #include "MoveGroup.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumText.h"
+#include "text/EnumText.h"
 #include "engine/SerialExecutor.h"
 #include "fs/FsError.h"
 #include "rules/Rule.h"

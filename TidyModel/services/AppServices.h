@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumText.h"
+#include "text/EnumText.h"
 #include "InstallLocation.h"
 
 #include "history/HistoryEntry.h"

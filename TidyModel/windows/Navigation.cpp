@@ -1,6 +1,6 @@
 #include "Navigation.h"
 
-#include "EnumText.h"
+#include "text/EnumText.h"
 
 #include <utility>
 

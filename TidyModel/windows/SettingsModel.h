@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppServices.h"
-#include "EnumText.h"
+#include "text/EnumText.h"
 
 #include "fs/TidyLocations.h"
 

@@ -8,41 +8,7 @@ namespace {
 
 using Kind = FailureReason::Kind;
 
-constexpr Kind allKinds[] = {Kind::noPermission, Kind::destinationUnavailable, Kind::nameTooLong,
-                             Kind::sourceGone,   Kind::fileBusy,               Kind::differentFile,
-                             Kind::other};
-
 } // namespace
-
-QString toString(FailureReason::Kind kind)
-{
-    switch (kind) {
-    case Kind::noPermission:
-        return QStringLiteral("noPermission");
-    case Kind::destinationUnavailable:
-        return QStringLiteral("destinationUnavailable");
-    case Kind::nameTooLong:
-        return QStringLiteral("nameTooLong");
-    case Kind::sourceGone:
-        return QStringLiteral("sourceGone");
-    case Kind::fileBusy:
-        return QStringLiteral("fileBusy");
-    case Kind::differentFile:
-        return QStringLiteral("differentFile");
-    case Kind::other:
-        return QStringLiteral("other");
-    }
-    return {};
-}
-
-std::optional<FailureReason::Kind> failureKindFromString(const QString &text)
-{
-    for (Kind kind : allKinds) {
-        if (toString(kind) == text)
-            return kind;
-    }
-    return std::nullopt;
-}
 
 FailureReason FailureReason::fromError(const FsError &error)
 {
@@ -77,7 +43,7 @@ std::optional<FailureReason> FailureReason::fromJson(const QJsonValue &value)
     // "other" is deliberately not matched here: without a detail it keeps its own
     // name as the detail, like any reason this program does not know.
     if (reason) {
-        const std::optional<Kind> kind = failureKindFromString(*reason);
+        const std::optional<Kind> kind = enumFromString<Kind>(*reason);
         if (kind && *kind != Kind::other)
             return of(*kind);
     }

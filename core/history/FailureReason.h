@@ -1,8 +1,10 @@
 #pragma once
 
 #include "fs/FsError.h"
+#include "text/EnumText.h"
 
 #include <QJsonObject>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -14,6 +16,10 @@ class IndentedWriter;
 // Why a file was not moved or put back.
 struct FailureReason
 {
+    Q_GADGET
+
+public:
+    // Stored as the case name.
     enum class Kind {
         noPermission,           // refused by the system, or a read-only volume
         destinationUnavailable, // the destination's volume is not mounted (decided by the Mover)
@@ -23,6 +29,7 @@ struct FailureReason
         differentFile,          // changed since it was found (decided by the Mover)
         other,                  // `detail` says what
     };
+    Q_ENUM(Kind)
 
     Kind kind = Kind::other;
     QString detail = {}; // only for other; empty for every other kind
@@ -42,6 +49,3 @@ struct FailureReason
 
     friend bool operator==(const FailureReason &, const FailureReason &) = default;
 };
-
-[[nodiscard]] QString toString(FailureReason::Kind kind);
-[[nodiscard]] std::optional<FailureReason::Kind> failureKindFromString(const QString &text);

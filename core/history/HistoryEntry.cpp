@@ -55,41 +55,6 @@ void writeTexts(StoreJson::IndentedWriter &writer, const QStringList &texts)
 
 } // namespace
 
-QString toString(HistoryKind kind)
-{
-    switch (kind) {
-    case HistoryKind::reviewed:
-        return QStringLiteral("reviewed");
-    case HistoryKind::automatic:
-        return QStringLiteral("automatic");
-    case HistoryKind::onboarding:
-        return QStringLiteral("onboarding");
-    }
-    return {};
-}
-
-HistoryKind historyKindFromString(const QString &text)
-{
-    for (HistoryKind kind : allHistoryKinds) {
-        if (toString(kind) == text)
-            return kind;
-    }
-    return HistoryKind::reviewed;
-}
-
-QString toString(RecordOutcome::Kind kind)
-{
-    switch (kind) {
-    case RecordOutcome::Kind::moved:
-        return QStringLiteral("moved");
-    case RecordOutcome::Kind::trashed:
-        return QStringLiteral("trashed");
-    case RecordOutcome::Kind::failed:
-        return QStringLiteral("failed");
-    }
-    return {};
-}
-
 std::optional<RecordOutcome> RecordOutcome::fromJson(const QJsonValue &value)
 {
     if (!value.isObject())
@@ -100,11 +65,12 @@ std::optional<RecordOutcome> RecordOutcome::fromJson(const QJsonValue &value)
         return std::nullopt;
     if (!outcome)
         return failed(FailureReason::other({}));
-    if (*outcome == toString(Kind::moved))
+    const std::optional<Kind> kind = enumFromString<Kind>(*outcome);
+    if (kind == Kind::moved)
         return moved();
-    if (*outcome == toString(Kind::trashed))
+    if (kind == Kind::trashed)
         return trashed();
-    if (*outcome != toString(Kind::failed))
+    if (!kind)
         return failed(FailureReason::other(*outcome));
 
     const QJsonValue failure = object.value(key("failure"));
@@ -208,19 +174,6 @@ void HistoryRecord::writeJson(StoreJson::IndentedWriter &writer) const
     writer.endObject();
 }
 
-QString toString(HistoryState::Kind kind)
-{
-    switch (kind) {
-    case HistoryState::Kind::active:
-        return QStringLiteral("active");
-    case HistoryState::Kind::undone:
-        return QStringLiteral("undone");
-    case HistoryState::Kind::partiallyUndone:
-        return QStringLiteral("partiallyUndone");
-    }
-    return {};
-}
-
 std::optional<HistoryState> HistoryState::fromJson(const QJsonValue &value)
 {
     if (!value.isObject())
@@ -230,13 +183,14 @@ std::optional<HistoryState> HistoryState::fromJson(const QJsonValue &value)
     if (!StoreJson::readText(object, key("state"), state))
         return std::nullopt;
 
-    if (state == toString(Kind::undone)) {
+    const std::optional<Kind> kind = state ? enumFromString<Kind>(*state) : std::nullopt;
+    if (kind == Kind::undone) {
         std::optional<QDateTime> date;
         if (!StoreJson::readDate(object, key("date"), date))
             return std::nullopt;
         return undone(date.value_or(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)));
     }
-    if (state == toString(Kind::partiallyUndone)) {
+    if (kind == Kind::partiallyUndone) {
         int restored = 0;
         int of = 0;
         if (!readCount(object, key("restored"), restored) || !readCount(object, key("of"), of))

@@ -2,11 +2,13 @@
 
 #include "files/FileIdentity.h"
 #include "history/FailureReason.h"
+#include "text/EnumText.h"
 
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -14,20 +16,35 @@
 #include <array>
 #include <optional>
 
-// How a tidy was started. Stored as its name.
+// The meta-object of the free enumerations below: their case names are their stored texts.
+namespace HistoryEnums {
+Q_NAMESPACE
+
+// How a tidy was started. Stored as its case name.
 enum class HistoryKind { reviewed, automatic, onboarding };
+Q_ENUM_NS(HistoryKind)
+
+} // namespace HistoryEnums
+
+using HistoryEnums::HistoryKind;
 
 inline constexpr std::array<HistoryKind, 3> allHistoryKinds = {HistoryKind::reviewed, HistoryKind::automatic,
                                                                HistoryKind::onboarding};
 
-[[nodiscard]] QString toString(HistoryKind kind);
-// Any text that is not one of the names reads as reviewed.
-[[nodiscard]] HistoryKind historyKindFromString(const QString &text);
+// The lenient read of a stored kind.
+[[nodiscard]] inline HistoryKind historyKindFromString(QStringView text)
+{
+    return enumFromString<HistoryKind>(text).value_or(HistoryKind::reviewed);
+}
 
 // What happened to one file of a tidy.
 struct RecordOutcome
 {
+    Q_GADGET
+
+public:
     enum class Kind { moved, trashed, failed };
+    Q_ENUM(Kind)
 
     Kind kind = Kind::moved;
     std::optional<FailureReason> failure = {}; // present exactly when failed
@@ -48,8 +65,6 @@ struct RecordOutcome
 
     friend bool operator==(const RecordOutcome &, const RecordOutcome &) = default;
 };
-
-[[nodiscard]] QString toString(RecordOutcome::Kind kind);
 
 // One file of a tidy. The first four fields are set when it is recorded; the
 // restored ones only by an undo.
@@ -79,7 +94,11 @@ struct HistoryRecord
 // How far an entry has been undone.
 struct HistoryState
 {
+    Q_GADGET
+
+public:
     enum class Kind { active, undone, partiallyUndone };
+    Q_ENUM(Kind)
 
     Kind kind = Kind::active;
     QDateTime date = {}; // undone: the undo that completed it
@@ -100,8 +119,6 @@ struct HistoryState
 
     friend bool operator==(const HistoryState &, const HistoryState &) = default;
 };
-
-[[nodiscard]] QString toString(HistoryState::Kind kind);
 
 // One tidy. Its identity is `id`.
 struct HistoryEntry
@@ -131,7 +148,11 @@ struct HistoryEntry
 // How much of an entry can still be put back. Not stored.
 struct UndoAvailability
 {
+    Q_GADGET
+
+public:
     enum class Kind { all, some, none };
+    Q_ENUM(Kind)
 
     Kind kind = Kind::none;
     int count = 0; // all, some: undoable files still where the tidy left them

@@ -62,19 +62,6 @@ std::optional<Batch> Batch::fromJson(const QJsonValue &value)
     return batch;
 }
 
-QString toString(Contents::Kind kind)
-{
-    switch (kind) {
-    case Contents::Kind::entries:
-        return QStringLiteral("entries");
-    case Contents::Kind::missing:
-        return QStringLiteral("missing");
-    case Contents::Kind::unreadable:
-        return QStringLiteral("unreadable");
-    }
-    return {};
-}
-
 Contents read(const QString &path)
 {
     if (!FileMoves::exists(path))

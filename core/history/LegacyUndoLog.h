@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QJsonValue>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -48,7 +49,11 @@ struct Batch
 // What reading found.
 struct Contents
 {
+    Q_GADGET
+
+public:
     enum class Kind { entries, missing, unreadable };
+    Q_ENUM(Kind)
 
     Kind kind = Kind::missing;
     QList<HistoryEntry> entries = {}; // entries: one per batch, in the file's order
@@ -62,8 +67,6 @@ struct Contents
 
     friend bool operator==(const Contents &, const Contents &) = default;
 };
-
-[[nodiscard]] QString toString(Contents::Kind kind);
 
 // Never fails: nothing at `path` is missing; a file that cannot be read, or one batch
 // or record that does not decode, makes the whole file unreadable.

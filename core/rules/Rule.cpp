@@ -132,46 +132,6 @@ bool sameOptionalText(const std::optional<QString> &a, const std::optional<QStri
 
 } // namespace
 
-QString toString(RuleAction action)
-{
-    switch (action) {
-    case RuleAction::move:
-        return QStringLiteral("move");
-    case RuleAction::trash:
-        return QStringLiteral("trash");
-    }
-    return {};
-}
-
-std::optional<RuleAction> ruleActionFromString(const QString &text)
-{
-    if (text == QLatin1String("move"))
-        return RuleAction::move;
-    if (text == QLatin1String("trash"))
-        return RuleAction::trash;
-    return std::nullopt;
-}
-
-QString toString(RuleMatch match)
-{
-    switch (match) {
-    case RuleMatch::all:
-        return QStringLiteral("all");
-    case RuleMatch::any:
-        return QStringLiteral("any");
-    }
-    return {};
-}
-
-std::optional<RuleMatch> ruleMatchFromString(const QString &text)
-{
-    if (text == QLatin1String("all"))
-        return RuleMatch::all;
-    if (text == QLatin1String("any"))
-        return RuleMatch::any;
-    return std::nullopt;
-}
-
 std::optional<Rule> Rule::fromJson(const QJsonValue &value)
 {
     if (!value.isObject())
@@ -193,7 +153,7 @@ std::optional<Rule> Rule::fromJson(const QJsonValue &value)
     const QJsonValue action = object.value(QLatin1String("action"));
     if (action.isString()) {
         const QString text = action.toString();
-        if (const auto known = ruleActionFromString(text))
+        if (const auto known = enumFromString<RuleAction>(text))
             rule.action = *known;
         else
             rule.unrecognizedAction = text;
@@ -202,7 +162,7 @@ std::optional<Rule> Rule::fromJson(const QJsonValue &value)
     const QJsonValue match = object.value(QLatin1String("match"));
     if (match.isString()) {
         const QString text = match.toString();
-        if (const auto known = ruleMatchFromString(text))
+        if (const auto known = enumFromString<RuleMatch>(text))
             rule.match = *known;
         else
             rule.unrecognizedMatch = text;

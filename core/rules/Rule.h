@@ -2,10 +2,12 @@
 
 #include "files/FileCategory.h"
 #include "files/ScreenCapture.h"
+#include "text/EnumText.h"
 
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -14,14 +16,20 @@
 
 struct TidyLocations;
 
+// The meta-object of a rule's enumerations: their case names are their stored texts.
+namespace RuleEnums {
+Q_NAMESPACE
+
 enum class RuleAction { move, trash };
+Q_ENUM_NS(RuleAction)
+
 enum class RuleMatch { all, any };
+Q_ENUM_NS(RuleMatch)
 
-[[nodiscard]] QString toString(RuleAction action);
-[[nodiscard]] std::optional<RuleAction> ruleActionFromString(const QString &text);
-[[nodiscard]] QString toString(RuleMatch match);
-[[nodiscard]] std::optional<RuleMatch> ruleMatchFromString(const QString &text);
+} // namespace RuleEnums
 
+using RuleEnums::RuleAction;
+using RuleEnums::RuleMatch;
 
 // One rule: files of these types and/or with these name starts go into a folder
 // (or the Trash), optionally only once old enough.

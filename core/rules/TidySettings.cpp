@@ -8,52 +8,10 @@
 
 using namespace Qt::StringLiterals;
 
-QString toString(OrganizeMode mode)
-{
-    switch (mode) {
-    case OrganizeMode::byType:
-        return u"byType"_s;
-    case OrganizeMode::byDate:
-        return u"byDate"_s;
-    }
-    Q_UNREACHABLE();
-}
-
-std::optional<OrganizeMode> organizeModeFromString(const QString &text)
-{
-    for (OrganizeMode mode : allOrganizeModes()) {
-        if (toString(mode) == text)
-            return mode;
-    }
-    return std::nullopt;
-}
-
 const QList<OrganizeMode> &allOrganizeModes()
 {
     static const QList<OrganizeMode> modes{OrganizeMode::byType, OrganizeMode::byDate};
     return modes;
-}
-
-QString toString(AppearanceMode mode)
-{
-    switch (mode) {
-    case AppearanceMode::system:
-        return u"system"_s;
-    case AppearanceMode::light:
-        return u"light"_s;
-    case AppearanceMode::dark:
-        return u"dark"_s;
-    }
-    Q_UNREACHABLE();
-}
-
-std::optional<AppearanceMode> appearanceModeFromString(const QString &text)
-{
-    for (AppearanceMode mode : allAppearanceModes()) {
-        if (toString(mode) == text)
-            return mode;
-    }
-    return std::nullopt;
 }
 
 const QList<AppearanceMode> &allAppearanceModes()
@@ -136,7 +94,7 @@ std::optional<TidySettings> TidySettings::fromJson(const QJsonValue &value,
         }
     }
 
-    settings.mode = organizeModeFromString(object.value("mode"_L1).toString()).value_or(OrganizeMode::byType);
+    settings.mode = enumFromString<OrganizeMode>(object.value("mode"_L1).toString()).value_or(OrganizeMode::byType);
     settings.autoMove = boolOr(object, "autoMove"_L1, false);
     settings.watching = boolOr(object, "watching"_L1, true);
     settings.autoTidyWaitMinutes = waitMinutes(object);
@@ -144,7 +102,7 @@ std::optional<TidySettings> TidySettings::fromJson(const QJsonValue &value,
         settings.otherFolder = other.toString();
     settings.subfoldersByMonth = boolOr(object, "subfoldersByMonth"_L1, false);
     settings.appearance =
-        appearanceModeFromString(object.value("appearance"_L1).toString()).value_or(AppearanceMode::system);
+        enumFromString<AppearanceMode>(object.value("appearance"_L1).toString()).value_or(AppearanceMode::system);
     settings.notifyOnAutoTidy = boolOr(object, "notifyOnAutoTidy"_L1, true);
     return settings;
 }

@@ -28,12 +28,8 @@ Q_ENUM_NS(AppearanceMode)
 using TidySettingsEnums::AppearanceMode;
 using TidySettingsEnums::OrganizeMode;
 
-[[nodiscard]] QString toString(OrganizeMode mode);
-[[nodiscard]] std::optional<OrganizeMode> organizeModeFromString(const QString &text);
 [[nodiscard]] const QList<OrganizeMode> &allOrganizeModes();
 
-[[nodiscard]] QString toString(AppearanceMode mode);
-[[nodiscard]] std::optional<AppearanceMode> appearanceModeFromString(const QString &text);
 [[nodiscard]] const QList<AppearanceMode> &allAppearanceModes();
 
 // One element of a leniently read list: none when the element does not read,

@@ -48,11 +48,11 @@ private slots:
     {
         QCOMPARE(toString(RuleAction::move), QStringLiteral("move"));
         QCOMPARE(toString(RuleAction::trash), QStringLiteral("trash"));
-        QVERIFY(ruleActionFromString(QStringLiteral("trash")) == RuleAction::trash);
-        QCOMPARE(ruleActionFromString(QStringLiteral("Trash")), std::nullopt);
+        QVERIFY(enumFromString<RuleAction>(QStringLiteral("trash")) == RuleAction::trash);
+        QCOMPARE(enumFromString<RuleAction>(QStringLiteral("Trash")), std::nullopt);
         QCOMPARE(toString(RuleMatch::any), QStringLiteral("any"));
-        QVERIFY(ruleMatchFromString(QStringLiteral("all")) == RuleMatch::all);
-        QCOMPARE(ruleMatchFromString(QStringLiteral("ALL")), std::nullopt);
+        QVERIFY(enumFromString<RuleMatch>(QStringLiteral("all")) == RuleMatch::all);
+        QCOMPARE(enumFromString<RuleMatch>(QStringLiteral("ALL")), std::nullopt);
     }
 
     void fromJson_data()

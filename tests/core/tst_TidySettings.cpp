@@ -57,15 +57,15 @@ void tst_TidySettings::rawValues()
 {
     QVERIFY(allOrganizeModes() == (QList<OrganizeMode>{OrganizeMode::byType, OrganizeMode::byDate}));
     for (OrganizeMode mode : allOrganizeModes())
-        QVERIFY(organizeModeFromString(toString(mode)) == mode);
+        QVERIFY(enumFromString<OrganizeMode>(toString(mode)) == mode);
     QCOMPARE(toString(OrganizeMode::byDate), u"byDate"_s);
-    QVERIFY(!organizeModeFromString(u"bydate"_s));
+    QVERIFY(!enumFromString<OrganizeMode>(u"bydate"_s));
 
     QVERIFY(allAppearanceModes()
             == (QList<AppearanceMode>{AppearanceMode::system, AppearanceMode::light, AppearanceMode::dark}));
     for (AppearanceMode mode : allAppearanceModes())
-        QVERIFY(appearanceModeFromString(toString(mode)) == mode);
-    QVERIFY(!appearanceModeFromString(u"Dark"_s));
+        QVERIFY(enumFromString<AppearanceMode>(toString(mode)) == mode);
+    QVERIFY(!enumFromString<AppearanceMode>(u"Dark"_s));
 }
 
 void tst_TidySettings::emptyObject()

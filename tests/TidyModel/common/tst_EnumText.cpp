@@ -3,13 +3,17 @@
 // case shows up here before it changes a stored file.
 
 #include "AppModel.h"
-#include "EnumText.h"
+#include "text/EnumText.h"
 #include "LegacyFiles.h"
 #include "MoveFeedback.h"
 #include "OnboardingSteps.h"
 #include "RuleRowTexts.h"
 #include "SidebarSelection.h"
 #include "TestEnvironment.h"
+
+#include "history/HistoryEntry.h"
+#include "history/LegacyUndoLog.h"
+#include "rules/TidySettings.h"
 
 #include <QtTest>
 
@@ -39,6 +43,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("readsBack");
+
+        // Written to history.json and the tidy journal.
+        addCase(HistoryKind::reviewed, "reviewed");
+        addCase(HistoryKind::automatic, "automatic");
+        addCase(HistoryKind::onboarding, "onboarding");
+        addCase(RecordOutcome::Kind::moved, "moved");
+        addCase(RecordOutcome::Kind::trashed, "trashed");
+        addCase(RecordOutcome::Kind::failed, "failed");
+        addCase(HistoryState::Kind::active, "active");
+        addCase(HistoryState::Kind::undone, "undone");
+        addCase(HistoryState::Kind::partiallyUndone, "partiallyUndone");
+        addCase(FailureReason::Kind::noPermission, "noPermission");
+        addCase(FailureReason::Kind::destinationUnavailable, "destinationUnavailable");
+        addCase(FailureReason::Kind::nameTooLong, "nameTooLong");
+        addCase(FailureReason::Kind::sourceGone, "sourceGone");
+        addCase(FailureReason::Kind::fileBusy, "fileBusy");
+        addCase(FailureReason::Kind::differentFile, "differentFile");
+        addCase(FailureReason::Kind::other, "other");
+        // What reading the old undo log found.
+        addCase(LegacyUndoLog::Contents::Kind::entries, "entries");
+        addCase(LegacyUndoLog::Contents::Kind::missing, "missing");
+        addCase(LegacyUndoLog::Contents::Kind::unreadable, "unreadable");
+        // Written to rules.json and the tidy journal.
+        addCase(RuleAction::move, "move");
+        addCase(RuleAction::trash, "trash");
+        addCase(RuleMatch::all, "all");
+        addCase(RuleMatch::any, "any");
+        // Written to the preferences.
+        addCase(OrganizeMode::byType, "byType");
+        addCase(OrganizeMode::byDate, "byDate");
+        addCase(AppearanceMode::system, "system");
+        addCase(AppearanceMode::light, "light");
+        addCase(AppearanceMode::dark, "dark");
 
         addCase(AppPhase::idle, "idle");
         addCase(AppPhase::starting, "starting");
@@ -186,6 +223,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("keys");
         QTest::addColumn<int>("cases");
 
+        addEnum<HistoryKind>(3);
+        addEnum<RecordOutcome::Kind>(3);
+        addEnum<HistoryState::Kind>(3);
+        addEnum<FailureReason::Kind>(7);
+        addEnum<LegacyUndoLog::Contents::Kind>(3);
+        addEnum<RuleAction>(2);
+        addEnum<RuleMatch>(2);
+        addEnum<OrganizeMode>(2);
+        addEnum<AppearanceMode>(3);
         addEnum<AppPhase>(3);
         addEnum<RulesSaveIssue>(2);
         addEnum<UndoOffer::Kind>(3);

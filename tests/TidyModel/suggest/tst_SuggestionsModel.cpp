@@ -7,6 +7,7 @@
 #include "GatedPermission.h"
 #include "Navigation.h"
 #include "Preferences.h"
+#include "ReviewAndPreferences.h"
 #include "ReviewFixtures.h"
 #include "ReviewModel.h"
 #include "SettingsModel.h"
@@ -51,10 +52,7 @@ class tst_SuggestionsModel : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeEngine> m_engine;
-    std::unique_ptr<ReviewModel> m_review;
-    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<ReviewAndPreferences> m_base;
     std::shared_ptr<FakeLoginItemService> m_loginItems;
     std::shared_ptr<GatedPermission> m_permission;
     std::unique_ptr<Navigation> m_navigation;
@@ -66,7 +64,7 @@ class tst_SuggestionsModel : public QObject
 
     void setProgress(const Progress &progress)
     {
-        m_preferences->setOnboarding({.stage = progress.stage,
+        m_base->preferences->setOnboarding({.stage = progress.stage,
                                       .manualTidies = progress.manualTidies,
                                       .completedAt = now.addDays(-progress.daysSinceCompletion),
                                       .suggestionsShown = progress.shown});
@@ -75,12 +73,12 @@ class tst_SuggestionsModel : public QObject
     // The models over the fixture's preferences, Review and services.
     void build(InstallLocation where = InstallLocation::applications)
     {
-        m_settings = std::make_unique<SettingsModel>(*m_preferences, *m_review, m_loginItems, where, m_permission,
+        m_settings = std::make_unique<SettingsModel>(*m_base->preferences, m_base->review, m_loginItems, where, m_permission,
                                                      std::make_shared<FakeSystemSettings>(), locations());
         m_automatic = std::make_unique<AutomaticModeSwitch>(
-            *m_preferences, [this] { return m_review->automaticDue(); },
+            *m_base->preferences, [this] { return m_base->review.automaticDue(); },
             [this] { return m_presence->isVisible(AppWindow::onboarding); }, [] { return now; });
-        m_model = std::make_unique<SuggestionsModel>(*m_preferences, *m_settings, *m_navigation, *m_presence,
+        m_model = std::make_unique<SuggestionsModel>(*m_base->preferences, *m_settings, *m_navigation, *m_presence,
                                                      *m_automatic, [] { return now; });
     }
 
@@ -88,20 +86,16 @@ class tst_SuggestionsModel : public QObject
     {
         ScanOutcome scan = outcome({});
         scan.automaticDue = due;
-        m_review->receive(scan, true);
+        m_base->review.receive(scan, true);
     }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_engine = std::make_unique<FakeEngine>();
-        m_review = std::make_unique<ReviewModel>(*m_engine, locations());
-        m_preferences = std::make_unique<Preferences>(preferencesStore(*m_dir));
-        m_preferences->load();
+        m_base = std::make_unique<ReviewAndPreferences>();
         setProgress({.manualTidies = 0});
         m_reported.clear();
-        QObject::connect(&*m_preferences, &Preferences::preferenceChanged, [this](Preference kind) { m_reported.append(kind); });
+        QObject::connect(&*m_base->preferences, &Preferences::preferenceChanged, [this](Preference kind) { m_reported.append(kind); });
         m_loginItems = std::make_shared<FakeLoginItemService>();
         m_permission = std::make_shared<GatedPermission>();
         m_navigation = std::make_unique<Navigation>();
@@ -114,8 +108,7 @@ private slots:
         m_model.reset();
         m_automatic.reset();
         m_settings.reset();
-        m_review.reset();
-        m_engine.reset();
+        m_base.reset();
     }
 
     void startingChoices()
@@ -160,7 +153,7 @@ private slots:
         QFETCH(bool, requested);
 
         if (!loaded)
-            m_preferences = std::make_unique<Preferences>(preferencesStore(*m_dir));
+            m_base->preferences = std::make_unique<Preferences>(preferencesStore(m_base->dir));
         // Before the load this changes only the value in memory.
         setProgress(progress);
         if (!visibleWindow.isEmpty())
@@ -186,8 +179,8 @@ private slots:
         // The window comes on screen.
         m_presence->setVisible(AppWindow::suggestions, true);
         m_model->markShown();
-        QVERIFY(m_preferences->onboarding().suggestionsShown);
-        QVERIFY(preferencesStore(*m_dir).loadOnboarding().suggestionsShown);
+        QVERIFY(m_base->preferences->onboarding().suggestionsShown);
+        QVERIFY(preferencesStore(m_base->dir).loadOnboarding().suggestionsShown);
 
         m_presence->setVisible(AppWindow::suggestions, false);
         m_model->requestIfDue();
@@ -220,8 +213,8 @@ private slots:
         QFETCH(LoginItemStatus, loginItem);
         QFETCH(bool, openAtLogin);
 
-        m_preferences->setAutoTidy(autoTidy);
-        m_preferences->setNotifyAfterAutoTidy(false);
+        m_base->preferences->setAutoTidy(autoTidy);
+        m_base->preferences->setNotifyAfterAutoTidy(false);
         m_loginItems->currentStatus = loginItem;
         build(where);
         QCoro::waitFor(m_settings->refreshTask());
@@ -255,7 +248,7 @@ private slots:
         QVERIFY(m_model->backlogAnswer() == BacklogAnswer::onlyNewFiles);
 
         // Nothing to ask about once Automatic is on.
-        m_preferences->setAutoTidy(true);
+        m_base->preferences->setAutoTidy(true);
         QCOMPARE(m_model->waitingCount(), 0);
         QVERIFY(!m_model->showsBacklogChoice());
     }
@@ -295,7 +288,7 @@ private slots:
         QFETCH(bool, hintShown);
         QFETCH(bool, shows);
         if (hintShown)
-            m_preferences->markInstallHintShown();
+            m_base->preferences->markInstallHintShown();
         build(where);
         QCOMPARE(toString(m_model->installLocation()), toString(where));
         m_model->setOpenAtLogin(false);
@@ -308,7 +301,7 @@ private slots:
 
     void saveAppliesInOrder()
     {
-        m_preferences->setNotifyAfterAutoTidy(false);
+        m_base->preferences->setNotifyAfterAutoTidy(false);
         build();
         receiveDue(dueFiles(2));
         m_model->resetChoices();
@@ -318,8 +311,8 @@ private slots:
 
         QCoro::Task<> saving = m_model->saveTask();
         // Automatic is on; the system's prompt is open and the login item untouched.
-        QVERIFY(m_preferences->autoTidy());
-        QVERIFY(m_preferences->automaticCutoff().has_value());
+        QVERIFY(m_base->preferences->autoTidy());
+        QVERIFY(m_base->preferences->automaticCutoff().has_value());
         QCOMPARE(m_permission->requestCalls, 1);
         QVERIFY(m_loginItems->setEnabledCalls.isEmpty());
         QCOMPARE(m_reported, QList<Preference>{Preference::autoTidy});
@@ -338,26 +331,26 @@ private slots:
         m_model->setTidyAutomatically(true);
         m_model->setBacklogAnswer(BacklogAnswer::tidyNow);
         m_model->setNotifyAfterTidy(false);
-        m_preferences->setNotifyAfterAutoTidy(false);
+        m_base->preferences->setNotifyAfterAutoTidy(false);
         QCoro::waitFor(m_model->saveTask());
-        QVERIFY(m_preferences->autoTidy());
-        QVERIFY(!m_preferences->automaticCutoff().has_value());
+        QVERIFY(m_base->preferences->autoTidy());
+        QVERIFY(!m_base->preferences->automaticCutoff().has_value());
     }
 
     void saveLeavesAutomaticAloneWhenUnchanged()
     {
-        m_preferences->setAutoTidy(true);
+        m_base->preferences->setAutoTidy(true);
         build();
         m_model->resetChoices();
         m_model->setNotifyAfterTidy(false);
-        m_preferences->setNotifyAfterAutoTidy(false);
+        m_base->preferences->setNotifyAfterAutoTidy(false);
         const BacklogQuestion question{.id = QUuid::createUuid(), .origin = AutomaticOrigin::popover};
         m_automatic->setQuestion(question);
 
         QCoro::waitFor(m_model->saveTask());
         // The switch was not called: it would have dropped the pending question.
         QVERIFY(m_automatic->question() == question);
-        QVERIFY(m_preferences->autoTidy());
+        QVERIFY(m_base->preferences->autoTidy());
     }
 
     void saveNotifications_data()
@@ -382,13 +375,13 @@ private slots:
         QFETCH(bool, after);
 
         m_permission->open();
-        m_preferences->setNotifyAfterAutoTidy(stored);
+        m_base->preferences->setNotifyAfterAutoTidy(stored);
         build(InstallLocation::elsewhere);
         m_model->setNotifyAfterTidy(choice);
         QCoro::waitFor(m_model->saveTask());
         QCOMPARE(m_permission->statusCalls, statusCalls);
         QCOMPARE(m_permission->requestCalls, requestCalls);
-        QCOMPARE(m_preferences->notifyAfterAutoTidy(), after);
+        QCOMPARE(m_base->preferences->notifyAfterAutoTidy(), after);
     }
 
     void saveOpenAtLogin_data()
@@ -425,7 +418,7 @@ private slots:
 
         m_permission->open();
         if (hintShown)
-            m_preferences->markInstallHintShown();
+            m_base->preferences->markInstallHintShown();
         m_loginItems->currentStatus = before;
         build(where);
         QCoro::waitFor(m_settings->refreshTask());
@@ -436,12 +429,12 @@ private slots:
         // Never the Settings screen's question; a registration outside Applications
         // counts as the answer.
         QVERIFY(!m_settings->isAskingAboutInstallLocation());
-        QCOMPARE(m_preferences->installHintShown(), hintAfter);
+        QCOMPARE(m_base->preferences->installHintShown(), hintAfter);
     }
 
     void secondSaveWhileWaitingIsTurnedAway()
     {
-        m_preferences->setNotifyAfterAutoTidy(false);
+        m_base->preferences->setNotifyAfterAutoTidy(false);
         build();
         m_model->resetChoices();
 
@@ -462,7 +455,7 @@ private slots:
     // The view's Save: busy from the start to the end, `saved` once, a second press ignored.
     void saveFromTheView()
     {
-        m_preferences->setNotifyAfterAutoTidy(false);
+        m_base->preferences->setNotifyAfterAutoTidy(false);
         build();
         m_model->resetChoices();
         QSignalSpy saving(m_model.get(), &SuggestionsModel::isSavingChanged);

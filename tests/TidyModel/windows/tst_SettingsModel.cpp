@@ -7,6 +7,7 @@
 #include "GatedPermission.h"
 #include "Preferences.h"
 #include "ReviewFixtures.h"
+#include "ReviewAndPreferences.h"
 #include "ReviewModel.h"
 #include "SettingsModel.h"
 
@@ -42,10 +43,7 @@ class tst_SettingsModel : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeEngine> m_engine;
-    std::unique_ptr<ReviewModel> m_review;
-    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<ReviewAndPreferences> m_base;
     std::shared_ptr<FakeLoginItemService> m_loginItems;
     std::shared_ptr<FakeNotificationPermission> m_permission;
     std::shared_ptr<FakeSystemSettings> m_systemSettings;
@@ -55,7 +53,7 @@ class tst_SettingsModel : public QObject
     {
         if (!permission)
             permission = m_permission;
-        return std::make_unique<SettingsModel>(*m_preferences, *m_review, m_loginItems, where, permission,
+        return std::make_unique<SettingsModel>(*m_base->preferences, m_base->review, m_loginItems, where, permission,
                                                m_systemSettings, locations());
     }
 
@@ -63,17 +61,13 @@ class tst_SettingsModel : public QObject
     {
         ScanOutcome scan{.pending = pending};
         scan.plan.access = access;
-        m_review->receive(scan, true);
+        m_base->review.receive(scan, true);
     }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_engine = std::make_unique<FakeEngine>();
-        m_review = std::make_unique<ReviewModel>(*m_engine, locations());
-        m_preferences = std::make_unique<Preferences>(preferencesStore(*m_dir));
-        m_preferences->load();
+        m_base = std::make_unique<ReviewAndPreferences>();
         m_loginItems = std::make_shared<FakeLoginItemService>();
         m_permission = std::make_shared<FakeNotificationPermission>();
         m_systemSettings = std::make_shared<FakeSystemSettings>();
@@ -81,9 +75,7 @@ private slots:
 
     void cleanup()
     {
-        m_review.reset();
-        m_engine.reset();
-        m_preferences.reset();
+        m_base.reset();
     }
 
     void startsEmpty()
@@ -100,11 +92,11 @@ private slots:
 
     void isLoadedFollowsThePreferences()
     {
-        m_preferences = std::make_unique<Preferences>(preferencesStore(*m_dir));
+        m_base->preferences = std::make_unique<Preferences>(preferencesStore(m_base->dir));
         const auto settings = make();
         QSignalSpy loaded(settings.get(), &SettingsModel::isLoadedChanged);
         QVERIFY(!settings->isLoaded());
-        m_preferences->load();
+        m_base->preferences->load();
         QVERIFY(settings->isLoaded());
         QCOMPARE(loaded.size(), 1);
     }
@@ -149,7 +141,7 @@ private slots:
         QFETCH(LoginItemStatus, after);
 
         if (hintShown)
-            m_preferences->markInstallHintShown();
+            m_base->preferences->markInstallHintShown();
         m_loginItems->currentStatus = before;
         const auto settings = make(where);
         QCoro::waitFor(settings->refreshTask());
@@ -159,7 +151,7 @@ private slots:
         QCOMPARE(settings->isAskingAboutInstallLocation(), asking);
         QCOMPARE(toString(settings->loginItem()), toString(after));
         QCOMPARE(settings->isOpenAtLogin(), after != LoginItemStatus::disabled);
-        QCOMPARE(m_preferences->installHintShown(), hintShown);
+        QCOMPARE(m_base->preferences->installHintShown(), hintShown);
     }
 
     void installLocationQuestion_data()
@@ -183,8 +175,8 @@ private slots:
         QCOMPARE(asking.size(), 2);
         QCOMPARE(m_loginItems->setEnabledCalls, calls);
         QCOMPARE(settings->isOpenAtLogin(), turnOnAnyway);
-        QVERIFY(m_preferences->installHintShown());
-        QVERIFY(preferencesStore(*m_dir).installHintShown());
+        QVERIFY(m_base->preferences->installHintShown());
+        QVERIFY(preferencesStore(m_base->dir).installHintShown());
 
         // Asked at most once: the next switch-on registers wherever the application lies.
         settings->setOpenAtLogin(true);
@@ -261,7 +253,7 @@ private slots:
         QFETCH(NotificationAuthorization, after);
         QFETCH(bool, stored);
 
-        m_preferences->setNotifyAfterAutoTidy(false);
+        m_base->preferences->setNotifyAfterAutoTidy(false);
         m_permission->current = permission;
         m_permission->answer = userAnswer;
         const auto settings = make();
@@ -269,7 +261,7 @@ private slots:
         QCoro::waitFor(settings->setNotifyAfterTidyTask(true));
         QCOMPARE(m_permission->requestCalls, requests);
         QCOMPARE(toString(settings->notifications()), toString(after));
-        QCOMPARE(m_preferences->notifyAfterAutoTidy(), stored);
+        QCOMPARE(m_base->preferences->notifyAfterAutoTidy(), stored);
         QCOMPARE(settings->notifyAfterTidy(), stored);
         QCOMPARE(settings->notificationsDenied(), after == NotificationAuthorization::denied);
         QCOMPARE(toString(settings->notifyRowState()),
@@ -284,7 +276,7 @@ private slots:
         QVERIFY(settings->notifyAfterTidy());
 
         QCoro::waitFor(settings->refreshTask());
-        QVERIFY(m_preferences->notifyAfterAutoTidy());
+        QVERIFY(m_base->preferences->notifyAfterAutoTidy());
         QVERIFY(!settings->notifyAfterTidy());
         QCOMPARE(notify.size(), 1);
     }
@@ -293,7 +285,7 @@ private slots:
     {
         const auto settings = make();
         QCoro::waitFor(settings->setNotifyAfterTidyTask(false));
-        QVERIFY(!m_preferences->notifyAfterAutoTidy());
+        QVERIFY(!m_base->preferences->notifyAfterAutoTidy());
         QCOMPARE(m_permission->statusCalls, 0);
         QCOMPARE(m_permission->requestCalls, 0);
     }
@@ -308,24 +300,24 @@ private slots:
     void refreshCompletesTheWish()
     {
         QFETCH(bool, withdrawn);
-        m_preferences->setNotifyAfterAutoTidy(false);
+        m_base->preferences->setNotifyAfterAutoTidy(false);
         m_permission->answer = NotificationAuthorization::denied;
         const auto settings = make();
 
         QCoro::waitFor(settings->setNotifyAfterTidyTask(true));
-        QVERIFY(!m_preferences->notifyAfterAutoTidy());
+        QVERIFY(!m_base->preferences->notifyAfterAutoTidy());
         if (withdrawn)
             QCoro::waitFor(settings->setNotifyAfterTidyTask(false));
 
         m_permission->current = NotificationAuthorization::allowed;
         QCoro::waitFor(settings->refreshTask());
         QCOMPARE(toString(settings->notifications()), toString(NotificationAuthorization::allowed));
-        QCOMPARE(m_preferences->notifyAfterAutoTidy(), !withdrawn);
+        QCOMPARE(m_base->preferences->notifyAfterAutoTidy(), !withdrawn);
 
         // The wish is used up: switching off and refreshing again leaves it off.
         QCoro::waitFor(settings->setNotifyAfterTidyTask(false));
         QCoro::waitFor(settings->refreshTask());
-        QVERIFY(!m_preferences->notifyAfterAutoTidy());
+        QVERIFY(!m_base->preferences->notifyAfterAutoTidy());
     }
 
     void refreshReadsTheLoginItem()
@@ -339,7 +331,7 @@ private slots:
     void switchOffWhileThePromptIsOpenStands()
     {
         const auto gated = std::make_shared<GatedPermission>();
-        m_preferences->setNotifyAfterAutoTidy(false);
+        m_base->preferences->setNotifyAfterAutoTidy(false);
         const auto settings = make(InstallLocation::applications, gated);
 
         QCoro::Task<> on = settings->setNotifyAfterTidyTask(true);
@@ -350,22 +342,22 @@ private slots:
 
         // The permission is what the system said; the flag is the user's last choice.
         QCOMPARE(toString(settings->notifications()), toString(NotificationAuthorization::allowed));
-        QVERIFY(!m_preferences->notifyAfterAutoTidy());
+        QVERIFY(!m_base->preferences->notifyAfterAutoTidy());
         // And no wish was left behind for a refresh to complete.
         QCoro::waitFor(settings->refreshTask());
-        QVERIFY(!m_preferences->notifyAfterAutoTidy());
+        QVERIFY(!m_base->preferences->notifyAfterAutoTidy());
     }
 
     void modelGoneWhileThePromptIsOpen()
     {
         const auto gated = std::make_shared<GatedPermission>();
-        m_preferences->setNotifyAfterAutoTidy(false);
+        m_base->preferences->setNotifyAfterAutoTidy(false);
         auto settings = make(InstallLocation::applications, gated);
         QCoro::Task<> on = settings->setNotifyAfterTidyTask(true);
         settings.reset();
         gated->open();
         QCoro::waitFor(std::move(on));
-        QVERIFY(!m_preferences->notifyAfterAutoTidy());
+        QVERIFY(!m_base->preferences->notifyAfterAutoTidy());
     }
 
     // MARK: - Watched folders
@@ -421,7 +413,7 @@ private slots:
         QFETCH(QList<PlannedMove>, pending);
         QFETCH(QList<WatchedFolderRow>, rows);
 
-        m_preferences->setWatchedFolders(folders);
+        m_base->preferences->setWatchedFolders(folders);
         if (scanned)
             receive(*scanned, pending);
         const auto settings = make();
@@ -430,7 +422,7 @@ private slots:
 
     void rowsFollowScansAndFolders()
     {
-        m_preferences->setWatchedFolders({downloads});
+        m_base->preferences->setWatchedFolders({downloads});
         const auto settings = make();
         QSignalSpy changed(settings.get(), &SettingsModel::watchedFolderRowsChanged);
 
@@ -447,7 +439,7 @@ private slots:
         settings->stopWatching(downloads);
         QCOMPARE(changed.size(), 1);
         QVERIFY(settings->watchedFolderRows().isEmpty());
-        QVERIFY(m_preferences->watchedFolders().isEmpty());
+        QVERIFY(m_base->preferences->watchedFolders().isEmpty());
     }
 
     void addFolder_data()
@@ -486,11 +478,11 @@ private slots:
         QFETCH(QStringList, watched);
         QFETCH(std::optional<QString>, refusal);
 
-        m_preferences->setWatchedFolders({downloads});
+        m_base->preferences->setWatchedFolders({downloads});
         const auto settings = make();
         const std::optional<WatchedFolderRow> refused = settings->addFolderRow(url);
-        QCOMPARE(m_preferences->watchedFolders(), watched);
-        QCOMPARE(preferencesStore(*m_dir).loadSettings({}).watchedFolders, watched);
+        QCOMPARE(m_base->preferences->watchedFolders(), watched);
+        QCOMPARE(preferencesStore(m_base->dir).loadSettings({}).watchedFolders, watched);
         QCOMPARE(refused.has_value(), refusal.has_value());
         if (refused) {
             // Shown like any folder that cannot be read.
@@ -505,7 +497,7 @@ private slots:
     // until a folder is watched.
     void addFolderFromTheView()
     {
-        m_preferences->setWatchedFolders({downloads});
+        m_base->preferences->setWatchedFolders({downloads});
         const auto settings = make();
         QSignalSpy refusedChanged(settings.get(), &SettingsModel::refusedFolderChanged);
         QVERIFY(!settings->refusedFolderValue().isValid());
@@ -516,7 +508,7 @@ private slots:
         QCOMPARE(shown.name, u"app.larkspan.ziru"_s);
         QCOMPARE(shown.message(), u"This folder holds your rules and history."_s);
         QCOMPARE(shown.accessKind(), SettingsEnums::FolderAccessKind::unreadable);
-        QCOMPARE(m_preferences->watchedFolders(), QStringList{downloads});
+        QCOMPARE(m_base->preferences->watchedFolders(), QStringList{downloads});
 
         // The same refusal again is no change.
         settings->addFolder(QUrl::fromLocalFile(dataFolder));
@@ -530,12 +522,12 @@ private slots:
         QCOMPARE(settings->addFolder(QUrl::fromLocalFile(home + u"/Projects"_s)), QString());
         QCOMPARE(refusedChanged.size(), 4);
         QVERIFY(!settings->refusedFolder());
-        QCOMPARE(m_preferences->watchedFolders(), (QStringList{downloads, home + u"/Projects"_s}));
+        QCOMPARE(m_base->preferences->watchedFolders(), (QStringList{downloads, home + u"/Projects"_s}));
     }
 
     void rowsReachQmlAsGadgets()
     {
-        m_preferences->setWatchedFolders({downloads});
+        m_base->preferences->setWatchedFolders({downloads});
         const auto settings = make();
         receive({}, {PlannedMove{.source = downloads + u"/a.pdf"_s}});
         const QVariantList rows = settings->property("watchedFolderRows").toList();
@@ -579,7 +571,7 @@ private slots:
         QCOMPARE(refreshing.size(), 2);
         QCOMPARE(switching.size(), 4);
         QCOMPARE(gate->statusCalls, 3);
-        QVERIFY(m_preferences->notifyAfterAutoTidy());
+        QVERIFY(m_base->preferences->notifyAfterAutoTidy());
     }
 
     // A link names the folder it points to: the data folder and the trash are
@@ -602,18 +594,18 @@ private slots:
         QFETCH(QString, target);
         QFETCH(std::optional<QString>, refusal);
 
-        const QString realHome = m_dir->path() + u"/home"_s;
+        const QString realHome = m_base->dir.path() + u"/home"_s;
         const TidyLocations real = TidyLocations::make(realHome, realHome + u"/.local/share/app.larkspan.ziru"_s);
         QVERIFY(QDir().mkpath(realHome + u'/' + target));
         const QString link = realHome + u"/Linked"_s;
         QVERIFY(QFile::link(realHome + u'/' + target, link));
-        m_preferences->setWatchedFolders({downloads});
+        m_base->preferences->setWatchedFolders({downloads});
 
-        SettingsModel settings(*m_preferences, *m_review, m_loginItems, InstallLocation::applications, m_permission,
+        SettingsModel settings(*m_base->preferences, m_base->review, m_loginItems, InstallLocation::applications, m_permission,
                                m_systemSettings, real);
         const std::optional<WatchedFolderRow> refused = settings.addFolderRow(QUrl::fromLocalFile(link));
         QCOMPARE(refused.has_value(), refusal.has_value());
-        QCOMPARE(m_preferences->watchedFolders(), refusal ? QStringList{downloads} : (QStringList{downloads, link}));
+        QCOMPARE(m_base->preferences->watchedFolders(), refusal ? QStringList{downloads} : (QStringList{downloads, link}));
         if (refused)
             QCOMPARE(refused->access, Access::unreadable(*refusal));
     }
@@ -639,11 +631,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, stored);
         const auto settings = make();
-        QCOMPARE(m_preferences->unmatchedFolder(), u"Other"_s);
+        QCOMPARE(m_base->preferences->unmatchedFolder(), u"Other"_s);
 
         QCOMPARE(settings->setUnmatchedFolder(text), stored);
-        QCOMPARE(m_preferences->unmatchedFolder(), stored);
-        QCOMPARE(preferencesStore(*m_dir).loadSettings({}).otherFolder, stored);
+        QCOMPARE(m_base->preferences->unmatchedFolder(), stored);
+        QCOMPARE(preferencesStore(m_base->dir).loadSettings({}).otherFolder, stored);
     }
 
     // MARK: - Links

@@ -3,6 +3,7 @@
 #include "FakeEngine.h"
 #include "FakeSystemSettings.h"
 #include "Preferences.h"
+#include "ReviewAndPreferences.h"
 #include "ReviewModel.h"
 #include "ScanScheduler.h"
 #include "SidebarFooterModel.h"
@@ -30,18 +31,13 @@ class tst_SidebarFooterModel : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeEngine> m_engine;
-    std::unique_ptr<ReviewModel> m_review;
+    std::unique_ptr<ReviewAndPreferences> m_base;
     std::shared_ptr<FakeSystemSettings> m_settings;
     QList<Preference> m_reported;
 
     [[nodiscard]] std::unique_ptr<Preferences> makePreferences()
     {
-        const auto store = PreferencesStore::make(std::make_shared<UserDefaults>(m_dir->filePath(u"prefs.json"_s)),
-                                                  TidyLocations::make(m_dir->filePath(u"home"_s),
-                                                                      m_dir->filePath(u"data"_s)));
-        auto preferences = std::make_unique<Preferences>(store);
+        auto preferences = m_base->makePreferences();
         QObject::connect(&*preferences, &Preferences::preferenceChanged, [this](Preference kind) { m_reported.append(kind); });
         return preferences;
     }
@@ -50,24 +46,21 @@ class tst_SidebarFooterModel : public QObject
     {
         ScanOutcome outcome;
         outcome.plan.access = access;
-        m_review->receive(outcome, true);
+        m_base->review.receive(outcome, true);
     }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_engine = std::make_unique<FakeEngine>();
-        m_review = std::make_unique<ReviewModel>(
-            *m_engine, TidyLocations::make(m_dir->filePath(u"home"_s), m_dir->filePath(u"data"_s)));
+        m_base = std::make_unique<ReviewAndPreferences>(ReviewAndPreferences::Setup{
+            .home = ReviewAndPreferences::Home::temporary, .preferences = ReviewAndPreferences::Prefs::none});
         m_settings = std::make_shared<FakeSystemSettings>();
         m_reported.clear();
     }
 
     void cleanup()
     {
-        m_review.reset();
-        m_engine.reset();
+        m_base.reset();
     }
 
     void state_data()
@@ -136,8 +129,8 @@ private slots:
         preferences->setWatching(watching);
         preferences->setAutoTidy(autoTidy);
         receiveAccess(unreadable);
-        m_review->scheduler().setScanning(scanning);
-        const SidebarFooterModel model(*preferences, *m_review, m_settings);
+        m_base->review.scheduler().setScanning(scanning);
+        const SidebarFooterModel model(*preferences, m_base->review, m_settings);
         QCOMPARE(model.state(), expected);
     }
 
@@ -163,13 +156,13 @@ private slots:
         const auto preferences = makePreferences();
         preferences->load();
         preferences->setWatchedFolders({downloads, desktop});
-        const SidebarFooterModel model(*preferences, *m_review, m_settings);
+        const SidebarFooterModel model(*preferences, m_base->review, m_settings);
         QSignalSpy changed(&model, &SidebarFooterModel::stateChanged);
 
-        m_review->scheduler().setScanning(true);
+        m_base->review.scheduler().setScanning(true);
         QCOMPARE(model.state().status, Status::checking());
         QCOMPARE(changed.count(), 1);
-        m_review->scheduler().setScanning(false);
+        m_base->review.scheduler().setScanning(false);
         QCOMPARE(model.state().status, Status::watching());
         QCOMPARE(changed.count(), 2);
 
@@ -192,14 +185,14 @@ private slots:
     void toggleWatchingWaitsForTheLoad()
     {
         const auto preferences = makePreferences();
-        SidebarFooterModel model(*preferences, *m_review, m_settings);
+        SidebarFooterModel model(*preferences, m_base->review, m_settings);
         QSignalSpy loaded(&model, &SidebarFooterModel::isLoadedChanged);
         QVERIFY(!model.isLoaded());
 
         model.toggleWatching();
         QVERIFY(preferences->watching());
         QVERIFY(m_reported.isEmpty());
-        QVERIFY(!QFile::exists(m_dir->filePath(u"prefs.json"_s)));
+        QVERIFY(!QFile::exists(m_base->dir.filePath(u"prefs.json"_s)));
 
         preferences->load();
         QVERIFY(model.isLoaded());
@@ -210,7 +203,7 @@ private slots:
     {
         auto preferences = makePreferences();
         preferences->load();
-        SidebarFooterModel model(*preferences, *m_review, m_settings);
+        SidebarFooterModel model(*preferences, m_base->review, m_settings);
         QSignalSpy changed(&model, &SidebarFooterModel::stateChanged);
 
         model.toggleWatching();
@@ -233,7 +226,7 @@ private slots:
     void opensTheFolderAccessSettings()
     {
         const auto preferences = makePreferences();
-        SidebarFooterModel model(*preferences, *m_review, m_settings);
+        SidebarFooterModel model(*preferences, m_base->review, m_settings);
         model.openFolderAccessSettings();
         QCOMPARE(m_settings->opened, QStringList{u"filesAndFolders"_s});
     }

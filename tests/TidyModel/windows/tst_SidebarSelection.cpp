@@ -2,6 +2,7 @@
 
 #include "FakeEngine.h"
 #include "Navigation.h"
+#include "ReviewAndPreferences.h"
 #include "ReviewModel.h"
 #include "SidebarSelection.h"
 
@@ -25,25 +26,20 @@ class tst_SidebarSelection : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeEngine> m_engine;
-    std::unique_ptr<ReviewModel> m_review;
+    std::unique_ptr<ReviewAndPreferences> m_base;
     std::unique_ptr<Navigation> m_navigation;
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_engine = std::make_unique<FakeEngine>();
-        m_review = std::make_unique<ReviewModel>(
-            *m_engine, TidyLocations::make(m_dir->filePath(u"home"_s), m_dir->filePath(u"data"_s)));
+        m_base = std::make_unique<ReviewAndPreferences>(ReviewAndPreferences::Setup{
+            .home = ReviewAndPreferences::Home::temporary, .preferences = ReviewAndPreferences::Prefs::none});
         m_navigation = std::make_unique<Navigation>();
     }
 
     void cleanup()
     {
-        m_review.reset();
-        m_engine.reset();
+        m_base.reset();
     }
 
     void apply_data()
@@ -98,28 +94,28 @@ private slots:
         QFETCH(int, filterNotifications);
 
         m_navigation->setScreen(startScreen);
-        m_review->applyFolderFilter(startFilter);
+        m_base->review.applyFolderFilter(startFilter);
         QSignalSpy screenChanged(m_navigation.get(), &Navigation::screenChanged);
-        QSignalSpy filterChanged(m_review.get(), &ReviewModel::folderFilterChanged);
+        QSignalSpy filterChanged(&m_base->review, &ReviewModel::folderFilterChanged);
 
-        selection.apply(*m_navigation, *m_review);
+        selection.apply(*m_navigation, m_base->review);
 
         QCOMPARE(m_navigation->screen(), std::optional(screen));
-        QCOMPARE(m_review->folderFilter(), filter);
+        QCOMPARE(m_base->review.folderFilter(), filter);
         QCOMPARE(screenChanged.count(), screenNotifications);
         QCOMPARE(filterChanged.count(), filterNotifications);
         // What the sidebar reads back is what it applied.
-        QCOMPARE(SidebarSelection::current(*m_navigation, *m_review), selection);
+        QCOMPARE(SidebarSelection::current(*m_navigation, m_base->review), selection);
     }
 
     void theFilterIsSettledBeforeTheScreen()
     {
         m_navigation->setScreen(Screen::rules);
         QList<std::optional<Screen>> screenWhenFiltered;
-        connect(m_review.get(), &ReviewModel::folderFilterChanged, this,
+        connect(&m_base->review, &ReviewModel::folderFilterChanged, this,
                 [this, &screenWhenFiltered] { screenWhenFiltered.append(m_navigation->screen()); });
 
-        SidebarSelection::limitedTo(downloads).apply(*m_navigation, *m_review);
+        SidebarSelection::limitedTo(downloads).apply(*m_navigation, m_base->review);
 
         QCOMPARE(screenWhenFiltered, QList<std::optional<Screen>>{Screen::rules});
         QCOMPARE(m_navigation->screen(), std::optional(Screen::review));
@@ -147,8 +143,8 @@ private slots:
         QFETCH(std::optional<QString>, filter);
         QFETCH(SidebarSelection, selection);
         m_navigation->setScreen(screen);
-        m_review->applyFolderFilter(filter);
-        QCOMPARE(SidebarSelection::current(*m_navigation, *m_review), selection);
+        m_base->review.applyFolderFilter(filter);
+        QCOMPARE(SidebarSelection::current(*m_navigation, m_base->review), selection);
     }
 
     void selectionsAreTags()
