@@ -4,12 +4,12 @@
 
 #include "ScreenTestSetup.h"
 
+#include "AccessibleQueries.h"
 #include "Announcer.h"
 #include "PlanSuggestionModel.h"
 #include "UndoSuggestionModel.h"
 #include "WiredModels.h"
 
-#include <QAccessible>
 #include <QQuickItem>
 #include <QSignalBlocker>
 
@@ -196,20 +196,8 @@ public:
     }
 
     // An assistive technology's press on the item; false when it offers none.
-    Q_INVOKABLE bool accessiblePress(QQuickItem *item) const
-    {
-        QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        QAccessibleActionInterface *actions = accessible ? accessible->actionInterface() : nullptr;
-        if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
-            return false;
-        actions->doAction(QAccessibleActionInterface::pressAction());
-        return true;
-    }
-    Q_INVOKABLE QString accessibleName(QQuickItem *item) const
-    {
-        QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        return accessible ? accessible->text(QAccessible::Name) : QString();
-    }
+    Q_INVOKABLE bool accessiblePress(QQuickItem *item) const { return AccessibleQueries::press(item); }
+    Q_INVOKABLE QString accessibleName(QQuickItem *item) const { return AccessibleQueries::name(item); }
 
     // Tells the announcer a screen reader came or went, as the accessibility system would.
     Q_INVOKABLE void setScreenReader(QObject *announcer, bool active) const

@@ -5,12 +5,11 @@
 
 #include "ScreenTestSetup.h"
 
+#include "AccessibleQueries.h"
 #include "AppFixtures.h"
 #include "GatedPermission.h"
 #include "ViewTexts.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -166,20 +165,8 @@ public:
     }
 
     // An assistive technology's press on the item; false when it offers none.
-    Q_INVOKABLE bool accessiblePress(QQuickItem *item) const
-    {
-        QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        QAccessibleActionInterface *actions = accessible ? accessible->actionInterface() : nullptr;
-        if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
-            return false;
-        actions->doAction(QAccessibleActionInterface::pressAction());
-        return true;
-    }
-    Q_INVOKABLE QString accessibleName(QQuickItem *item) const
-    {
-        QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        return accessible ? accessible->text(QAccessible::Name) : QString();
-    }
+    Q_INVOKABLE bool accessiblePress(QQuickItem *item) const { return AccessibleQueries::press(item); }
+    Q_INVOKABLE QString accessibleName(QQuickItem *item) const { return AccessibleQueries::name(item); }
 
 Q_SIGNALS:
     void appChanged();
