@@ -22,7 +22,7 @@ CategoryStyle forCategory(FileCategory category)
 
 std::optional<CategoryStyle> named(const QString &name)
 {
-    if (const auto category = FileCategories::fromString(name))
+    if (const auto category = enumFromString<FileCategory>(name))
         return forCategory(*category);
     if (name == QLatin1String("trash"))
         return trash;

@@ -294,7 +294,7 @@ QString HistoryTexts::timeText(const QDateTime &date, const QString &timeZoneId)
 
 QString HistoryTexts::categoryName(const QString &category) const
 {
-    return ViewTexts::fileCategoryName(FileCategories::fromString(category).value_or(FileCategory::other));
+    return ViewTexts::fileCategoryName(enumFromString<FileCategory>(category).value_or(FileCategory::other));
 }
 
 QString HistoryTexts::fileStatus(bool failed, bool isRestored) const
@@ -329,5 +329,5 @@ QString HistoryTexts::subtitle() const
 
 QString HistoryTexts::mostCommon(const QString &category) const
 {
-    return ViewTexts::mostCommonText(category.isEmpty() ? std::nullopt : FileCategories::fromString(category));
+    return ViewTexts::mostCommonText(category.isEmpty() ? std::nullopt : enumFromString<FileCategory>(category));
 }

@@ -68,7 +68,7 @@ public:
     FileCategory category = FileCategory::other; // of the first file that went there
     bool isTrash = false;                        // the first file that went there was trashed
 
-    [[nodiscard]] QString categoryName() const { return FileCategories::toString(category); }
+    [[nodiscard]] QString categoryName() const { return toString(category); }
 
     friend bool operator==(const HistoryDestination &, const HistoryDestination &) = default;
 };
@@ -220,7 +220,7 @@ public:
     // Empty when absent.
     [[nodiscard]] QString mostCommonName() const
     {
-        return mostCommon ? FileCategories::toString(*mostCommon) : QString();
+        return mostCommon ? toString(*mostCommon) : QString();
     }
 
     friend bool operator==(const HistoryFacts &, const HistoryFacts &) = default;

@@ -2,7 +2,7 @@
 
 QString OnboardingPlanRow::categoryName() const
 {
-    return FileCategories::toString(header.category);
+    return toString(header.category);
 }
 
 QVariant OnboardingPlanRow::olderThanDays() const

@@ -116,7 +116,7 @@ public:
         return {.name = group.name, .count = group.count, .category = group.category, .isTrash = group.isTrash};
     }
 
-    [[nodiscard]] QString categoryName() const { return FileCategories::toString(category); }
+    [[nodiscard]] QString categoryName() const { return toString(category); }
 
     friend bool operator==(const PopoverChip &, const PopoverChip &) = default;
 };

@@ -5,21 +5,6 @@
 
 namespace {
 
-QString accessText(FolderAccess::State state)
-{
-    switch (state) {
-    case FolderAccess::State::ok:
-        return QStringLiteral("ok");
-    case FolderAccess::State::denied:
-        return QStringLiteral("denied");
-    case FolderAccess::State::missing:
-        return QStringLiteral("missing");
-    case FolderAccess::State::unreadable:
-        return QStringLiteral("unreadable");
-    }
-    return {};
-}
-
 template<typename T>
 QVariant optionalValue(const std::optional<T> &value)
 {
@@ -32,7 +17,7 @@ QVariantMap ReviewModel::unreadableFoldersValue() const
 {
     QVariantMap map;
     for (auto it = m_unreadableFolders.cbegin(); it != m_unreadableFolders.cend(); ++it)
-        map.insert(it.key(), accessText(it.value().state));
+        map.insert(it.key(), toString(it.value().state));
     return map;
 }
 

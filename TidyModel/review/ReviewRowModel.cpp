@@ -32,8 +32,8 @@ QVariant ReviewRowModel::value(const ReviewRow &row, int role)
         return isHeader ? QVariant(header.name) : QVariant();
     case CategoryRole:
         if (isHeader)
-            return FileCategories::toString(header.category);
-        return isFile ? QVariant(FileCategories::toString(move.category)) : QVariant();
+            return toString(header.category);
+        return isFile ? QVariant(toString(move.category)) : QVariant();
     case IsTrashRole:
         return isHeader ? QVariant(header.isTrash) : QVariant();
     case DestinationPathRole:

@@ -215,7 +215,7 @@ void RuleListModel::rebuild()
             .enabled = rule.enabled,
             .needsNewerVersion = RuleRowText::needsNewerVersion(rule),
             .isTrash = rule.action == RuleAction::trash,
-            .category = rule.action == RuleAction::trash ? QStringLiteral("trash") : FileCategories::toString(rule.category()),
+            .category = rule.action == RuleAction::trash ? QStringLiteral("trash") : toString(rule.category()),
             .destinationText = RuleRowText::destinationText(target, m_byMonth, m_parents),
             .summary = RuleMatchSummary::of(rule).text(),
             .accessibilityLabel = RuleRowText::accessibilityLabel(rule, target, m_byMonth),

@@ -8,20 +8,6 @@ namespace FileCategories {
 
 namespace {
 
-struct Entry
-{
-    FileCategory category;
-    const char *name;
-};
-
-constexpr Entry names[] = {
-    {FileCategory::documents, "documents"}, {FileCategory::images, "images"},
-    {FileCategory::screenshots, "screenshots"}, {FileCategory::videos, "videos"},
-    {FileCategory::audio, "audio"}, {FileCategory::archives, "archives"},
-    {FileCategory::codeAndData, "codeAndData"}, {FileCategory::installers, "installers"},
-    {FileCategory::other, "other"},
-};
-
 const QHash<QString, FileCategory> &extensionTable()
 {
     static const QHash<QString, FileCategory> table = [] {
@@ -51,30 +37,13 @@ const QHash<QString, FileCategory> &extensionTable()
 const QList<FileCategory> &allCases()
 {
     static const QList<FileCategory> cases = [] {
+        const QMetaEnum meta = QMetaEnum::fromType<FileCategory>();
         QList<FileCategory> all;
-        for (const Entry &entry : names)
-            all.append(entry.category);
+        for (int i = 0; i < meta.keyCount(); ++i)
+            all.append(static_cast<FileCategory>(meta.value(i)));
         return all;
     }();
     return cases;
-}
-
-QString toString(FileCategory category)
-{
-    for (const Entry &entry : names) {
-        if (entry.category == category)
-            return QString::fromLatin1(entry.name);
-    }
-    return {};
-}
-
-std::optional<FileCategory> fromString(const QString &rawValue)
-{
-    for (const Entry &entry : names) {
-        if (rawValue == QLatin1String(entry.name))
-            return entry.category;
-    }
-    return std::nullopt;
 }
 
 FileCategory forExtension(const QString &extension)

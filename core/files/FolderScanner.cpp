@@ -330,21 +330,6 @@ FolderAccess FolderAccess::probe(const QString &folder)
     return FolderListing::probe(folder, ::opendir);
 }
 
-QString toString(FolderAccess::State state)
-{
-    switch (state) {
-    case FolderAccess::State::ok:
-        return QStringLiteral("ok");
-    case FolderAccess::State::denied:
-        return QStringLiteral("denied");
-    case FolderAccess::State::missing:
-        return QStringLiteral("missing");
-    case FolderAccess::State::unreadable:
-        return QStringLiteral("unreadable");
-    }
-    return {};
-}
-
 QString ScannedFile::name() const
 {
     return Text::lastPathComponent(url);

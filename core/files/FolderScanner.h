@@ -3,9 +3,11 @@
 #include "files/FileIdentity.h"
 #include "files/ScreenCapture.h"
 #include "fs/FsError.h"
+#include "text/EnumText.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -13,7 +15,11 @@
 // A watched folder's state after listing it.
 struct FolderAccess
 {
+    Q_GADGET
+
+public:
     enum class State { ok, denied, missing, unreadable };
+    Q_ENUM(State)
     State state = State::ok;
     QString message; // only for unreadable: the system's text
 
@@ -33,8 +39,6 @@ struct FolderAccess
 
     friend bool operator==(const FolderAccess &, const FolderAccess &) = default;
 };
-
-[[nodiscard]] QString toString(FolderAccess::State state);
 
 // One loose file of a watched folder, with what planning needs of it.
 struct ScannedFile

@@ -398,28 +398,6 @@ std::optional<QStringList> textList(const QJsonValue &value)
 
 } // namespace StoreJson
 
-QString toString(StoreLoadIssue::Kind kind)
-{
-    switch (kind) {
-    case StoreLoadIssue::Kind::unreadable:
-        return QStringLiteral("unreadable");
-    case StoreLoadIssue::Kind::newerVersion:
-        return QStringLiteral("newerVersion");
-    case StoreLoadIssue::Kind::unreadableLeftInPlace:
-        return QStringLiteral("unreadableLeftInPlace");
-    }
-    return {};
-}
-
-QString toString(StoreError error)
-{
-    switch (error) {
-    case StoreError::readOnly:
-        return QStringLiteral("readOnly");
-    }
-    return {};
-}
-
 JSONStoreFile::Envelope JSONStoreFile::readEnvelope() const
 {
     if (!FileMoves::exists(url))

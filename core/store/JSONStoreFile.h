@@ -1,11 +1,13 @@
 #pragma once
 
 #include "fs/FsError.h"
+#include "text/EnumText.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -115,7 +117,11 @@ private:
 // How a stored file loaded when not cleanly.
 struct StoreLoadIssue
 {
+    Q_GADGET
+
+public:
     enum class Kind { unreadable, newerVersion, unreadableLeftInPlace };
+    Q_ENUM(Kind)
 
     Kind kind = Kind::unreadable;
     QString keptCopy = {}; // unreadable: where the damaged file now is
@@ -138,12 +144,17 @@ struct StoreLoadIssue
     friend bool operator==(const StoreLoadIssue &, const StoreLoadIssue &) = default;
 };
 
-[[nodiscard]] QString toString(StoreLoadIssue::Kind kind);
+// The meta-object of the free enumeration below: its case names are its texts.
+namespace StoreEnums {
+Q_NAMESPACE
 
 // What an owner returns when asked to save a file whose load issue blocks writing.
 enum class StoreError { readOnly };
+Q_ENUM_NS(StoreError)
 
-[[nodiscard]] QString toString(StoreError error);
+} // namespace StoreEnums
+
+using StoreEnums::StoreError;
 
 // One versioned JSON file the system keeps for itself: a top-level object whose
 // "schemaVersion" holds an integer next to the content's own keys. A plain value;

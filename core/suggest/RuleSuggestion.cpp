@@ -61,26 +61,6 @@ std::optional<RuleSuggestion::Kind> RuleSuggestion::kindFromRawValue(qint64 rawV
     }
 }
 
-QString toString(RuleSuggestion::Kind kind)
-{
-    switch (kind) {
-    case RuleSuggestion::Kind::fileType:
-        return QStringLiteral("fileType");
-    case RuleSuggestion::Kind::nameCluster:
-        return QStringLiteral("nameCluster");
-    }
-    return {};
-}
-
-std::optional<RuleSuggestion::Kind> ruleSuggestionKindFromString(const QString &text)
-{
-    if (text == QLatin1String("fileType"))
-        return RuleSuggestion::Kind::fileType;
-    if (text == QLatin1String("nameCluster"))
-        return RuleSuggestion::Kind::nameCluster;
-    return std::nullopt;
-}
-
 QString RuleSuggestion::id() const
 {
     if (kind == Kind::fileType)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "files/FileCategory.h"
+#include "text/EnumText.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +19,12 @@ struct Rule;
 // (CorrectionSuggestions).
 struct RuleSuggestion
 {
+    Q_GADGET
+
+public:
     // Raw values 0 and 1 are stored; fileType sorts first.
     enum class Kind { fileType = 0, nameCluster = 1 };
+    Q_ENUM(Kind)
 
     Kind kind = Kind::fileType;
     // Lower-cased, without the dot.
@@ -51,9 +57,6 @@ struct RuleSuggestion
 
     friend bool operator==(const RuleSuggestion &, const RuleSuggestion &) = default;
 };
-
-[[nodiscard]] QString toString(RuleSuggestion::Kind kind);
-[[nodiscard]] std::optional<RuleSuggestion::Kind> ruleSuggestionKindFromString(const QString &text);
 
 [[nodiscard]] size_t qHash(const RuleSuggestion &suggestion, size_t seed = 0);
 

@@ -16,12 +16,12 @@ private slots:
                                            FileCategory::codeAndData, FileCategory::installers, FileCategory::other};
         QCOMPARE(FileCategories::allCases(), expected);
         for (const FileCategory category : expected)
-            QCOMPARE(FileCategories::fromString(FileCategories::toString(category)), category);
-        QCOMPARE(FileCategories::toString(FileCategory::codeAndData), QStringLiteral("codeAndData"));
-        QCOMPARE(FileCategories::fromString(QStringLiteral("codeAndData")), FileCategory::codeAndData);
-        QCOMPARE(FileCategories::fromString(QStringLiteral("CodeAndData")), std::nullopt);
-        QCOMPARE(FileCategories::fromString(QStringLiteral("code")), std::nullopt);
-        QCOMPARE(FileCategories::fromString(QString()), std::nullopt);
+            QCOMPARE(enumFromString<FileCategory>(toString(category)), category);
+        QCOMPARE(toString(FileCategory::codeAndData), QStringLiteral("codeAndData"));
+        QCOMPARE(enumFromString<FileCategory>(QStringLiteral("codeAndData")), FileCategory::codeAndData);
+        QCOMPARE(enumFromString<FileCategory>(QStringLiteral("CodeAndData")), std::nullopt);
+        QCOMPARE(enumFromString<FileCategory>(QStringLiteral("code")), std::nullopt);
+        QCOMPARE(enumFromString<FileCategory>(QString()), std::nullopt);
     }
 
     void forExtension_data()

@@ -10,7 +10,6 @@
 Q_DECLARE_METATYPE(Rule)
 Q_DECLARE_METATYPE(RuleAction)
 Q_DECLARE_METATYPE(RuleMatch)
-Q_DECLARE_METATYPE(FileCategory)
 Q_DECLARE_METATYPE(std::optional<ScreenCapture>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 

@@ -271,7 +271,7 @@ private slots:
         for (const FileCategory category : FileCategories::allCases()) {
             const CategoryStyle style = CategoryStyles::forCategory(category);
             QVERIFY(!style.symbol.isEmpty());
-            QCOMPARE(CategoryStyles::named(FileCategories::toString(category)), std::optional(style));
+            QCOMPARE(CategoryStyles::named(toString(category)), std::optional(style));
         }
         QCOMPARE(CategoryStyles::forCategory(FileCategory::other), CategoryStyles::folder);
         QVERIFY(CategoryStyles::forCategory(FileCategory::installers) != CategoryStyles::folder);

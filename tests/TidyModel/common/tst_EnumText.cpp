@@ -11,9 +11,13 @@
 #include "SidebarSelection.h"
 #include "TestEnvironment.h"
 
+#include "files/FileCategory.h"
+#include "files/FolderScanner.h"
 #include "history/HistoryEntry.h"
 #include "history/LegacyUndoLog.h"
 #include "rules/TidySettings.h"
+#include "store/JSONStoreFile.h"
+#include "suggest/RuleSuggestion.h"
 
 #include <QtTest>
 
@@ -206,6 +210,29 @@ private Q_SLOTS:
         addCase(SidebarFooterState::Mode::automatic, "automatic");
         addCase(SidebarSelection::Kind::screen, "screen");
         addCase(SidebarSelection::Kind::folder, "folder");
+        // The suggestion memory stores the kind's number; its name is for logs and tests.
+        addCase(RuleSuggestion::Kind::fileType, "fileType");
+        addCase(RuleSuggestion::Kind::nameCluster, "nameCluster");
+        // Read by the screens' category styles and names.
+        addCase(FileCategory::documents, "documents");
+        addCase(FileCategory::images, "images");
+        addCase(FileCategory::screenshots, "screenshots");
+        addCase(FileCategory::videos, "videos");
+        addCase(FileCategory::audio, "audio");
+        addCase(FileCategory::archives, "archives");
+        addCase(FileCategory::codeAndData, "codeAndData");
+        addCase(FileCategory::installers, "installers");
+        addCase(FileCategory::other, "other");
+        // Handed to the screens as the state of an unreadable folder.
+        addCase(FolderAccess::State::ok, "ok");
+        addCase(FolderAccess::State::denied, "denied");
+        addCase(FolderAccess::State::missing, "missing");
+        addCase(FolderAccess::State::unreadable, "unreadable");
+        // Logged when a stored file loads badly or cannot be saved.
+        addCase(StoreLoadIssue::Kind::unreadable, "unreadable");
+        addCase(StoreLoadIssue::Kind::newerVersion, "newerVersion");
+        addCase(StoreLoadIssue::Kind::unreadableLeftInPlace, "unreadableLeftInPlace");
+        addCase(StoreError::readOnly, "readOnly");
     }
 
     void storedText()
@@ -268,6 +295,11 @@ private Q_SLOTS:
         addEnum<SidebarFooterState::Status::Kind>(4);
         addEnum<SidebarFooterState::Mode>(2);
         addEnum<SidebarSelection::Kind>(2);
+        addEnum<RuleSuggestion::Kind>(2);
+        addEnum<FileCategory>(9);
+        addEnum<FolderAccess::State>(4);
+        addEnum<StoreLoadIssue::Kind>(3);
+        addEnum<StoreError>(1);
     }
 
     void everyCaseListed()
