@@ -25,7 +25,7 @@ Item {
     Accessible.onPressAction: root.clicked()
     Accessible.onToggleAction: root.clicked()
 
-    RowDivider {}
+    InsetRowDivider { inset: 16 }
 
     MouseArea {
         id: area

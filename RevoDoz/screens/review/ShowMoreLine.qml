@@ -24,7 +24,7 @@ AbstractButton {
         Accessible.ignored: true
     }
     background: Item {
-        RowDivider {}
+        InsetRowDivider { inset: 16 }
     }
 
     Accessible.role: Accessible.Button

@@ -52,11 +52,6 @@ Window {
         if (root.sidebarShown)
             Qt.callLater(root.focusSidebar)
     }
-    // A model asked for the optional-settings window: take the request and open it.
-    function openRequestedSuggestions() {
-        if (root.visible && root.app.navigation.suggestionsRequested && root.app.navigation.takeSuggestionsRequest())
-            root.app.presence.open("suggestions")
-    }
     function undoLatest() {
         if (root.canUndo)
             root.app.history.undoLatest()
@@ -73,16 +68,15 @@ Window {
     // does not keep it.
     onScreenChanged: Qt.callLater(root.focusSidebar)
     onVisibleChanged: {
-        if (!root.visible)
-            return
-        Qt.callLater(root.focusSidebar)
-        root.openRequestedSuggestions()
+        if (root.visible)
+            Qt.callLater(root.focusSidebar)
     }
     Component.onCompleted: Qt.callLater(root.focusSidebar)
 
-    Connections {
-        target: root.app.navigation
-        function onSuggestionsRequestedChanged() { root.openRequestedSuggestions() }
+    SuggestionsOpener {
+        navigation: root.app.navigation
+        presence: root.app.presence
+        active: root.visible
     }
 
     Shortcut {

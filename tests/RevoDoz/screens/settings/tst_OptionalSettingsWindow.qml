@@ -208,4 +208,20 @@ TestCase {
         compare(spy.signalArguments[0][0], "suggestions");
         compare(app.navigation.suggestionsRequested, false);
     }
+
+    // A hidden window's carrier leaves the request pending, and takes it once shown.
+    function test_inactiveCarrierTakesRequestWhenActive() {
+        const app = Fixture.launch();
+        const spy = createTemporaryObject(spyComponent, root, { target: app.presence, signalName: "openRequested" });
+        const carrier = createTemporaryObject(openerComponent, root,
+                                              { navigation: app.navigation, presence: app.presence, active: false });
+        app.navigation.requestSuggestions();
+        compare(spy.count, 0);
+        verify(app.navigation.suggestionsRequested);
+
+        carrier.active = true;
+        compare(spy.count, 1);
+        compare(spy.signalArguments[0][0], "suggestions");
+        compare(app.navigation.suggestionsRequested, false);
+    }
 }
