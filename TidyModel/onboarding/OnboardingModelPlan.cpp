@@ -131,10 +131,9 @@ QList<OnboardingSuggestionRow> OnboardingModel::suggestionRows() const
 {
     QList<OnboardingSuggestionRow> rows;
     for (const RuleSuggestion &suggestion : m_suggestions) {
-        rows.append({.suggestion = suggestion,
-                     .watchedFolder = watchedFolderName(suggestion),
-                     .folder = addedRuleFolder(suggestion).value_or(suggestion.ruleName()),
-                     .isAdded = isAdded(suggestion)});
+        rows.append({{.suggestion = suggestion, .watchedFolder = watchedFolderName(suggestion)},
+                     addedRuleFolder(suggestion).value_or(suggestion.ruleName()),
+                     isAdded(suggestion)});
     }
     return rows;
 }

@@ -180,7 +180,7 @@ QList<PlanSuggestionItem> PlanSuggestionModel::buildItems()
             break;
         if (suggestion.isCovered(rules) || !isEligible(suggestion, now, undoSuggestion))
             continue;
-        items.append({.suggestion = suggestion, .isCarried = false, .watchedFolder = folderName(suggestion)});
+        items.append({{.suggestion = suggestion, .watchedFolder = folderName(suggestion)}, false});
     }
 
     for (const CarriedSuggestion &carried : m_preferences.carriedSuggestions()) {
@@ -193,7 +193,7 @@ QList<PlanSuggestionItem> PlanSuggestionModel::buildItems()
         if (plannedIDs.contains(suggestion.id()) || suggestion.isCovered(rules)
             || !isEligible(suggestion, now, undoSuggestion))
             continue;
-        items.append({.suggestion = suggestion, .isCarried = true, .watchedFolder = std::nullopt});
+        items.append({{.suggestion = suggestion, .watchedFolder = std::nullopt}, true});
     }
     return items;
 }

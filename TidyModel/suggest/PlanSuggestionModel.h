@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SuggestionRowValues.h"
+
 #include "text/EnumText.h"
 #include "rules/Rule.h"
 #include "suggest/RuleSuggestion.h"
@@ -34,39 +36,19 @@ class UndoSuggestionModel;
 class WindowPresence;
 
 // One suggestion as the Review card and the Rules screen show it; identified by its
-// suggestion's `id()`. QML reads the suggestion's values flat, as a suggested-rule row
-// takes them.
-struct PlanSuggestionItem
+// suggestion's `id()`. The watched folder is none for carried suggestions.
+struct PlanSuggestionItem : SuggestionRowValues
 {
     Q_GADGET
-    Q_PROPERTY(QString id READ id CONSTANT)
-    // 0 file type, 1 name cluster.
-    Q_PROPERTY(int kind READ kind CONSTANT)
-    Q_PROPERTY(QString fileExtension READ fileExtension CONSTANT)
-    Q_PROPERTY(QString word READ word CONSTANT)
-    Q_PROPERTY(qint64 fileCount READ fileCount CONSTANT)
-    Q_PROPERTY(QStringList examples READ examples CONSTANT)
     // The name of the rule an Add would make.
     Q_PROPERTY(QString ruleName READ ruleName CONSTANT)
     Q_PROPERTY(bool isCarried MEMBER isCarried CONSTANT)
-    // The display name of the watched folder, or undefined.
-    Q_PROPERTY(QVariant watchedFolder READ watchedFolderValue CONSTANT)
 
 public:
-    RuleSuggestion suggestion{};
     // Left over from onboarding rather than drawn from the current plan.
     bool isCarried = false;
-    // The display name of the folder the files lie in; none for carried suggestions.
-    std::optional<QString> watchedFolder{};
 
-    [[nodiscard]] QString id() const { return suggestion.id(); }
-    [[nodiscard]] int kind() const { return int(suggestion.kind); }
-    [[nodiscard]] QString fileExtension() const { return suggestion.fileExtension; }
-    [[nodiscard]] QString word() const { return suggestion.word; }
-    [[nodiscard]] qint64 fileCount() const { return suggestion.fileCount; }
-    [[nodiscard]] QStringList examples() const { return suggestion.examples; }
     [[nodiscard]] QString ruleName() const { return suggestion.ruleName(); }
-    [[nodiscard]] QVariant watchedFolderValue() const { return watchedFolder ? QVariant(*watchedFolder) : QVariant(); }
 
     friend bool operator==(const PlanSuggestionItem &, const PlanSuggestionItem &) = default;
 };

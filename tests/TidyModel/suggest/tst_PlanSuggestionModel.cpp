@@ -461,7 +461,7 @@ private slots:
 
         // The same item again, or one that is not listed, adds nothing.
         QVERIFY(!m_model->add(before.at(1)));
-        QVERIFY(!m_model->add({.suggestion = carriedType(u"zip"_s).suggestion()}));
+        QVERIFY(!m_model->add({{.suggestion = carriedType(u"zip"_s).suggestion()}}));
         QCOMPARE(m_models->rules->rules().size(), 1);
         QCOMPARE(m_model->added(), added);
 
