@@ -130,6 +130,9 @@ public:
     {
         m_app.reset();
         m_machine = std::make_unique<AppFixtures::Machine>();
+        // The application lives an hour ahead: every file is past its minimum age. Files
+        // written a few milliseconds apart would otherwise come of age one wake apart.
+        m_machine->scanClock = [] { return QDateTime::currentDateTimeUtc().addSecs(3600); };
         for (const QString &name : downloadsFiles)
             AppFixtures::write(m_machine->downloads() + u'/' + name, QByteArrayLiteral("x"));
         m_app = m_machine->launch();
