@@ -11,7 +11,7 @@ packages=(
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-qmlmodels
   qt6-svg-dev libqt6svg6 fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   qcoro-qt6-dev libicu-dev libbenchmark-dev libgl-dev
-  dbus dbus-x11 xvfb xauth attr desktop-file-utils libglib2.0-bin
+  dbus dbus-x11 xvfb xauth attr desktop-file-utils libglib2.0-bin at-spi2-core
   adwaita-icon-theme
 )
 
