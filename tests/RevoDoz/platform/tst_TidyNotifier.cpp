@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QSignalSpy>
 
 #include <qcoro/qcorotask.h>
@@ -52,6 +53,9 @@ public:
         signal.setArguments(arguments);
         m_bus.send(signal);
     }
+
+    // The unique name the bus gave this server's connection.
+    [[nodiscard]] QString uniqueName() const { return m_bus.baseService(); }
 
     QList<Call> calls;
 
@@ -250,6 +254,95 @@ private Q_SLOTS:
         QTRY_COMPARE(undo.size(), 1);
         QCOMPARE(undo.constFirst().constFirst().value<QList<QUuid>>(), entriesB);
         QCOMPARE(second.calls.constFirst().replacesId, 0u);
+    }
+
+    // The news that the service changed hands travels apart from the server's answers and
+    // may come after them: whatever the order, the server that answered a Notify is the
+    // one whose actions on that notification count.
+    void newsOfTheOwnerInAnyOrder_data()
+    {
+        QTest::addColumn<QString>("oldOwner");
+        QTest::addColumn<bool>("fromThisServer");
+        QTest::addRow("the server started after us") << QString() << false;
+        QTest::addRow("it took over from another one") << u":1.9999"_qs << false;
+        QTest::addRow("the server that answered left") << u"this"_qs << true;
+    }
+
+    void newsOfTheOwnerInAnyOrder()
+    {
+        QFETCH(QString, oldOwner);
+        QFETCH(bool, fromThisServer);
+        FakeNotificationServer server(u"server"_qs, {u"actions"_qs});
+        auto notifier = makeNotifier();
+        QSignalSpy undo(notifier.get(), &TidyNotifier::undoRequested);
+        const QList<QUuid> entries{QUuid::createUuid()};
+        post(*notifier, u"tidy.A"_qs, u"body"_qs, entries);
+        const uint id = notifier->serverId(u"tidy.A"_qs);
+        QVERIFY(id != 0);
+
+        // The news arrives only now, after the answer it came before on the bus.
+        auto *watcher = notifier->findChild<QDBusServiceWatcher *>();
+        QVERIFY(watcher);
+        const QString left = fromThisServer ? server.uniqueName() : oldOwner;
+        Q_EMIT watcher->serviceOwnerChanged(TidyNotifier::service, left,
+                                            fromThisServer ? u":1.9998"_qs : server.uniqueName());
+        server.emitSignal(u"ActionInvoked"_qs, {id, u"undo"_qs});
+        if (fromThisServer) {
+            QTest::qWait(100);
+            QCOMPARE(undo.size(), 0);
+            QCOMPARE(notifier->serverId(u"tidy.A"_qs), 0u);
+        } else {
+            QTRY_COMPARE(undo.size(), 1);
+            QCOMPARE(undo.constFirst().constFirst().value<QList<QUuid>>(), entries);
+        }
+        // Whatever the news, a forged action never counts.
+        sendSpoofed(u"ActionInvoked"_qs, {id, u"undo"_qs});
+        QTest::qWait(100);
+        QCOMPARE(undo.size(), fromThisServer ? 0 : 1);
+    }
+
+    void serverStartingAfterUs()
+    {
+        auto notifier = makeNotifier();
+        QSignalSpy undo(notifier.get(), &TidyNotifier::undoRequested);
+        QSignalSpy history(notifier.get(), &TidyNotifier::showHistoryRequested);
+        post(*notifier, u"tidy.A"_qs, u"body"_qs, {QUuid::createUuid()});
+        QCOMPARE(notifier->serverId(u"tidy.A"_qs), 0u);
+
+        FakeNotificationServer server(u"late"_qs, {u"actions"_qs});
+        const QList<QUuid> entries{QUuid::createUuid()};
+        post(*notifier, u"tidy.B"_qs, u"body"_qs, entries);
+        const uint id = notifier->serverId(u"tidy.B"_qs);
+        QVERIFY(id != 0);
+        QCOMPARE(server.calls.constFirst().actions.size(), 4);
+        server.emitSignal(u"ActionInvoked"_qs, {id, u"show-history"_qs});
+        server.emitSignal(u"ActionInvoked"_qs, {id, u"undo"_qs});
+        QTRY_COMPARE(undo.size(), 1);
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(undo.constFirst().constFirst().value<QList<QUuid>>(), entries);
+    }
+
+    // Files dropped together may be tidied a moment apart: the second notification must
+    // replace the first, not stand beside it with the first one's buttons dead.
+    void tidiesInQuickSuccessionShareOneNotification()
+    {
+        FakeNotificationServer server(u"server"_qs, {u"actions"_qs});
+        auto notifier = makeNotifier();
+        QSignalSpy posted(notifier.get(), &TidyNotifier::postFinished);
+        QSignalSpy undo(notifier.get(), &TidyNotifier::undoRequested);
+        const PlannedMove first = move(u"a.png"_qs);
+        const PlannedMove second = move(u"b.png"_qs);
+        const HistoryEntry firstEntry = entryFor(first);
+        const HistoryEntry secondEntry = entryFor(second);
+        notifier->notifyTidied({first}, firstEntry);
+        notifier->notifyTidied({second}, secondEntry);
+        QTRY_COMPARE(posted.size(), 2);
+        QCOMPARE(server.calls.size(), 2);
+        QCOMPARE(server.calls.at(1).replacesId, 41u);
+
+        server.emitSignal(u"ActionInvoked"_qs, {41u, u"undo"_qs});
+        QTRY_COMPARE(undo.size(), 1);
+        QCOMPARE(undo.constFirst().constFirst().value<QList<QUuid>>(), (QList<QUuid>{firstEntry.id, secondEntry.id}));
     }
 
     void withoutAServerNothingHappens()
