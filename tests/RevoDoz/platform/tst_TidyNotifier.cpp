@@ -1,3 +1,4 @@
+#include "FakeNotificationServer.h"
 #include "HistoryFixtures.h"
 #include "NotificationResponder.h"
 #include "TestEnvironment.h"
@@ -12,79 +13,6 @@
 #include <qcoro/qcorotask.h>
 
 #include <memory>
-
-// A notification server on a connection of its own: records every Notify and answers
-// with ids as a real server does.
-class FakeNotificationServer : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    struct Call
-    {
-        QString appName;
-        uint replacesId = 0;
-        QString icon;
-        QString summary;
-        QString body;
-        QStringList actions;
-        QVariantMap hints;
-        int timeout = 0;
-    };
-
-    FakeNotificationServer(const QString &connectionName, QStringList capabilities)
-        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName))
-        , m_capabilities(std::move(capabilities))
-    {
-        m_bus.registerObject(TidyNotifier::path, this, QDBusConnection::ExportAllSlots);
-        m_bus.registerService(TidyNotifier::service);
-    }
-    ~FakeNotificationServer() override
-    {
-        m_bus.unregisterService(TidyNotifier::service);
-        m_bus.unregisterObject(TidyNotifier::path);
-        QDBusConnection::disconnectFromBus(m_bus.name());
-    }
-
-    void emitSignal(const QString &name, const QList<QVariant> &arguments)
-    {
-        QDBusMessage signal = QDBusMessage::createSignal(TidyNotifier::path, TidyNotifier::service, name);
-        signal.setArguments(arguments);
-        m_bus.send(signal);
-    }
-
-    // The unique name the bus gave this server's connection.
-    [[nodiscard]] QString uniqueName() const { return m_bus.baseService(); }
-
-    QList<Call> calls;
-
-public Q_SLOTS:
-    QStringList GetCapabilities() { return m_capabilities; }
-    uint Notify(const QString &appName, uint replacesId, const QString &icon, const QString &summary,
-                const QString &body, const QStringList &actions, const QVariantMap &hints, int timeout)
-    {
-        calls.append({appName, replacesId, icon, summary, body, actions, hints, timeout});
-        return replacesId != 0 ? replacesId : ++m_lastId;
-    }
-    void CloseNotification(uint) {}
-
-private:
-    QDBusConnection m_bus;
-    QStringList m_capabilities;
-    uint m_lastId = 40;
-};
-
-// Sends signals from yet another connection, as any program on the bus could.
-void sendSpoofed(const QString &name, const QList<QVariant> &arguments)
-{
-    QDBusConnection spoofer = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"spoofer"_qs);
-    QDBusMessage signal = QDBusMessage::createSignal(TidyNotifier::path, TidyNotifier::service, name);
-    signal.setArguments(arguments);
-    spoofer.send(signal);
-    // A round trip: the bus has routed the signal before this returns.
-    QVERIFY(spoofer.interface()->isServiceRegistered(u"org.freedesktop.DBus"_qs).value());
-}
 
 class TestTidyNotifier : public QObject
 {
@@ -220,7 +148,7 @@ private Q_SLOTS:
         const uint id = notifier->serverId(u"tidy.A"_qs);
 
         // Another program on the bus sends the very signal the server would.
-        sendSpoofed(u"ActionInvoked"_qs, {id, u"undo"_qs});
+        sendForgedNotificationSignal(u"ActionInvoked"_qs, {id, u"undo"_qs});
         // The server itself, for an id we never posted, and for a click on the body.
         server.emitSignal(u"ActionInvoked"_qs, {id + 100, u"undo"_qs});
         server.emitSignal(u"ActionInvoked"_qs, {id, u"default"_qs});
@@ -296,7 +224,7 @@ private Q_SLOTS:
             QCOMPARE(undo.constFirst().constFirst().value<QList<QUuid>>(), entries);
         }
         // Whatever the news, a forged action never counts.
-        sendSpoofed(u"ActionInvoked"_qs, {id, u"undo"_qs});
+        sendForgedNotificationSignal(u"ActionInvoked"_qs, {id, u"undo"_qs});
         QTest::qWait(100);
         QCOMPARE(undo.size(), fromThisServer ? 0 : 1);
     }
