@@ -5,8 +5,8 @@
 #include "EngineSetup.h"
 #include "LiveAppearance.h"
 #include "Motion.h"
-#include "PopupWindowController.h"
 #include "OnboardingProgress.h"
+#include "PopupWindowController.h"
 #include "Preferences.h"
 #include "ShellLogging.h"
 #include "SidebarSelection.h"
@@ -97,7 +97,8 @@ ShellWindows::ShellWindows(AppModel &model, LiveAppearance &appearance, QDBusCon
 ShellWindows::~ShellWindows()
 {
     // The reporters tell the presence their windows' last state, then the windows go
-    // before the engine that made them.
+    // before the engine that made them. Nothing opens anything meanwhile.
+    disconnect(m_model.presence(), nullptr, this, nullptr);
     qDeleteAll(m_reporters);
     m_reporters.clear();
     for (const QPointer<QQuickWindow> &window : std::as_const(m_windows))
@@ -148,7 +149,7 @@ void ShellWindows::showFront(bool firstLaunch)
 
 void ShellWindows::windowVisibilityChanged(const QString &identifier, bool visible)
 {
-    if (visible)
+    if (visible || m_leaving)
         return;
     // The updater's session ended: its window goes with it.
     if (identifier == AppWindow::update) {
@@ -167,6 +168,7 @@ void ShellWindows::windowVisibilityChanged(const QString &identifier, bool visib
 
 void ShellWindows::hideAll()
 {
+    m_leaving = true;
     if (m_popup)
         m_popup->hide();
     for (const QPointer<QQuickWindow> &window : std::as_const(m_windows)) {

@@ -75,4 +75,6 @@ private:
     // A launch asked for the front before the tray was decided; `m_frontFirstLaunch` as given.
     bool m_frontWaiting = false;
     bool m_frontFirstLaunch = false;
+    // Every window was hidden for the program to end: none takes over.
+    bool m_leaving = false;
 };

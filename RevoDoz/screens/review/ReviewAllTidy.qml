@@ -32,7 +32,7 @@ Flickable {
     MinuteClock {
         id: minuteClock
         objectName: "minuteClock"
-        running: root.visible
+        running: root.visible && root.Window.window !== null && root.Window.window.visible
     }
 
     Column {
