@@ -119,8 +119,8 @@ Item {
             contentWidth: width
             contentHeight: planContent.height + 24
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            ScrollBar.vertical: OverflowScrollBar {
+                objectName: "planScrollBar"
             }
 
             Column {
