@@ -121,7 +121,7 @@ public:
         return windows;
     }
     // Where the hand-run screenshots go.
-    Q_INVOKABLE QString shotsDir() const { return qEnvironmentVariable("SHOTS_DIR", QStringLiteral(".")); }
+    Q_INVOKABLE QString shotsDir() const { return qEnvironmentVariable("ZIRU_SCREENSHOTS", QStringLiteral(".")); }
     Q_INVOKABLE bool isMainOpening() const { return m_fixture->presence.isOpening(AppWindow::main); }
 
     // The whole application on the real engine: a first launch with loose files in

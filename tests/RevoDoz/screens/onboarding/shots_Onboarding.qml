@@ -6,8 +6,8 @@ import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
 
-// Not a test: renders every first-run step, light and dark, into SHOTS_DIR when the
-// runner is started by hand with this file as its input.
+// Not a test: renders every first-run step, light and dark, into ZIRU_SCREENSHOTS when the
+// runner is started with this file as its input (scripts/screenshots.sh).
 Item {
     id: root
 
