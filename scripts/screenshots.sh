@@ -55,7 +55,7 @@ render() {
   if [ "$renderer" = software ]; then
     run=(env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)
   else
-    run=(env -u QT_QUICK_BACKEND QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
+    run=(env -u QT_QUICK_BACKEND QT_QPA_PLATFORM=xcb QSG_RHI_BACKEND=opengl LIBGL_ALWAYS_SOFTWARE=1
          xvfb-run -a -s "-screen 0 1920x1200x24 +extension GLX")
   fi
   case "$feature" in

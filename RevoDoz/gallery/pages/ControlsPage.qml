@@ -118,19 +118,13 @@ Column {
     }
 
     GallerySection {
-        title: "Switch: off, on, disabled off, disabled on, keyboard focus"
+        title: "Switch: off, on, disabled off, disabled on"
         Row {
             spacing: 16
             ToggleSwitch { label: "Off"; on: false }
             ToggleSwitch { label: "On"; on: true }
             ToggleSwitch { label: "Disabled off"; on: false; enabled: false }
             ToggleSwitch { label: "Disabled on"; on: true; enabled: false }
-            ToggleSwitch {
-                id: focusedSwitch
-                label: "Focused"
-                on: true
-                Component.onCompleted: focusedSwitch.forceActiveFocus(Qt.TabFocusReason)
-            }
         }
     }
 

@@ -66,6 +66,20 @@ public:
         return m_fixture->deliver(moves);
     }
 
+    // The scan finds `each` files of every extension in Downloads, one folder per extension.
+    Q_INVOKABLE bool deliverTypes(const QStringList &extensions, int each)
+    {
+        QList<PlannedMove> moves;
+        for (const QString &extension : extensions) {
+            for (int i = 0; i < each; ++i) {
+                moves.append(ReviewFixtures::folderMove(ReviewFixtures::downloads,
+                                                        QStringLiteral("File %1.%2").arg(i + 1).arg(extension),
+                                                        extension.toUpper()));
+            }
+        }
+        return m_fixture->deliver(moves);
+    }
+
     // The scan finds every watched folder unreadable.
     Q_INVOKABLE bool deliverBlocked()
     {

@@ -319,7 +319,7 @@ Item {
             test.view.height = 420
             const bar = findChild(test.view, "planScrollBar")
             verify(bar !== null)
-            const plan = bar.parent
+            const plan = findChild(test.view, "planScroller")
             waitForRendering(test.view)
             const overflows = plan.contentHeight > plan.height
             compare(overflows, data.groups > 1)
