@@ -29,6 +29,7 @@ enum class Layer {
     Raised,            // menus, tooltips, alerts, the sidebar, the selected segment
     AccentBanner,      // the soft accent ground of notices
     SelectedRow,       // the selection fill over a row
+    SelectedOnRaised,  // the selection fill over the sidebar
     TintOnCanvas,      // a chip or tile in the ground's token, on the canvas
     TintOnSurface,     // the same on a card or row
     Solid,             // the ground's token itself (a filled button, a switch track)
@@ -74,6 +75,9 @@ QColor resolve(const Ground &ground, Appearance appearance)
         return over(withOpacity(token(Token::AccentColor), Theme::backgroundOpacities(appearance).accentFill), canvas);
     case Layer::SelectedRow:
         return over(withOpacity(token(Token::AccentColor), Theme::selectionTintOpacity(appearance)), surface);
+    case Layer::SelectedOnRaised:
+        return over(withOpacity(token(Token::AccentColor), Theme::selectionTintOpacity(appearance)),
+                    over(token(Token::Raised), canvas));
     case Layer::TintOnCanvas: return over(withOpacity(token(ground.token), tint), canvas);
     case Layer::TintOnSurface: return over(withOpacity(token(ground.token), tint), surface);
     case Layer::Solid: return over(token(ground.token), canvas);
@@ -110,6 +114,7 @@ const char *nameOf(Layer layer)
     case Layer::Raised: return "raised";
     case Layer::AccentBanner: return "accent banner";
     case Layer::SelectedRow: return "selected row";
+    case Layer::SelectedOnRaised: return "selected sidebar row";
     case Layer::TintOnCanvas: return "its tint on canvas";
     case Layer::TintOnSurface: return "its tint on surface";
     case Layer::Solid: return "solid";
@@ -143,7 +148,7 @@ QList<Pair> screenPairs()
     for (const Token ink : {Token::PrimaryInk, Token::SecondaryInk, Token::AccentInk, Token::Danger})
         add(Need::Text, ink, everyGround);
     for (const Token ink : {Token::PrimaryInk, Token::SecondaryInk, Token::AccentInk})
-        add(Need::Text, ink, {Layer::AccentBanner, Layer::SelectedRow});
+        add(Need::Text, ink, {Layer::AccentBanner, Layer::SelectedRow, Layer::SelectedOnRaised});
     // Placeholders, the status footer, the tip line, the everything-else row.
     add(Need::Text, Token::Ink3, {Layer::Canvas, Layer::Surface, Layer::HoveredRow, Layer::Raised});
     // The quieter line of a two-line headline.
@@ -169,6 +174,9 @@ QList<Pair> screenPairs()
     onSolid(Need::Glyph, Token::White, Token::AccentColor);
     // The ring around a focused control, drawn over the ground the control sits on.
     add(Need::FocusRing, Token::AccentColor, {Layer::Canvas, Layer::Surface, Layer::Raised});
+    // A selected row's ring while its list has focus, and its border under increased contrast.
+    add(Need::FocusRing, Token::AccentInk, {Layer::SelectedRow, Layer::SelectedOnRaised});
+    add(Need::Border, Token::AccentInk, {Layer::SelectedRow, Layer::SelectedOnRaised});
     // The highlighted menu entry on the menu.
     add(Need::Glyph, Token::AccentColor, {Layer::Raised});
     // A switch that is on, against the row it sits in.
