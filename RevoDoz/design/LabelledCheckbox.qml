@@ -4,9 +4,17 @@ import QtQuick.Controls.Basic
 import Ziru.Design
 
 // A checkbox with its words beside it, drawn as the selection checkbox is. Dimmed while
-// disabled; the accent ring shows keyboard focus.
+// disabled; the accent ring shows keyboard focus. An assistive press or toggle does what a
+// click does: the box flips and `toggled` follows.
 CheckBox {
     id: root
+
+    function flip() {
+        if (!root.enabled)
+            return;
+        root.toggle();
+        root.toggled();
+    }
 
     padding: 0
     spacing: 6
@@ -38,4 +46,6 @@ CheckBox {
     Accessible.name: root.text
     Accessible.checkable: true
     Accessible.checked: root.checked
+    Accessible.onPressAction: root.flip()
+    Accessible.onToggleAction: root.flip()
 }

@@ -217,9 +217,6 @@ Dialog {
                                 root.editor.usesAge = olderThan.checked;
                                 olderThan.checked = Qt.binding(() => root.editor.usesAge);
                             }
-                            Accessible.name: olderThan.text
-                            Accessible.onPressAction: if (olderThan.enabled) root.editor.usesAge = !root.editor.usesAge
-                            Accessible.onToggleAction: if (olderThan.enabled) root.editor.usesAge = !root.editor.usesAge
                         }
                         TextField {
                             id: ageField
