@@ -256,15 +256,13 @@ void ShellWindows::followAppearance()
     if (!theme || !motion)
         return;
     const auto apply = [this, theme, motion] {
-        // The user's choice in Settings wins over the desktop's.
-        const AppearanceMode chosen = m_model.preferences()->appearance();
-        const bool dark = chosen == AppearanceMode::system ? m_appearance.dark() : chosen == AppearanceMode::dark;
         motion->setReduce(m_appearance.reducedMotion());
         theme->setHighContrast(m_appearance.highContrast());
-        AppearanceFade::apply(*theme, dark, m_appearance.reducedMotion());
+        // The model applies the user's choice to the live appearance and says whether the
+        // change should fade: never for the stored choice at launch, nor under Reduce Motion.
+        AppearanceFade::apply(*theme, m_appearance.dark(), m_appearance.animated());
     };
     apply();
-    connect(m_model.preferences(), &Preferences::appearanceChanged, this, apply);
     connect(&m_appearance, &LiveAppearance::darkChanged, this, apply);
     connect(&m_appearance, &LiveAppearance::highContrastChanged, this, apply);
     connect(&m_appearance, &LiveAppearance::reducedMotionChanged, this, apply);

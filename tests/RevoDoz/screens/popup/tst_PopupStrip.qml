@@ -209,6 +209,10 @@ TestCase {
         Fixture.tidied(2)
         Fixture.fail(2)
         tryCompare(findChild(view, "stripTitle"), "text", "Couldn’t move 2 files. They’re still where they were.")
+        // The reassuring half is read too: the line wraps rather than ending in "…".
+        waitForRendering(view)
+        verify(!findChild(view, "stripTitle").truncated)
+        verify(findChild(view, "stripTitle").lineCount >= 2)
         verify(!findChild(view, "undoButton").visible)
         const details = findChild(view, "showDetailsButton")
         verify(details.visible)

@@ -363,6 +363,16 @@ TestCase {
         compare(refusedRow.visible, false);
     }
 
+    function test_addFolderButtonShowsAPlus() {
+        const button = child(makeScreen(), "addFolderButton");
+        compare(button.text, "Add Folder…");
+        compare(button.symbol, "plus");
+        const glyph = child(button, "linkSymbol");
+        verify(glyph.visible);
+        // The words follow the symbol.
+        verify(button.contentItem.leftPadding >= glyph.width);
+    }
+
     function test_missingFolderRow() {
         const screen = makeScreen();
         Fixture.app.preferences.watchedFolders = [Fixture.home() + "/Gone"];
