@@ -58,7 +58,10 @@ SettingsSection {
         }
     }
 
+    // Only a build with an update feed has anything to check on a schedule.
     SettingRow {
+        objectName: "updatesSwitchRow"
+        visible: root.updates.offersAutomaticChecks
         title: qsTr("Check for updates automatically")
         help: SettingsTexts.updatesHelpText(root.updates.checkHost, root.updates.showsMoveToUpdateNote)
 
@@ -69,6 +72,14 @@ SettingsSection {
             on: root.updates.automaticallyChecks
             onSwitched: on => root.updates.automaticallyChecks = on
         }
+    }
+
+    // Without a feed: where new versions come from instead, and no switch.
+    SettingRow {
+        objectName: "systemUpdatesRow"
+        visible: !root.updates.offersAutomaticChecks
+        title: qsTr("Updates")
+        help: SettingsTexts.updatesHelpText(root.updates.checkHost, root.updates.showsMoveToUpdateNote)
     }
 
     Item {
