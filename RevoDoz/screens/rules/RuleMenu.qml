@@ -56,19 +56,17 @@ ThemedMenu {
         onTriggered: root.moveToTopRequested()
     }
 
-    function titled(title, keys) {
-        return root.showsShortcuts && keys.length > 0 ? title + "\t" + keys : title;
-    }
-
     PlainMenuItem {
         objectName: "editItem"
-        text: root.titled(qsTr("Edit…"), qsTr("Return"))
+        text: qsTr("Edit…")
+        shortcut: root.showsShortcuts ? qsTr("Return") : ""
         enabled: !root.needsNewerVersion
         onTriggered: root.editRequested()
     }
     PlainMenuItem {
         objectName: "duplicateItem"
-        text: root.titled(qsTr("Duplicate"), qsTr("Ctrl+D"))
+        text: qsTr("Duplicate")
+        shortcut: root.showsShortcuts ? qsTr("Ctrl+D") : ""
         enabled: !root.needsNewerVersion
         onTriggered: root.duplicateRequested()
     }
@@ -81,7 +79,9 @@ ThemedMenu {
     MenuSeparator {}
     PlainMenuItem {
         objectName: "deleteItem"
-        text: root.titled(qsTr("Delete Rule"), qsTr("Delete"))
+        text: qsTr("Delete Rule")
+        shortcut: root.showsShortcuts ? qsTr("Delete") : ""
+        destructive: true
         onTriggered: root.deleteRequested()
     }
 }
