@@ -32,15 +32,11 @@ Item {
     width: ListView.view ? ListView.view.width : 600
     height: root.rowHeight + (root.isLastInGroup ? 12 : 0)
 
-    // A screen reader reads the rows in the order of the list's items. Once every row
-    // of a change has its new index, they are put back in the model's order (one call
-    // for all of them: Qt.callLater keeps only the last).
-    function keepReadingOrder() {
-        if (root.parent)
-            Qt.callLater(ReadingOrder.sort, root.parent)
-    }
-    onIndexChanged: root.keepReadingOrder()
-    onParentChanged: root.keepReadingOrder()
+    // A screen reader reads the rows in the order of the list's items. Every row that
+    // moves or comes sorts them again, so once the last one of a change has its index
+    // they are in the model's order.
+    onIndexChanged: ReadingOrder.sort(root.parent)
+    onParentChanged: ReadingOrder.sort(root.parent)
 
     RowCardShape {
         x: root.columnX
