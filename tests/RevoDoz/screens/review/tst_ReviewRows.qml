@@ -71,7 +71,6 @@ Item {
             let more = rowItem(s.list, "m:" + groupId)
             mouseClick(more, 200, 18)
             tryCompare(s.list, "count", 9)
-            wait(400) // the new rows have slid in
             more = rowItem(s.list, "m:" + groupId)
             mouseClick(more, 200, 18)
             tryCompare(s.list, "count", 7)
