@@ -117,6 +117,7 @@ Item {
         width: 28
         height: 28
         focusPolicy: Qt.TabFocus
+        hoverEnabled: true
         text: ReviewScreenTexts.groupToggleActionName(root.selectedCount, root.fileCount)
         contentItem: Item {
             SelectionCheckbox {
@@ -133,5 +134,13 @@ Item {
         Accessible.checked: root.selectionState === "all"
         Accessible.onPressAction: selectButton.clicked()
         Accessible.onToggleAction: selectButton.clicked()
+
+        // Names the key that does the same from any row of the group.
+        PlainToolTip {
+            objectName: "groupSelectTip"
+            visible: selectButton.hovered
+            text: root.fileCount > 0 && root.selectedCount >= root.fileCount ? qsTr("Deselect all in group (Shift+Space)")
+                                                                             : qsTr("Select all in group (Shift+Space)")
+        }
     }
 }
