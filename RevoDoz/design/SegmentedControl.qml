@@ -114,6 +114,9 @@ Control {
                 }
 
                 Accessible.role: Accessible.RadioButton
+                // Qt 6.4's buttons turn themselves back into push buttons once assistive
+                // technology is on: a segment stays one of a choice.
+                Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
                 Accessible.name: segment.modelData.title
                 Accessible.checkable: true
                 Accessible.checked: segment.selected
@@ -130,5 +133,6 @@ Control {
     }
 
     Accessible.role: Accessible.Grouping
+    Accessible.onRoleChanged: if (Accessible.role !== Accessible.Grouping) Accessible.role = Accessible.Grouping
     Accessible.name: root.label
 }

@@ -12,9 +12,13 @@ ThemedMenu {
     property bool needsNewerVersion: false
     property bool isEnabled: true
     property bool isFirstRule: false
+    // The row has a shown row above it, below it.
+    property bool canMoveUp: false
+    property bool canMoveDown: false
 
     signal editRequested()
     signal duplicateRequested()
+    signal moveRequested(int offset)
     signal moveToTopRequested()
     signal toggleRequested()
     signal deleteRequested()
@@ -35,7 +39,7 @@ ThemedMenu {
         if (root.isFirstRule && index >= 0)
             root.takeItem(index);
         else if (!root.isFirstRule && index < 0)
-            root.insertItem(2, moveToTop);
+            root.insertItem(root.indexOfItem(moveDown) + 1, moveToTop);
     }
 
     function indexOfItem(item) {
@@ -77,6 +81,21 @@ ThemedMenu {
         text: root.isEnabled ? qsTr("Turn Off") : qsTr("Turn On")
         enabled: !root.needsNewerVersion
         onTriggered: root.toggleRequested()
+    }
+    MenuSeparator {}
+    // The order decides which rule wins: one place at a time, without dragging.
+    PlainMenuItem {
+        objectName: "moveUpItem"
+        text: root.titled(qsTr("Move Up"), qsTr("Alt+Up"))
+        enabled: root.canMoveUp
+        onTriggered: root.moveRequested(-1)
+    }
+    PlainMenuItem {
+        id: moveDown
+        objectName: "moveDownItem"
+        text: root.titled(qsTr("Move Down"), qsTr("Alt+Down"))
+        enabled: root.canMoveDown
+        onTriggered: root.moveRequested(1)
     }
     MenuSeparator {}
     PlainMenuItem {

@@ -83,7 +83,11 @@ AbstractButton {
         }
     }
 
+    // A row of the navigation list, selected while its screen shows.
     Accessible.role: Accessible.ListItem
+    // Qt 6.4's buttons turn themselves back into push buttons once assistive technology
+    // is on: the row stays a list item.
+    Accessible.onRoleChanged: if (Accessible.role !== Accessible.ListItem) Accessible.role = Accessible.ListItem
     Accessible.name: root.badge.length > 0 ? root.title + ", " + root.badge : root.title
     Accessible.selected: root.selected
     Accessible.selectable: true
