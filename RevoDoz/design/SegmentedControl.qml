@@ -88,7 +88,17 @@ Control {
                     MotionBehavior on opacity {}
                 }
 
+                // Speaks for the segment to assistive technology: Qt 6.4 reads every button as
+                // a push button whatever its Accessible.role, and this is one of a choice.
                 contentItem: Item {
+                    objectName: "segmentChoice"
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: segment.modelData.title
+                    Accessible.checkable: true
+                    Accessible.checked: segment.selected
+                    Accessible.onPressAction: if (segment.enabled) segment.clicked()
+                    Accessible.onToggleAction: if (segment.enabled) segment.clicked()
+
                     Row {
                         id: content
                         anchors.centerIn: parent
@@ -113,15 +123,8 @@ Control {
                     }
                 }
 
-                Accessible.role: Accessible.RadioButton
-                // Qt 6.4's buttons turn themselves back into push buttons once assistive
-                // technology is on: a segment stays one of a choice.
-                Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
-                Accessible.name: segment.modelData.title
-                Accessible.checkable: true
-                Accessible.checked: segment.selected
-                Accessible.onPressAction: if (segment.enabled) segment.clicked()
-                Accessible.onToggleAction: if (segment.enabled) segment.clicked()
+                objectName: "segment"
+                Accessible.ignored: true
             }
         }
     }
@@ -133,6 +136,5 @@ Control {
     }
 
     Accessible.role: Accessible.Grouping
-    Accessible.onRoleChanged: if (Accessible.role !== Accessible.Grouping) Accessible.role = Accessible.Grouping
     Accessible.name: root.label
 }

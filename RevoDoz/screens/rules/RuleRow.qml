@@ -348,5 +348,9 @@ Item {
     Accessible.name: root.accessibilityLabel
     Accessible.selected: root.isSelected
     Accessible.selectable: true
-    Accessible.onPressAction: root.editRequested()
+    // As a double click does: its first click selects, the second opens the rule.
+    Accessible.onPressAction: {
+        root.selectRequested();
+        root.editRequested();
+    }
 }

@@ -1,8 +1,8 @@
 // Every control of every window as a screen reader meets it: it has a name and a role a
 // screen reader knows, and its press, toggle, increase or decrease does what a pointer
-// does. Assistive technology is switched on before anything is made, as on a desktop
-// with a screen reader running (Qt's controls then set roles of their own). Each window
-// is built twice on a fresh application in the same state, once for the pointer and once
+// does. Once a window shows, assistive technology is reported as switched on, as when a
+// screen reader starts (Qt's controls then put in roles of their own). Each window is
+// built twice on a fresh application in the same state, once for the pointer and once
 // for the assistive action, and what both show and hold afterwards is compared.
 
 #include "AppFixtures.h"
@@ -58,6 +58,12 @@ struct Scene
     std::function<void(AppFixtures::Machine &, AppModel &)> prepare;
     // Once the window shows.
     std::function<void(QQuickWindow &, AppModel &)> shown;
+    // How far onboarding got.
+    QString stage = QStringLiteral("completed");
+    // The window is the application's (it takes `app`).
+    bool takesApp = true;
+    // The popup open over the window, when one is: only its controls take a pointer.
+    std::function<QObject *(QQuickWindow &)> popup = {};
 };
 
 // A window of a fresh application, and what it reported.
@@ -69,7 +75,7 @@ public:
         m_machine = std::make_unique<AppFixtures::Machine>();
         // Every file is past its age and its wait: the application lives an hour ahead.
         m_machine->scanClock = [] { return QDateTime::currentDateTimeUtc().addSecs(3600); };
-        m_machine->storePreferences({{u"onboardingStage"_s, u"completed"_s}});
+        m_machine->storePreferences({{u"onboardingStage"_s, scene.stage}});
         AppEnvironment environment = m_machine->environment();
         environment.now = m_machine->scanClock;
         m_app = std::make_unique<AppModel>(environment);
@@ -85,7 +91,9 @@ public:
         EngineSetup::followTheme(*m_engine);
         EngineSetup::motion(*m_engine)->setReduce(true);
         QQmlComponent component(m_engine.get(), QUrl(u"qrc:/qt/qml/Ziru/Screens/"_s + scene.file));
-        QObject *object = component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(m_app.get())}});
+        QObject *object = scene.takesApp
+            ? component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(m_app.get())}})
+            : component.create();
         m_window.reset(qobject_cast<QQuickWindow *>(object));
         if (!m_window) {
             qWarning() << component.errorString();
@@ -101,9 +109,12 @@ public:
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             qWarning() << "the window was not shown";
+        m_popup = scene.popup;
         if (scene.shown)
             scene.shown(*m_window, *m_app);
         settle();
+        // A screen reader starts.
+        QAccessible::setActive(true);
     }
 
     ~Instance()
@@ -114,6 +125,18 @@ public:
     }
 
     [[nodiscard]] QQuickWindow *window() const { return m_window.get(); }
+
+    // Where the controls are looked for: the open popup, else the whole window.
+    [[nodiscard]] QAccessibleInterface *root() const
+    {
+        if (m_popup) {
+            if (QObject *popup = m_popup(*m_window)) {
+                if (auto *content = popup->property("contentItem").value<QQuickItem *>())
+                    return QAccessible::queryAccessibleInterface(content->parentItem());
+            }
+        }
+        return QAccessible::queryAccessibleInterface(m_window.get());
+    }
     [[nodiscard]] AppModel *app() const { return m_app.get(); }
 
     // Lets the engine's work and the screens' reactions finish.
@@ -170,6 +193,9 @@ public:
         lines.append(u"settings opened %1"_s.arg(m_machine->fakes.systemSettings->opened.join(u',')));
         lines.append(u"update checks %1"_s.arg(m_machine->fakes.updater->checks));
         lines.append(u"login %1"_s.arg(m_machine->fakes.loginItems->setEnabledCalls.size()));
+        // Each instance has a home of its own.
+        for (QString &line : lines)
+            line.replace(m_machine->home(), u"~"_s);
         return lines;
     }
 
@@ -199,6 +225,7 @@ private:
     std::unique_ptr<AppModel> m_app;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
+    std::function<QObject *(QQuickWindow &)> m_popup;
     QStringList m_opened;
     Counter m_quits;
 };
@@ -206,9 +233,9 @@ private:
 // A control reached by the child indices from its window's interface.
 using Path = QList<int>;
 
-QAccessibleInterface *at(QQuickWindow *window, const Path &path)
+QAccessibleInterface *at(QAccessibleInterface *root, const Path &path)
 {
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(window);
+    QAccessibleInterface *node = root;
     for (const int index : path) {
         if (!node)
             return nullptr;
@@ -237,7 +264,9 @@ struct Control
 
 void collect(QAccessibleInterface *node, const Path &path, QList<Control> &controls)
 {
-    if (!node || node->state().invisible)
+    // Scroll bars are the views' own, unnamed in every toolkit: the screens scroll to
+    // what has the keyboard focus.
+    if (!node || node->state().invisible || node->role() == QAccessible::ScrollBar)
         return;
     QStringList actions;
     if (QAccessibleActionInterface *interface = node->actionInterface()) {
@@ -270,11 +299,20 @@ QPoint pointFor(QQuickWindow *window, QAccessibleInterface *node, const QString 
 {
     const QRect rect = node->rect();
     QPoint point = rect.center();
-    // A stepper: the plus is its trailing half, the minus its leading half.
-    if (action == QAccessibleActionInterface::increaseAction())
-        point.setX(rect.right() - rect.width() / 4);
-    else if (action == QAccessibleActionInterface::decreaseAction())
-        point.setX(rect.left() + rect.width() / 4);
+    // A stepper: side by side, the plus is the trailing half and the minus the leading
+    // one; stacked, the plus is on top.
+    const bool stacked = rect.height() > rect.width();
+    if (action == QAccessibleActionInterface::increaseAction()) {
+        if (stacked)
+            point.setY(rect.top() + rect.height() / 4);
+        else
+            point.setX(rect.right() - rect.width() / 4);
+    } else if (action == QAccessibleActionInterface::decreaseAction()) {
+        if (stacked)
+            point.setY(rect.bottom() - rect.height() / 4);
+        else
+            point.setX(rect.left() + rect.width() / 4);
+    }
     return window->mapFromGlobal(point);
 }
 
@@ -293,7 +331,7 @@ void pointerDoes(QQuickWindow *window, QAccessibleInterface *node, const QString
     else
         QTest::mouseClick(window, Qt::LeftButton, {}, point);
     // Away again, so that no hover remains that a screen reader would not leave.
-    QTest::mouseMove(window, QPoint(window->width() + 50, window->height() + 50));
+    QTest::mouseMove(window, QPoint(window->width() - 1, window->height() - 1));
 }
 
 QList<PlannedMove> writeWaiting(AppFixtures::Machine &machine, const QStringList &names)
@@ -319,6 +357,12 @@ void receive(AppFixtures::Machine &machine, AppModel &app, const QList<PlannedMo
 void showScreen(AppModel &app, Screen screen)
 {
     SidebarSelection::showing(screen).apply(*app.navigation(), *app.review());
+}
+
+// The Rules screen of the main window.
+QQuickItem *rulesScreen(QQuickWindow &window)
+{
+    return window.property("screenLoader").value<QQuickItem *>()->property("item").value<QQuickItem *>();
 }
 
 QList<Rule> someRules()
@@ -358,10 +402,100 @@ QHash<QString, Scene> scenes()
                  qWarning() << "the popup did not become active";
          }}},
         {u"optional settings"_s, {u"settings/OptionalSettingsWindow.qml"_s, waiting, {}}},
+        {u"primary menu"_s, {u"shell/MainWindow.qml"_s, {}, [](QQuickWindow &window, AppModel &) {
+             QMetaObject::invokeMethod(window.property("primaryMenu").value<QObject *>(), "open");
+         }, u"completed"_s, true, [](QQuickWindow &window) { return window.property("primaryMenu").value<QObject *>(); }}},
+        // The middle rule's menu: Move Up and Move Down both offered.
+        {u"rule menu"_s, {u"shell/MainWindow.qml"_s, [](AppFixtures::Machine &, AppModel &app) {
+             app.rules()->setRules(someRules());
+         }, [](QQuickWindow &window, AppModel &app) {
+             showScreen(app, Screen::rules);
+             QTest::qWait(50);
+             QQuickItem *list = rulesScreen(window)->property("list").value<QQuickItem *>();
+             QMetaObject::invokeMethod(list, "forceLayout");
+             QQuickItem *wrapper = nullptr;
+             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, wrapper), Q_ARG(int, 1));
+             if (!wrapper) {
+                 qWarning() << "no second rule row";
+                 return;
+             }
+             QObject *row = wrapper->property("row").value<QObject *>();
+             QMetaObject::invokeMethod(row, "openContextMenu", Q_ARG(QVariant, 24), Q_ARG(QVariant, 28));
+         }, u"completed"_s, true, [](QQuickWindow &window) -> QObject * {
+             QQuickItem *list = rulesScreen(window)->property("list").value<QQuickItem *>();
+             QQuickItem *wrapper = nullptr;
+             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, wrapper), Q_ARG(int, 1));
+             return wrapper ? wrapper->findChild<QObject *>(u"contextMenu"_s) : nullptr;
+         }}},
+        {u"rule editor"_s, {u"shell/MainWindow.qml"_s, [](AppFixtures::Machine &, AppModel &app) {
+             app.rules()->setRules(someRules());
+         }, [](QQuickWindow &window, AppModel &app) {
+             showScreen(app, Screen::rules);
+             QTest::qWait(50);
+             const QString id = app.rules()->rules().first().id.toString(QUuid::WithoutBraces);
+             QMetaObject::invokeMethod(rulesScreen(window), "edit", Q_ARG(QVariant, id));
+         }, u"completed"_s, true, [](QQuickWindow &window) { return rulesScreen(window)->property("sheet").value<QObject *>(); }}},
+        {u"about"_s, {u"shell/AboutWindow.qml"_s, {}, {}, u"completed"_s, false}},
+        {u"onboarding welcome"_s, {u"onboarding/OnboardingWindow.qml"_s, {}, {}, u"notStarted"_s}},
+        {u"onboarding folders"_s, {u"onboarding/OnboardingWindow.qml"_s, {}, [](QQuickWindow &, AppModel &app) {
+             app.onboarding()->continueFromWelcome();
+         }, u"notStarted"_s}},
     };
 }
 
+QStringList sceneNames()
+{
+    QStringList names = scenes().keys();
+    names.sort();
+    return names;
+}
+
 } // namespace
+
+// The first node under `node` of this role and name, or null.
+QAccessibleInterface *find(QAccessibleInterface *node, QAccessible::Role role, const QString &name)
+{
+    if (!node || node->state().invisible)
+        return nullptr;
+    if (node->role() == role && node->text(QAccessible::Name) == name)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *found = find(node->child(i), role, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The controls under `root` whose names start with `names` (a badge may follow), when
+// there are any: all of `role`, exactly one chosen.
+void checkChoice(QAccessibleInterface *root, const QStringList &names, QAccessible::Role role)
+{
+    QList<QAccessibleInterface *> found;
+    std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *node) {
+        if (!node || node->state().invisible)
+            return;
+        const QString name = node->text(QAccessible::Name);
+        for (const QString &wanted : names) {
+            if (name == wanted || name.startsWith(wanted + u", "_s)) {
+                if (node->actionInterface() && !node->actionInterface()->actionNames().isEmpty())
+                    found.append(node);
+            }
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            visit(node->child(i));
+    };
+    visit(root);
+    if (found.isEmpty())
+        return;
+    int chosen = 0;
+    for (QAccessibleInterface *node : std::as_const(found)) {
+        QVERIFY2(node->role() == role, qPrintable(node->text(QAccessible::Name)));
+        const QAccessible::State state = node->state();
+        QVERIFY2(role == QAccessible::ListItem ? state.selectable : state.checkable, qPrintable(node->text(QAccessible::Name)));
+        chosen += role == QAccessible::ListItem ? state.selected : state.checked;
+    }
+    QCOMPARE(chosen, 1);
+}
 
 class tst_AccessibleControls : public QObject
 {
@@ -372,15 +506,12 @@ private slots:
     {
         QGuiApplication::setApplicationDisplayName(u"Ziru"_s);
         ViewTexts::installTranslations(*QCoreApplication::instance());
-        // As with a screen reader running: Qt's controls then put in roles of their own.
-        QAccessible::setActive(true);
-        QVERIFY(QAccessible::isActive());
     }
 
     void everyControlHasANameAndARole_data()
     {
         QTest::addColumn<QString>("scene");
-        for (const QString &name : scenes().keys())
+        for (const QString &name : sceneNames())
             QTest::addRow("%s", qPrintable(name)) << name;
     }
 
@@ -390,13 +521,24 @@ private slots:
         const Instance instance(scenes().value(scene));
         QVERIFY(instance.window());
         QList<Control> controls;
-        collect(QAccessible::queryAccessibleInterface(instance.window()), {}, controls);
+        collect(instance.root(), {}, controls);
         QVERIFY(!controls.isEmpty());
+        QStringList faults;
         for (const Control &control : std::as_const(controls)) {
             const QString what = u"%1 (role %2, actions %3)"_s.arg(control.name).arg(int(control.role)).arg(control.actions.join(u','));
-            QVERIFY2(!control.name.trimmed().isEmpty(), qPrintable(u"no name: "_s + what));
-            QVERIFY2(fitsItsActions(control.role, control.actions), qPrintable(u"role: "_s + what));
+            if (control.name.trimmed().isEmpty())
+                faults.append(u"no name: "_s + what);
+            else if (!fitsItsActions(control.role, control.actions))
+                faults.append(u"role: "_s + what);
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+
+        // The sidebar is a navigation list: rows a screen reader can select, one selected.
+        // The mode is a choice of two: radio buttons, one checked.
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(instance.window());
+        if (QAccessibleInterface *sidebar = find(window, QAccessible::List, u"Sidebar"_s))
+            checkChoice(sidebar, {u"Review"_s, u"Rules"_s, u"History"_s, u"Settings"_s}, QAccessible::ListItem);
+        checkChoice(window, {u"Ask first"_s, u"Automatic"_s}, QAccessible::RadioButton);
     }
 
     void assistiveActionsDoWhatAPointerDoes_data()
@@ -404,10 +546,10 @@ private slots:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<Path>("path");
         QTest::addColumn<QString>("action");
-        for (const QString &name : scenes().keys()) {
+        for (const QString &name : sceneNames()) {
             const Instance instance(scenes().value(name));
             QList<Control> controls;
-            collect(QAccessible::queryAccessibleInterface(instance.window()), {}, controls);
+            collect(instance.root(), {}, controls);
             for (const Control &control : std::as_const(controls)) {
                 for (const QString &action : control.actions)
                     QTest::addRow("%s: %s, %s", qPrintable(name), qPrintable(control.name), qPrintable(action))
@@ -426,7 +568,7 @@ private slots:
         QStringList byPointer;
         {
             const Instance instance(built);
-            QAccessibleInterface *node = at(instance.window(), path);
+            QAccessibleInterface *node = at(instance.root(), path);
             QVERIFY(node);
             pointerDoes(instance.window(), node, action);
             instance.settle();
@@ -435,7 +577,7 @@ private slots:
         QStringList byAssistive;
         {
             const Instance instance(built);
-            QAccessibleInterface *node = at(instance.window(), path);
+            QAccessibleInterface *node = at(instance.root(), path);
             QVERIFY(node);
             QVERIFY(node->actionInterface());
             node->actionInterface()->doAction(action);
