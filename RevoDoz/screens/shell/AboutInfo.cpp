@@ -10,8 +10,11 @@ AboutInfo::AboutInfo(QObject *parent)
 
 QString AboutInfo::versionLine()
 {
+    const QString version = QCoreApplication::applicationVersion();
+    if (version.isEmpty())
+        return {};
     //: About window. The placeholder is the version number, e.g. 0.1.0.
-    return QCoreApplication::translate("AboutInfo", "Version %1").arg(QCoreApplication::applicationVersion());
+    return QCoreApplication::translate("AboutInfo", "Version %1").arg(version);
 }
 
 QString AboutInfo::libraryNotices()
@@ -30,5 +33,9 @@ QString AboutInfo::symbolsLicence()
     QFile file(QStringLiteral(":/qt/qml/Ziru/Design/symbols/LICENSE"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    return QString::fromUtf8(file.readAll()).trimmed();
+    // The file is wrapped for a terminal: its paragraphs flow again in the window.
+    QStringList paragraphs = QString::fromUtf8(file.readAll()).trimmed().split(QStringLiteral("\n\n"));
+    for (QString &paragraph : paragraphs)
+        paragraph.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return paragraphs.join(QStringLiteral("\n\n"));
 }

@@ -11,11 +11,11 @@ class AboutInfo : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // "Version 0.1.0".
+    // "Version 0.1.0"; empty when the program has no version.
     Q_PROPERTY(QString versionLine READ versionLine CONSTANT)
     // One line per library, with the licence it comes under.
     Q_PROPERTY(QString libraryNotices READ libraryNotices CONSTANT)
-    // The symbol set's licence file, as shipped.
+    // The symbol set's licence file, as shipped, its paragraphs unwrapped.
     Q_PROPERTY(QString symbolsLicence READ symbolsLicence CONSTANT)
 
 public:

@@ -24,6 +24,12 @@ Window {
         focus: true
         Keys.onEscapePressed: root.close()
 
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.canvas
+            Accessible.ignored: true
+        }
+
         Column {
             id: top
             x: 32
@@ -45,6 +51,7 @@ Window {
             }
             PlainText {
                 objectName: "aboutVersion"
+                visible: text.length > 0
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: AboutInfo.versionLine

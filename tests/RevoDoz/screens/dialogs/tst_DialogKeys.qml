@@ -243,6 +243,37 @@ TestCase {
         }
     }
 
+    // In the popup, Return presses the focused button, not the popup's default one (here
+    // "Move 2 Files"): a focused footer button opens its screen and moves nothing.
+    function test_returnInThePopupPressesTheFocusedButton() {
+        const ctx = test.make({ launch: { files: 2 }, window: "popup" })
+        const rules = findChild(ctx.host, "footer_rules")
+        rules.forceActiveFocus(Qt.TabFocusReason)
+        Fixture.keyClick(ctx.window, Qt.Key_Return)
+        compare(ctx.app.navigation.screen, "rules")
+        wait(100)
+        compare(Fixture.waiting("pdf"), 2)
+    }
+
+    // The success step says its tidy can be undone with Ctrl+Z: it can.
+    function test_ctrlZUndoesTheFirstTidy() {
+        const ctx = test.make({ launch: { files: 2, stage: "notStarted" }, window: "onboarding" })
+        const onboarding = ctx.app.onboarding
+        onboarding.continueFromWelcome()
+        onboarding.continueFromFolders()
+        tryCompare(onboarding, "isPlanPending", false, 15000)
+        onboarding.tidy()
+        tryCompare(onboarding, "step", 3, 15000)
+        compare(Fixture.waiting("pdf"), 0)
+        Fixture.keyClick(ctx.window, Qt.Key_Z, Qt.ControlModifier)
+        tryCompare(onboarding.undo, "kind", 1, 15000)
+        compare(Fixture.waiting("pdf"), 2)
+        // Once undone there is nothing left for Ctrl+Z to do.
+        Fixture.keyClick(ctx.window, Qt.Key_Z, Qt.ControlModifier)
+        wait(100)
+        compare(onboarding.undo.kind, 1)
+    }
+
     // ---- Building the window and opening each question ----
 
     function make(question) {

@@ -295,16 +295,19 @@ TestCase {
     }
 
     function test_aboutWindow() {
+        // As the program sets it; read when the About window first shows.
+        Qt.application.version = "9.8.7"
         window.primaryMenu.open()
         findChild(window.primaryMenu, "menuAbout").Accessible.pressAction()
         tryVerify(() => window.aboutWindow !== null && window.aboutWindow.visible)
         const about = window.aboutWindow
         compare(about.title, "About Ziru")
-        compare(findChild(about.contentItem, "aboutVersion").text, "Version " + Qt.application.version)
+        compare(findChild(about.contentItem, "aboutVersion").text, "Version 9.8.7")
         const licence = findChild(about.contentItem, "aboutSymbolsLicence").text
         verify(licence.indexOf("Bootstrap Icons") >= 0, licence)
         verify(licence.indexOf("The MIT License") >= 0, licence)
-        verify(licence.indexOf("Permission is hereby granted") >= 0, licence)
+        // Its paragraphs flow: no line breaks of the file's own within them.
+        verify(licence.indexOf("Permission is hereby granted, free of charge, to any person obtaining a copy of this software") >= 0, licence)
         verify(findChild(about.contentItem, "aboutLibraries").text.indexOf("Qt ") === 0)
         // Shown again, the same window comes forward.
         about.close()

@@ -76,6 +76,26 @@ TestCase {
         wait(300)
         picture(window, "shell-" + data.tag + "-menu")
         window.primaryMenu.close()
+
+        // A rule's menu with its moves, and the About window.
+        Fixture.setRuleCount(3)
+        Fixture.app.sidebar.showScreen("rules")
+        wait(50)
+        const list = window.screenLoader.item.list
+        list.forceLayout()
+        list.itemAtIndex(1).row.openContextMenu(24, 28)
+        wait(300)
+        picture(window, "shell-" + data.tag + "-rule-menu")
+        window.showAbout()
+        tryVerify(() => window.aboutWindow.visible)
+        wait(100)
+        let saved = false
+        window.aboutWindow.contentItem.grabToImage(result => {
+            result.saveToFile(Fixture.screenshotFolder + "/shell-" + data.tag + "-about.png")
+            saved = true
+        })
+        tryVerify(() => saved, 5000, "about")
+        window.aboutWindow.close()
         Theme.dark = false
         Motion.reduce = false
     }
