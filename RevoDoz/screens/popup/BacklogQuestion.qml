@@ -29,8 +29,10 @@ Rectangle {
     // After an answer or a cancel.
     signal finished()
 
+    // Shown with its focus ring: the answer a keyboard user meets first.
     function focusSafeAnswer() {
-        onlyNewButton.forceActiveFocus()
+        onlyNewButton.forceActiveFocus(Qt.TabFocusReason)
+        onlyNewButton.focusReason = Qt.TabFocusReason
     }
 
     function answer(name) {

@@ -44,7 +44,12 @@ Dialog {
     }
     onQuestionChanged: root._follow()
     Component.onCompleted: root._follow()
-    onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
+    onOpened: {
+        cancelButton.forceActiveFocus(Qt.TabFocusReason)
+        // Opened again, the popup hands its last focus back for itself: the ring shows
+        // only for a keyboard's focus.
+        cancelButton.focusReason = Qt.TabFocusReason
+    }
 
     FocusReturn {
         popup: root

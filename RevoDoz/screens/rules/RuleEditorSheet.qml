@@ -352,7 +352,12 @@ Dialog {
         anchors.centerIn: parent
         width: 360
         padding: 20
-        onOpened: keepButton.forceActiveFocus(Qt.TabFocusReason)
+        onOpened: {
+            keepButton.forceActiveFocus(Qt.TabFocusReason);
+            // Opened again, the popup hands its last focus back for itself: the ring
+            // shows only for a keyboard's focus.
+            keepButton.focusReason = Qt.TabFocusReason;
+        }
 
         FocusReturn {
             popup: deleteQuestion

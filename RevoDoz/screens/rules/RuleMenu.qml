@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
+import Ziru.Screens
 
 // The commands of one rule: the row's More menu, and its context menu with the keys
 // that do the same while the list has focus.
@@ -48,6 +49,12 @@ ThemedMenu {
                 return i;
         }
         return -1;
+    }
+
+    // Closed by Escape or a choice, the menu gives the focus back (to the list), so the
+    // list's keys go on working.
+    FocusReturn {
+        popup: root
     }
 
     onIsFirstRuleChanged: root.placeMoveToTop()

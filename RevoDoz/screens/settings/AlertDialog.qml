@@ -41,7 +41,13 @@ Dialog {
     header: Item {}
     footer: Item {}
     onAboutToShow: root.answeredOnce = false
-    onOpened: (root.safeIsDefault ? rejectButton : acceptButton).forceActiveFocus(Qt.TabFocusReason)
+    onOpened: {
+        const button = root.safeIsDefault ? rejectButton : acceptButton;
+        button.forceActiveFocus(Qt.TabFocusReason);
+        // Opened again, the popup hands its last focus back for itself: the ring shows
+        // only for a keyboard's focus.
+        button.focusReason = Qt.TabFocusReason;
+    }
     onClosed: root.choose(false)
 
     FocusReturn {

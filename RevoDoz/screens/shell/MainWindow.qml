@@ -150,6 +150,10 @@ Window {
         id: primaryMenu
         objectName: "primaryMenu"
 
+        FocusReturn {
+            popup: primaryMenu
+        }
+
         MenuCommand { objectName: "menuReview"; text: qsTr("Review"); shortcut: "Ctrl+1"; onTriggered: root.showScreen("review") }
         MenuCommand { objectName: "menuRules"; text: qsTr("Rules"); shortcut: "Ctrl+2"; onTriggered: root.showScreen("rules") }
         MenuCommand { objectName: "menuHistory"; text: qsTr("History"); shortcut: "Ctrl+3"; onTriggered: root.showScreen("history") }

@@ -50,6 +50,8 @@ TestCase {
             window: "main",
             open: ctx => test.openFromSettings(ctx, "restoreRulesButton", "restoreDialog"),
             buttons: { "rejectButton": "kept", "acceptButton": "restored" },
+            // Has the focus as it opens.
+            focused: "rejectButton",
             returnAnswer: "kept",
             escapeAnswer: "kept",
             answer: ctx => Fixture.ruleNames().length === 1 && Fixture.ruleNames()[0] === "My own rule"
@@ -60,6 +62,8 @@ TestCase {
             window: "main",
             open: ctx => test.openFromSettings(ctx, "loginItemSwitch", "installLocationDialog", Qt.Key_Space),
             buttons: { "rejectButton": "off", "acceptButton": "on" },
+            // Has the focus as it opens.
+            focused: "rejectButton",
             returnAnswer: "off",
             escapeAnswer: "off",
             answer: ctx => Fixture.loginItemChanges().indexOf(true) >= 0 ? "on" : "off",
@@ -69,6 +73,8 @@ TestCase {
             window: "main",
             open: ctx => test.openFromSettings(ctx, "modeControl", "backlogAlert", Qt.Key_Right),
             buttons: { "onlyNewFilesButton": "onlyNewFiles", "tidyNowButton": "tidyNow", "backlogCancelButton": "askFirst" },
+            // Has the focus as it opens.
+            focused: "onlyNewFilesButton",
             returnAnswer: "onlyNewFiles",
             escapeAnswer: "askFirst",
             answer: ctx => test.backlogAnswer(ctx),
@@ -80,6 +86,8 @@ TestCase {
             window: "popup",
             open: ctx => test.openInPopup(ctx, "modeSwitch", Qt.Key_Right, "backlogCard"),
             buttons: { "tidyNowButton": "tidyNow", "onlyNewFilesButton": "onlyNewFiles" },
+            // Has the focus as it opens.
+            focused: "onlyNewFilesButton",
             returnAnswer: "onlyNewFiles",
             escapeAnswer: "askFirst",
             answer: ctx => test.backlogAnswer(ctx),
@@ -91,6 +99,8 @@ TestCase {
             window: "main",
             open: ctx => test.openTrashInReview(ctx),
             buttons: { "trashCancelButton": "cancelled", "trashConfirmButton": "trashed" },
+            // Has the focus as it opens.
+            focused: "trashCancelButton",
             returnAnswer: "cancelled",
             escapeAnswer: "cancelled",
             answer: ctx => test.trashAnswer(ctx),
@@ -100,6 +110,8 @@ TestCase {
             window: "popup",
             open: ctx => test.openInPopup(ctx, "firstButton", Qt.Key_Return, "centre"),
             buttons: { "cancelButton": "cancelled", "moveToTrashButton": "trashed" },
+            // Has the focus as it opens.
+            focused: "cancelButton",
             returnAnswer: "cancelled",
             escapeAnswer: "cancelled",
             answer: ctx => test.trashAnswer(ctx),
@@ -109,6 +121,8 @@ TestCase {
             window: "onboarding",
             open: ctx => test.openTrashInOnboarding(ctx),
             buttons: { "trashCancelButton": "cancelled", "trashConfirmButton": "trashed" },
+            // Has the focus as it opens.
+            focused: "trashCancelButton",
             returnAnswer: "cancelled",
             escapeAnswer: "cancelled",
             answer: ctx => test.trashAnswer(ctx),
@@ -118,6 +132,8 @@ TestCase {
             window: "main",
             open: ctx => test.openDeleteQuestion(ctx),
             buttons: { "keepButton": "kept", "confirmDeleteButton": "deleted" },
+            // Has the focus as it opens.
+            focused: "keepButton",
             returnAnswer: "kept",
             escapeAnswer: "kept",
             answer: ctx => Fixture.ruleNames().indexOf(ctx.ruleName) < 0 ? "deleted"
@@ -128,6 +144,8 @@ TestCase {
             window: "main",
             open: ctx => test.openRuleEditor(ctx),
             buttons: { "cancelButton": "discarded", "saveButton": "saved", "deleteButton": "asks" },
+            // Has the focus as it opens.
+            focused: "nameField",
             returnAnswer: "saved",
             escapeAnswer: "discarded",
             answer: ctx => ctx.screen.sheet.deleteQuestion.opened ? "asks"
@@ -139,6 +157,8 @@ TestCase {
             window: "optional",
             open: ctx => test.openOptionalSettings(ctx),
             buttons: { "notNowButton": "notNow", "saveButton": "saved" },
+            // Has the focus as it opens.
+            focused: "optionalSettingsContent",
             returnAnswer: "saved",
             escapeAnswer: "notNow",
             answer: ctx => ctx.window.visible ? "open"
@@ -149,6 +169,8 @@ TestCase {
             window: "main",
             open: ctx => test.openFolderRow(ctx),
             buttons: { "stopButton": "stopped" },
+            // Has the focus as it opens.
+            focused: "stopButton",
             returnAnswer: "stopped",
             escapeAnswer: "watched",
             answer: ctx => Fixture.app.preferences.watchedFolders.length < ctx.folders ? "stopped" : "watched",
@@ -177,6 +199,9 @@ TestCase {
         const question = test.questions[data.question]
         const ctx = test.make(question)
         question.open(ctx)
+        const focused = findChild(ctx.host, question.focused)
+        verify(focused !== null, "no " + question.focused)
+        tryVerify(() => focused.activeFocus, 2000, question.focused + " has the focus as it opens")
         if (data.button !== "") {
             const button = findChild(ctx.host, data.button)
             verify(button !== null, "no button " + data.button)
@@ -240,6 +265,26 @@ TestCase {
             const x = button.mapToItem(null, 0, 0).x
             verify(x > previous, name + " comes after the one before")
             previous = x
+        }
+    }
+
+    // The answer that has the focus shows it, also when the question is asked again (Qt's
+    // popup then hands its last focus back for itself, which draws no ring).
+    function test_theFocusedAnswerShowsItsRing_data() {
+        return ["restore default rules", "Trash question in Review", "rule deletion in the rule editor",
+                "backlog alert in Settings"].map(name => ({ tag: name, question: name }))
+    }
+
+    function test_theFocusedAnswerShowsItsRing(data) {
+        const question = test.questions[data.question]
+        const ctx = test.make(question)
+        for (let time = 1; time <= 2; ++time) {
+            question.open(ctx)
+            const focused = findChild(ctx.host, question.focused)
+            tryVerify(() => focused.activeFocus && focused.visualFocus, 2000, "showing " + time)
+            Fixture.keyClick(ctx.window, Qt.Key_Escape)
+            tryVerify(() => !ctx.popup.visible)
+            tryVerify(() => question.answer(ctx) === question.escapeAnswer)
         }
     }
 
