@@ -12,6 +12,7 @@ packages=(
   qt6-svg-dev libqt6svg6 fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   qcoro-qt6-dev libicu-dev libbenchmark-dev libgl-dev
   dbus dbus-x11 xvfb xauth attr desktop-file-utils libglib2.0-bin
+  libgl1-mesa-dri libglx-mesa0
   adwaita-icon-theme
 )
 

@@ -78,11 +78,14 @@ Control {
                 focusPolicy: Qt.NoFocus
                 onClicked: root.activated(segment.modelData.value)
 
+                // The selected segment: a raised thumb whose outline stands out from the track,
+                // in dark as in light.
                 background: Rectangle {
+                    objectName: "thumb"
                     radius: 8
                     color: Theme.raised
-                    border.width: 0.5
-                    border.color: Theme.hairline
+                    border.width: 1
+                    border.color: Theme.hairlineStrong
                     opacity: segment.selected ? 1 : 0
 
                     MotionBehavior on opacity {}

@@ -211,26 +211,17 @@ Dialog {
                     RowLabel { text: qsTr("Only if"); anchors.verticalCenter: parent.verticalCenter }
                     Row {
                         spacing: 8
-                        CheckBox {
+                        LabelledCheckbox {
                             id: olderThan
                             objectName: "olderThanBox"
                             anchors.verticalCenter: parent.verticalCenter
                             checked: root.editor.usesAge
                             enabled: !root.editor.isTrash
                             text: qsTr("older than")
-                            contentItem: PlainText {
-                                leftPadding: olderThan.indicator.width + 6
-                                text: olderThan.text
-                                verticalAlignment: Text.AlignVCenter
-                                opacity: olderThan.enabled ? 1 : 0.4
-                            }
                             onToggled: {
                                 root.editor.usesAge = olderThan.checked;
                                 olderThan.checked = Qt.binding(() => root.editor.usesAge);
                             }
-                            Accessible.name: olderThan.text
-                            Accessible.onPressAction: if (olderThan.enabled) root.editor.usesAge = !root.editor.usesAge
-                            Accessible.onToggleAction: if (olderThan.enabled) root.editor.usesAge = !root.editor.usesAge
                         }
                         TextField {
                             id: ageField

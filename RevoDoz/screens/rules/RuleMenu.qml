@@ -67,19 +67,17 @@ ThemedMenu {
         onTriggered: root.moveToTopRequested()
     }
 
-    function titled(title, keys) {
-        return root.showsShortcuts && keys.length > 0 ? title + "\t" + keys : title;
-    }
-
     PlainMenuItem {
         objectName: "editItem"
-        text: root.titled(qsTr("Edit…"), qsTr("Return"))
+        text: qsTr("Edit…")
+        shortcut: root.showsShortcuts ? qsTr("Return") : ""
         enabled: !root.needsNewerVersion
         onTriggered: root.editRequested()
     }
     PlainMenuItem {
         objectName: "duplicateItem"
-        text: root.titled(qsTr("Duplicate"), qsTr("Ctrl+D"))
+        text: qsTr("Duplicate")
+        shortcut: root.showsShortcuts ? qsTr("Ctrl+D") : ""
         enabled: !root.needsNewerVersion
         onTriggered: root.duplicateRequested()
     }
@@ -93,21 +91,25 @@ ThemedMenu {
     // The order decides which rule wins: one place at a time, without dragging.
     PlainMenuItem {
         objectName: "moveUpItem"
-        text: root.titled(qsTr("Move Up"), qsTr("Alt+Up"))
+        text: qsTr("Move Up")
+        shortcut: root.showsShortcuts ? qsTr("Alt+Up") : ""
         enabled: root.canMoveUp
         onTriggered: root.moveRequested(-1)
     }
     PlainMenuItem {
         id: moveDown
         objectName: "moveDownItem"
-        text: root.titled(qsTr("Move Down"), qsTr("Alt+Down"))
+        text: qsTr("Move Down")
+        shortcut: root.showsShortcuts ? qsTr("Alt+Down") : ""
         enabled: root.canMoveDown
         onTriggered: root.moveRequested(1)
     }
     MenuSeparator {}
     PlainMenuItem {
         objectName: "deleteItem"
-        text: root.titled(qsTr("Delete Rule"), qsTr("Delete"))
+        text: qsTr("Delete Rule")
+        shortcut: root.showsShortcuts ? qsTr("Delete") : ""
+        destructive: true
         onTriggered: root.deleteRequested()
     }
 }

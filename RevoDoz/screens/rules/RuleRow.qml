@@ -83,7 +83,7 @@ Item {
         }
     }
 
-    Rectangle {
+    HairlineRule {
         objectName: "divider"
         visible: root.position === RuleRowPosition.RowPosition.first || root.position === RuleRowPosition.RowPosition.middle
         anchors.bottom: parent.bottom
@@ -91,9 +91,6 @@ Item {
         anchors.leftMargin: 78
         anchors.right: parent.right
         anchors.rightMargin: 12
-        height: 0.5
-        color: Theme.hairline
-        Accessible.ignored: true
     }
 
     MouseArea {

@@ -54,11 +54,10 @@ SpinBox {
         border.width: 0.5
         border.color: Theme.hairlineStrong
 
-        Rectangle {
+        HairlineRule {
             anchors.centerIn: parent
-            width: 0.5
+            vertical: true
             height: parent.height - 8
-            color: Theme.hairline
         }
         FocusRing {
             target: parent

@@ -58,6 +58,7 @@ Window {
         popover: root.app.popover
         automatic: root.app.automatic
         suggestions: root.app.suggestions
+        health: root.app.health
         onQuitRequested: root.quitRequested()
         onAnnouncement: message => Announcer.announce(message)
     }

@@ -35,6 +35,7 @@ Item {
 
         function cleanup() {
             Motion.reduce = false;
+            Theme.dark = false;
         }
 
         function make(properties) {
@@ -156,6 +157,23 @@ Item {
             compare(list.map(s => s.Accessible.checked), [false, true, false]);
             list[2].Accessible.pressAction();
             compare(control.selection, "dark");
+        }
+
+        function test_selectedSegmentIsOutlined_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }];
+        }
+
+        function test_selectedSegmentIsOutlined(data) {
+            // The raised thumb alone hardly shows on the track (in dark not at all): its
+            // outline carries the selection, in whole pixels.
+            Motion.reduce = true;
+            Theme.dark = data.dark;
+            const control = make({});
+            const list = segments(control);
+            compare(list.map(s => s.background.opacity), [0, 1, 0]);
+            const thumb = list[1].background;
+            compare(thumb.border.color, Theme.hairlineStrong);
+            verify(thumb.border.width >= 1);
         }
     }
 }

@@ -23,6 +23,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -193,9 +194,12 @@ public:
         lines.append(u"settings opened %1"_s.arg(m_machine->fakes.systemSettings->opened.join(u',')));
         lines.append(u"update checks %1"_s.arg(m_machine->fakes.updater->checks));
         lines.append(u"login %1"_s.arg(m_machine->fakes.loginItems->setEnabledCalls.size()));
-        // Each instance has a home of its own.
-        for (QString &line : lines)
+        // Each instance has a home of its own, and its own moment of a tidy.
+        static const QRegularExpression clock(u"\\b\\d{1,2}:\\d{2}(:\\d{2})?(\\s?[AP]M)?"_s);
+        for (QString &line : lines) {
             line.replace(m_machine->home(), u"~"_s);
+            line.replace(clock, u"<time>"_s);
+        }
         return lines;
     }
 

@@ -314,7 +314,16 @@ TestCase {
         compare(findChild(view, "heroNumber").text, "All tidy.")
         compare(findChild(view, "heroSentence").text, "Nothing is waiting.")
         compare(findChild(view, "status").text, "No access")
-        banner.triggered()
+        // The button says what it does: the blocked folders show in the file manager.
+        compare(banner.actionTitle, "Show in File Manager")
+        let action = null
+        for (let i = 0; i < banner.children.length; ++i) {
+            if (banner.children[i].text === "Show in File Manager")
+                action = banner.children[i]
+        }
+        verify(action !== null && action.visible)
+        compare(action.Accessible.name, "Show in File Manager")
+        mouseClick(action)
         compare(Fixture.openedSettings, ["filesAndFolders"])
     }
 

@@ -237,7 +237,7 @@ public:
         return path;
     }
     // Where the screenshot run puts its pictures.
-    Q_INVOKABLE QString shotsDir() const { return qEnvironmentVariable("ZIRU_SHOTS_DIR", QStringLiteral(".")); }
+    Q_INVOKABLE QString shotsDir() const { return qEnvironmentVariable("ZIRU_SCREENSHOTS", QStringLiteral(".")); }
     Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
     Q_INVOKABLE QString contents(const QString &path) const { return QString::fromUtf8(AppFixtures::contents(path)); }
     // Every file under the folder, as paths relative to it, sorted.

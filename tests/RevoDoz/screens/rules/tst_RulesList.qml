@@ -110,6 +110,8 @@ TestCase {
         compare(row.roundsTop, data.top);
         compare(row.roundsBottom, data.bottom);
         compare(findChild(row, "divider").visible, data.divider);
+        // One whole device pixel: half of one is not drawn by the hardware renderer.
+        compare(findChild(row, "divider").height * Screen.devicePixelRatio, 1);
     }
 
     function test_aSingleShownRowIsRoundAllRound() {
@@ -280,9 +282,11 @@ TestCase {
             compare(findChild(menu, "toggleItem").text, data.toggle);
             verify(findChild(menu, "deleteItem").enabled);
         }
-        // Only the context menu names the keys.
-        compare(findChild(findChild(row, "contextMenu"), "duplicateItem").text, "Duplicate\tCtrl+D");
-        compare(findChild(findChild(row, "moreMenu"), "duplicateItem").text, "Duplicate");
+        // Only the context menu names the keys, beside the title, not in it.
+        compare(findChild(findChild(row, "contextMenu"), "duplicateItem").text, "Duplicate");
+        compare(findChild(findChild(row, "contextMenu"), "duplicateItem").shortcut, "Ctrl+D");
+        compare(findChild(findChild(row, "moreMenu"), "duplicateItem").shortcut, "");
+        verify(findChild(findChild(row, "contextMenu"), "deleteItem").destructive);
     }
 
     function test_moveToTopIsOfferedWhileFiltering() {
@@ -294,8 +298,7 @@ TestCase {
                 ["Edit…", "Duplicate", "Turn On", "", "Move Up", "Move Down", "Move to Top", "", "Delete Rule"]);
         screen.filterField.text = "Screenshots";
         compare(findChild(rowFor(screen, "Screenshots"), "contextMenu").titles(),
-                ["Edit…\tReturn", "Duplicate\tCtrl+D", "Turn Off", "", "Move Up\tAlt+Up", "Move Down\tAlt+Down", "",
-                 "Delete Rule\tDelete"]);
+                ["Edit…", "Duplicate", "Turn Off", "", "Move Up", "Move Down", "", "Delete Rule"]);
     }
 
     function test_menuItemsCallTheBook() {

@@ -6,7 +6,7 @@ import Ziru.Testing
 
 // Not a test: renders the Review screen's phases, notices, toast, Trash question and
 // cards into PNGs, light and dark, for a person to look at. Run by
-// scripts/review-screenshots.sh, which names the folder in ZIRU_SHOTS_DIR.
+// scripts/screenshots.sh, which names the folder in ZIRU_SCREENSHOTS.
 Rectangle {
     id: canvas
     width: 1000
