@@ -77,15 +77,7 @@ TestCase {
         picture(window, "shell-" + data.tag + "-menu")
         window.primaryMenu.close()
 
-        // A rule's menu with its moves, and the About window.
-        Fixture.setRuleCount(3)
-        Fixture.app.sidebar.showScreen("rules")
-        wait(50)
-        const list = window.screenLoader.item.list
-        list.forceLayout()
-        list.itemAtIndex(1).row.openContextMenu(24, 28)
-        wait(300)
-        picture(window, "shell-" + data.tag + "-rule-menu")
+        // The About window.
         window.showAbout()
         tryVerify(() => window.aboutWindow.visible)
         wait(100)
