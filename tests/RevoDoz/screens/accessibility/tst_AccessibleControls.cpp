@@ -406,6 +406,21 @@ QHash<QString, Scene> scenes()
                  qWarning() << "the popup did not become active";
          }}},
         {u"optional settings"_s, {u"settings/OptionalSettingsWindow.qml"_s, waiting, {}}},
+        // The Trash question as the popup's card, and in the Review screen's dialog.
+        {u"popup Trash card"_s, {u"shell/PopupWindow.qml"_s, waiting, [](QQuickWindow &window, AppModel &app) {
+             window.requestActivate();
+             if (!QTest::qWaitForWindowActive(&window))
+                 qWarning() << "the popup did not become active";
+             app.review()->askToTrashGroup(app.review()->groups().first().id);
+         }}},
+        {u"review Trash question"_s, {u"shell/MainWindow.qml"_s, waiting, [](QQuickWindow &, AppModel &app) {
+             showScreen(app, Screen::review);
+             QTest::qWait(50);
+             app.review()->askToTrashGroup(app.review()->groups().first().id);
+         }, u"completed"_s, true, [](QQuickWindow &window) -> QObject * {
+             QQuickItem *screen = window.property("screenLoader").value<QQuickItem *>()->property("item").value<QQuickItem *>();
+             return screen ? screen->findChild<QObject *>(u"trashQuestion"_s) : nullptr;
+         }}},
         {u"primary menu"_s, {u"shell/MainWindow.qml"_s, {}, [](QQuickWindow &window, AppModel &) {
              QMetaObject::invokeMethod(window.property("primaryMenu").value<QObject *>(), "open");
          }, u"completed"_s, true, [](QQuickWindow &window) { return window.property("primaryMenu").value<QObject *>(); }}},
