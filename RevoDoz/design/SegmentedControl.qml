@@ -91,7 +91,17 @@ Control {
                     MotionBehavior on opacity {}
                 }
 
+                // Speaks for the segment to assistive technology: Qt 6.4 reads every button as
+                // a push button whatever its Accessible.role, and this is one of a choice.
                 contentItem: Item {
+                    objectName: "segmentChoice"
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: segment.modelData.title
+                    Accessible.checkable: true
+                    Accessible.checked: segment.selected
+                    Accessible.onPressAction: if (segment.enabled) segment.clicked()
+                    Accessible.onToggleAction: if (segment.enabled) segment.clicked()
+
                     Row {
                         id: content
                         anchors.centerIn: parent
@@ -116,12 +126,8 @@ Control {
                     }
                 }
 
-                Accessible.role: Accessible.RadioButton
-                Accessible.name: segment.modelData.title
-                Accessible.checkable: true
-                Accessible.checked: segment.selected
-                Accessible.onPressAction: if (segment.enabled) segment.clicked()
-                Accessible.onToggleAction: if (segment.enabled) segment.clicked()
+                objectName: "segment"
+                Accessible.ignored: true
             }
         }
     }

@@ -57,6 +57,17 @@ FocusScope {
         root.popover.dismissBacklogQuestion()
     }
 
+    // Escape's first meaning: cancels the card in the centre. False when none is shown.
+    function cancelCard() {
+        if (root.centreKind === "confirmation")
+            root.popover.cancelConfirmation()
+        else if (root.centreKind === "backlog")
+            backlogCard.cancel()
+        else
+            return false
+        return true
+    }
+
     function focusDefault() {
         if (root.centreKind === "confirmation")
             confirmationCard.focusCancel()
@@ -72,16 +83,57 @@ FocusScope {
     implicitHeight: column.implicitHeight + 32
     focus: true
 
+    // The control that had the focus before a question took the centre: the focus goes
+    // back to it once the question is gone, while it is still shown.
+    property Item focusBeforeQuestion: null
+    // The last control of the view outside the cards that had the focus.
+    property Item focusOutsideQuestion: null
+    property bool asked: false
+
+    // Whether the item is one of the view's own, outside the question cards.
+    function outsideQuestion(item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === confirmationCard || at === backlogCard)
+                return false
+            if (at === root)
+                return item !== root
+        }
+        return false
+    }
+
+    function returnFocus() {
+        const previous = root.focusBeforeQuestion
+        root.focusBeforeQuestion = null
+        if (previous && previous.visible && previous.enabled)
+            previous.forceActiveFocus(Qt.TabFocusReason)
+        else
+            root.focusDefault()
+    }
+
+    Window.onActiveFocusItemChanged: {
+        const item = Window.activeFocusItem
+        if (root.outsideQuestion(item))
+            root.focusOutsideQuestion = item
+    }
+
     onCentreKindChanged: {
         if (!Motion.reduce)
             fade.restart()
-        // Buttons that appear while the popup is open take the focus nobody else holds.
-        if (root.activeFocus && !modeSwitch.activeFocus && !footer.activeFocus && !strip.activeFocus
-                && !banner.activeFocus)
+        if (root.centreKind === "confirmation" || root.centreKind === "backlog") {
+            // The question's safe answer takes the focus.
+            if (!root.asked)
+                root.focusBeforeQuestion = root.focusOutsideQuestion
+            root.asked = true
             Qt.callLater(root.focusDefault)
+        } else if (root.asked) {
+            root.asked = false
+            Qt.callLater(root.returnFocus)
+        } else if (root.activeFocus && !modeSwitch.activeFocus && !footer.activeFocus && !strip.activeFocus
+                   && !banner.activeFocus) {
+            // Buttons that appear while the popup is open take the focus nobody else holds.
+            Qt.callLater(root.focusDefault)
+        }
     }
-    onHasConfirmationChanged: Qt.callLater(root.focusDefault)
-    onHasBacklogQuestionChanged: Qt.callLater(root.focusDefault)
 
     Connections {
         target: root.popover

@@ -49,7 +49,7 @@ Item {
             const list = [];
             const row = control.contentItem;
             for (let i = 0; i < row.children.length; ++i) {
-                if (row.children[i].Accessible.role === Accessible.RadioButton)
+                if (row.children[i].objectName === "segment")
                     list.push(row.children[i]);
             }
             return list;
@@ -150,7 +150,9 @@ Item {
             const control = make({});
             compare(control.Accessible.role, Accessible.Grouping);
             compare(control.Accessible.name, "Appearance");
-            const list = segments(control);
+            // Each segment speaks through its content: one of a choice, checked when chosen.
+            const list = segments(control).map(s => s.contentItem);
+            compare(list.map(s => s.Accessible.role), [Accessible.RadioButton, Accessible.RadioButton, Accessible.RadioButton]);
             compare(list.map(s => s.Accessible.name), ["System", "Light", "Dark"]);
             compare(list.map(s => s.Accessible.checked), [false, true, false]);
             list[2].Accessible.pressAction();

@@ -294,9 +294,12 @@ TestCase {
         tryVerify(() => shown(view, "confirmationTitle"))
         compare(button(view, "confirmationTitle").text, "Move 4 files to the Trash?")
         tryVerify(() => button(view, "cancelButton").activeFocus)
+        // Return presses the focused Cancel: it confirms nothing.
         keyClick(Qt.Key_Return)
-        verify(Fixture.hasConfirmation(), "Return confirms nothing")
+        verify(!Fixture.hasConfirmation())
         compare(Fixture.tidyCalls, 0)
+        Fixture.popover.performPrimary()
+        tryVerify(() => shown(view, "confirmationTitle"))
         button(view, "moveToTrashButton").clicked()
         tryCompare(Fixture, "tidyCalls", 1)
         verify(!Fixture.hasConfirmation())
