@@ -381,6 +381,7 @@ private slots:
         QTest::addRow("unreadable, set aside") << StoreLoadIssue::unreadable(QStringLiteral("/x.json")) << false;
         QTest::addRow("newer version") << StoreLoadIssue::newerVersion(3) << true;
         QTest::addRow("unreadable, left in place") << StoreLoadIssue::unreadableLeftInPlace() << true;
+        QTest::addRow("in use by another instance") << StoreLoadIssue::inUse() << true;
     }
 
     void blocksWriting()
@@ -407,6 +408,13 @@ private slots:
         QTest::addRow("hour 24") << QStringLiteral("2026-11-05T24:00:00Z") << OptionalDate();
         QTest::addRow("a space for the T") << QStringLiteral("2026-11-05 14:03:22Z") << OptionalDate();
         QTest::addRow("other digits") << QStringLiteral("٢٠٢٦-11-05T14:03:22Z") << OptionalDate();
+        // "$" alone would take a final line feed for the end.
+        QTest::addRow("a final line feed") << QStringLiteral("2026-11-05T14:03:22Z\n") << OptionalDate();
+        QTest::addRow("a line feed first") << QStringLiteral("\n2026-11-05T14:03:22Z") << OptionalDate();
+        QTest::addRow("a lone surrogate after the Z")
+            << QStringLiteral("2026-11-05T14:03:22Z") + QChar(0xD800) << OptionalDate();
+        QTest::addRow("a lone surrogate for the T")
+            << QStringLiteral("2026-11-05") + QChar(0xDC00) + QStringLiteral("14:03:22Z") << OptionalDate();
     }
 
     void dateReading()

@@ -57,7 +57,7 @@ struct Fixture
     RecoveryReport recover(std::unique_ptr<HistoryStore> &store) const
     {
         store = std::make_unique<HistoryStore>(locations(), now());
-        return TidyRecovery::run(*store, data, now());
+        return TidyRecovery::run(*store, locations(), now());
     }
 
     [[nodiscard]] static QDateTime now()
