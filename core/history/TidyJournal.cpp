@@ -510,12 +510,15 @@ void TidyJournal::note(const JournalMove &planned, qsizetype move, const History
 
 void TidyJournal::finish()
 {
-    // Removed while still locked, so no other process takes the journal meanwhile.
-    remove(m_planFile, m_changes);
+    // The plan goes while the log is still locked, so no other process takes the
+    // journal meanwhile; the log, a leftover from then on, once it is closed.
+    if (::unlink(FileMoves::nativePath(m_planFile).constData()) == 0)
+        noteIn(m_changes, m_planFile);
     if (m_log >= 0) {
         ::close(m_log);
         m_log = -1;
     }
+    remove(m_planFile, m_changes);
 }
 
 std::optional<TidyJournal::FileKind> TidyJournal::fileKind(const QString &name)
