@@ -305,35 +305,43 @@ private slots:
             {QStringLiteral("texts"), QJsonArray{text, text}},
         };
 
+        const auto write = [&text](StoreJson::IndentedWriter &writer) {
+            writer.beginObject();
+            writer.key(QLatin1String("big"));
+            writer.beginArray();
+            writer.value(std::numeric_limits<qint64>::min());
+            writer.value(std::numeric_limits<qint64>::max());
+            writer.value(0);
+            writer.endArray();
+            writer.key(QLatin1String("emptyArray"));
+            writer.beginArray();
+            writer.endArray();
+            writer.key(QLatin1String("emptyObject"));
+            writer.beginObject();
+            writer.endObject();
+            writer.key(QLatin1String("nested"));
+            writer.beginObject();
+            writer.key(QLatin1String("count"));
+            writer.value(-5);
+            writer.key(QLatin1String("text"));
+            writer.value(text);
+            writer.endObject();
+            writer.key(QLatin1String("texts"));
+            writer.beginArray();
+            writer.value(text);
+            writer.value(text);
+            writer.endArray();
+            writer.endObject();
+        };
         StoreJson::IndentedWriter writer;
-        writer.beginObject();
-        writer.key(QLatin1String("big"));
-        writer.beginArray();
-        writer.value(std::numeric_limits<qint64>::min());
-        writer.value(std::numeric_limits<qint64>::max());
-        writer.value(0);
-        writer.endArray();
-        writer.key(QLatin1String("emptyArray"));
-        writer.beginArray();
-        writer.endArray();
-        writer.key(QLatin1String("emptyObject"));
-        writer.beginObject();
-        writer.endObject();
-        writer.key(QLatin1String("nested"));
-        writer.beginObject();
-        writer.key(QLatin1String("count"));
-        writer.value(-5);
-        writer.key(QLatin1String("text"));
-        writer.value(text);
-        writer.endObject();
-        writer.key(QLatin1String("texts"));
-        writer.beginArray();
-        writer.value(text);
-        writer.value(text);
-        writer.endArray();
-        writer.endObject();
-
+        write(writer);
         QCOMPARE(writer.take(), StoreJson::encode(object));
+        // Compact: as QJsonDocument's compact form, a line of its own.
+        StoreJson::IndentedWriter compact(StoreJson::Layout::compact);
+        write(compact);
+        write(compact);
+        const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+        QCOMPARE(compact.take(), line + line);
     }
 
     // A document many times larger than the pieces the writer hands over arrives

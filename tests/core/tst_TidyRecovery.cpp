@@ -192,6 +192,39 @@ private slots:
         QVERIFY(!read->records.contains(2));
     }
 
+    // The log holds what the plan does not say: a file moved to its planned place is
+    // its index and outcome alone.
+    void outcomesAreNotedShort()
+    {
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "a"), f.add(u"b.pdf"_s, "b")};
+        std::shared_ptr<TidyJournal> journal = f.begin(moves);
+        QVERIFY(journal);
+        const HistoryRecord planned{.from = moves[0].source, .to = moves[0].destination,
+                                    .identity = moves[0].sourceIdentity, .outcome = RecordOutcome::moved()};
+        const QString renamed = f.documents + u"/PDF/b 2.pdf"_s;
+        const HistoryRecord copied{.from = moves[1].source, .to = renamed,
+                                   .identity = FileIdentity{.fileID = 7, .size = 1}, .outcome = RecordOutcome::moved()};
+        journal->recorded(0, planned);
+        journal->recorded(1, copied);
+        for (qsizetype i = 2; i < TidyJournal::batchSize; ++i)
+            journal->recorded(i, planned); // no such move: not noted
+        const QString plan = TidyJournal::planFiles(f.data).first();
+        journal.reset();
+
+        const QList<QByteArray> lines = readFile(plan.chopped(5) + u".log"_s).split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QByteArray(R"({"index":0,"outcome":"moved"})"));
+        QCOMPARE(lines[1], R"({"identity":{"fileID":7,"size":1},"index":1,"outcome":"moved","to":")"
+                               + renamed.toUtf8() + R"("})");
+        QCOMPARE(lines[2], QByteArray());
+        const std::optional<JournalContents> read = TidyJournal::read(plan);
+        QVERIFY(read);
+        QCOMPARE(read->records, (QHash<qsizetype, HistoryRecord>{{0, planned}, {1, copied}}));
+        // The plan itself is one compact line.
+        QCOMPARE(readFile(plan).count('\n'), 1);
+    }
+
     void finishedTidyLeavesNoJournal()
     {
         Fixture f;
