@@ -97,8 +97,11 @@ void writePlan(StoreJson::IndentedWriter &writer, const JournalPlan &plan)
     writer.beginArray();
     for (const JournalMove &move : plan.moves) {
         writer.beginObject();
-        writer.key(key("action"));
-        writer.value(toString(move.action));
+        // A move is what a missing action reads as.
+        if (move.action != RuleAction::move) {
+            writer.key(key("action"));
+            writer.value(toString(move.action));
+        }
         writer.key(key("from"));
         writer.value(move.from);
         if (move.identity) {
