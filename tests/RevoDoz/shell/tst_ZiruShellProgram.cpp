@@ -344,6 +344,9 @@ void tst_ZiruShellProgram::notificationButtonsAfterTheServerStartedLateOrRestart
     // From the server, Undo puts the file back.
     server->invoke(first, QStringLiteral("undo"));
     QTRY_VERIFY_WITH_TIMEOUT(isLoose(QStringLiteral("Invoice.pdf")), startTimeout);
+    // The undo's own notice, without buttons, reaches this server before it goes; else the
+    // next server would take it for the next tidy's.
+    QTRY_VERIFY_WITH_TIMEOUT(server->calls.size() >= 2 && server->calls.constLast().actions.isEmpty(), startTimeout);
 
     // The server restarts: a new name owner, with ids of its own.
     server.reset();
