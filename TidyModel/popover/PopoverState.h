@@ -19,12 +19,14 @@
 #include <QUuid>
 #include <QVariant>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace PopoverEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class HeadlineKind { count, allTidy, looking, paused, setup };
 Q_ENUM_NS(HeadlineKind)
@@ -42,6 +44,7 @@ Q_ENUM_NS(StripKind)
 struct PopoverUndone
 {
     Q_GADGET
+    QML_VALUE_TYPE(popoverUndone)
     Q_PROPERTY(QString id READ idText CONSTANT)
     Q_PROPERTY(int restored MEMBER restored CONSTANT)
     Q_PROPERTY(int notRestored MEMBER notRestored CONSTANT)
@@ -60,6 +63,7 @@ public:
 struct PopoverKeptNotice
 {
     Q_GADGET
+    QML_VALUE_TYPE(popoverKeptNotice)
     Q_PROPERTY(QString id READ idText CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
 
@@ -76,6 +80,7 @@ public:
 struct PopoverHeadline
 {
     Q_GADGET
+    QML_VALUE_TYPE(popoverHeadline)
     Q_PROPERTY(QString kind READ kindName CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
 
@@ -100,6 +105,7 @@ public:
 struct PopoverChip
 {
     Q_GADGET
+    QML_VALUE_TYPE(popoverChip)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(qint64 count MEMBER count CONSTANT)
     Q_PROPERTY(QString category READ categoryName CONSTANT)
@@ -125,6 +131,7 @@ public:
 struct PopoverPrimary
 {
     Q_GADGET
+    QML_VALUE_TYPE(popoverPrimary)
     Q_PROPERTY(QString kind READ kindName CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
     Q_PROPERTY(bool now MEMBER now CONSTANT)
@@ -152,6 +159,7 @@ public:
 struct PopoverLastTidy
 {
     Q_GADGET
+    QML_VALUE_TYPE(popoverLastTidy)
     Q_PROPERTY(int moved MEMBER moved CONSTANT)
     Q_PROPERTY(QString kind READ kindName CONSTANT)
     Q_PROPERTY(QDateTime date MEMBER date CONSTANT)
@@ -187,6 +195,7 @@ public:
 struct PopoverStrip
 {
     Q_GADGET
+    QML_VALUE_TYPE(popoverStrip)
     Q_PROPERTY(QString kind READ kindName CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
     Q_PROPERTY(int notRestored MEMBER notRestored CONSTANT)
@@ -221,6 +230,7 @@ public:
 struct PopoverState
 {
     Q_GADGET
+    QML_VALUE_TYPE(popoverState)
     Q_PROPERTY(QString status READ statusName CONSTANT)
     Q_PROPERTY(QStringList blockedFolders READ blockedFolders CONSTANT)
     Q_PROPERTY(PopoverHeadline headline MEMBER headline CONSTANT)

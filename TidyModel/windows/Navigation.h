@@ -12,6 +12,7 @@
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace NavigationEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class Screen { review, rules, history, settings };
 Q_ENUM_NS(Screen)

@@ -17,6 +17,7 @@
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace SidebarFooterEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class StatusKind {
     blocked,  // the system denies access to `folders`
@@ -39,6 +40,7 @@ class ReviewModel;
 struct SidebarFooterState
 {
     Q_GADGET
+    QML_VALUE_TYPE(sidebarFooterState)
     Q_PROPERTY(QString status READ statusName CONSTANT)
     Q_PROPERTY(QStringList blockedFolders READ blockedFolders CONSTANT)
     Q_PROPERTY(QString mode READ modeName CONSTANT)

@@ -17,6 +17,7 @@ class RuleBook;
 struct SidebarFolder
 {
     Q_GADGET
+    QML_VALUE_TYPE(sidebarFolder)
     Q_PROPERTY(QString key MEMBER key CONSTANT)
     Q_PROPERTY(QString path MEMBER path CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)

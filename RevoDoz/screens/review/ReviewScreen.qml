@@ -24,7 +24,7 @@ FocusScope {
     // Whether the desktop shows our panel icon: the first-run tip says where we live.
     property bool trayAvailable: true
 
-    readonly property string phaseKind: root.review.phase.kind
+    readonly property int phaseKind: root.review.phase.kind
     readonly property var undoTarget: root.history.undoTarget
     // Nothing undoable disables Undo Last Ziru, also while an undo runs.
     readonly property bool canUndoLatest: root.undoTarget !== undefined && root.undoTarget !== null
@@ -154,11 +154,11 @@ FocusScope {
 
         readonly property Item item: {
             switch (root.phaseKind) {
-            case "blocked": return blockedState
-            case "allTidy": return allTidyState
-            case "folderClear": return folderClearState
-            case "files":
-            case "noMatches": return listState
+            case ReviewDisplayEnums.PhaseKind.blocked: return blockedState
+            case ReviewDisplayEnums.PhaseKind.allTidy: return allTidyState
+            case ReviewDisplayEnums.PhaseKind.folderClear: return folderClearState
+            case ReviewDisplayEnums.PhaseKind.files:
+            case ReviewDisplayEnums.PhaseKind.noMatches: return listState
             default: return loadingState
             }
         }
@@ -167,7 +167,7 @@ FocusScope {
             if (Motion.reduce || content.item === listState)
                 return
             appear.target = content.item
-            appear.scaling = root.phaseKind === "allTidy"
+            appear.scaling = root.phaseKind === ReviewDisplayEnums.PhaseKind.allTidy
             appear.restart()
         }
 
@@ -267,7 +267,7 @@ FocusScope {
         ReviewActionBar {
             id: bar
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.phaseKind === "files"
+            visible: root.phaseKind === ReviewDisplayEnums.PhaseKind.files
             review: root.review
         }
     }
