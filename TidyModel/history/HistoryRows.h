@@ -29,6 +29,13 @@ Q_ENUM_NS(UndoOfferKind)
 
 } // namespace HistoryRowEnums
 
+// QML names core's history enumerations as C++ does: HistoryEnums.HistoryKind.automatic.
+namespace HistoryEnumsForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(HistoryEnums)
+QML_NAMED_ELEMENT(HistoryEnums)
+} // namespace HistoryEnumsForeign
+
 // What a History row offers to undo; the same cases and counts as UndoAvailability.
 struct UndoOffer
 {

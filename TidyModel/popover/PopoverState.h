@@ -81,7 +81,7 @@ struct PopoverHeadline
 {
     Q_GADGET
     QML_VALUE_TYPE(popoverHeadline)
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(PopoverEnums::HeadlineKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
 
 public:
@@ -95,8 +95,6 @@ public:
     [[nodiscard]] static PopoverHeadline looking() { return {Kind::looking, 0}; }
     [[nodiscard]] static PopoverHeadline paused() { return {Kind::paused, 0}; }
     [[nodiscard]] static PopoverHeadline setup() { return {Kind::setup, 0}; }
-
-    [[nodiscard]] QString kindName() const { return toString(kind); }
 
     friend bool operator==(const PopoverHeadline &, const PopoverHeadline &) = default;
 };
@@ -132,7 +130,7 @@ struct PopoverPrimary
 {
     Q_GADGET
     QML_VALUE_TYPE(popoverPrimary)
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(PopoverEnums::PrimaryKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
     Q_PROPERTY(bool now MEMBER now CONSTANT)
 
@@ -147,8 +145,6 @@ public:
     [[nodiscard]] static PopoverPrimary resumeWatching() { return {Kind::resumeWatching, 0, false}; }
     [[nodiscard]] static PopoverPrimary finishSetup() { return {Kind::finishSetup, 0, false}; }
 
-    [[nodiscard]] QString kindName() const { return toString(kind); }
-
     friend bool operator==(const PopoverPrimary &, const PopoverPrimary &) = default;
 };
 
@@ -161,11 +157,11 @@ struct PopoverLastTidy
     Q_GADGET
     QML_VALUE_TYPE(popoverLastTidy)
     Q_PROPERTY(int moved MEMBER moved CONSTANT)
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(HistoryEnums::HistoryKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(QDateTime date MEMBER date CONSTANT)
     Q_PROPERTY(int folders MEMBER folders CONSTANT)
-    // "all", "some" or "none", with the counts of the availability.
-    Q_PROPERTY(QString availability READ availabilityName CONSTANT)
+    Q_PROPERTY(bool canUndo READ canUndo CONSTANT)
+    // The counts of the availability.
     Q_PROPERTY(int availableCount READ availableCount CONSTANT)
     Q_PROPERTY(int availableOf READ availableOf CONSTANT)
 
@@ -181,8 +177,6 @@ public:
     [[nodiscard]] static std::optional<PopoverLastTidy> of(const std::optional<UndoTarget> &target,
                                                            const QList<HistoryEntry> &entries);
 
-    [[nodiscard]] QString kindName() const { return toString(kind); }
-    [[nodiscard]] QString availabilityName() const;
     [[nodiscard]] int availableCount() const { return availability.count; }
     [[nodiscard]] int availableOf() const { return availability.of; }
     // Something of it can still be put back.
@@ -196,7 +190,7 @@ struct PopoverStrip
 {
     Q_GADGET
     QML_VALUE_TYPE(popoverStrip)
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(PopoverEnums::StripKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
     Q_PROPERTY(int notRestored MEMBER notRestored CONSTANT)
     Q_PROPERTY(PopoverLastTidy last MEMBER last CONSTANT)
@@ -220,8 +214,6 @@ public:
         return {.kind = Kind::lastTidy, .last = tidy};
     }
 
-    [[nodiscard]] QString kindName() const { return toString(kind); }
-
     friend bool operator==(const PopoverStrip &, const PopoverStrip &) = default;
 };
 
@@ -231,7 +223,7 @@ struct PopoverState
 {
     Q_GADGET
     QML_VALUE_TYPE(popoverState)
-    Q_PROPERTY(QString status READ statusName CONSTANT)
+    Q_PROPERTY(SidebarFooterEnums::StatusKind status READ statusKind CONSTANT)
     Q_PROPERTY(QStringList blockedFolders READ blockedFolders CONSTANT)
     Q_PROPERTY(PopoverHeadline headline MEMBER headline CONSTANT)
     Q_PROPERTY(QStringList folderNames MEMBER folderNames CONSTANT)
@@ -301,7 +293,7 @@ public:
     // Ask first with files waiting: Review is the default button.
     [[nodiscard]] bool reviewIsDefault() const;
 
-    [[nodiscard]] QString statusName() const { return toString(status.kind); }
+    [[nodiscard]] SidebarFooterEnums::StatusKind statusKind() const { return status.kind; }
     [[nodiscard]] QVariantList chipValues() const;
     [[nodiscard]] QVariant primaryValue() const;
     [[nodiscard]] QVariant stripValue() const;

@@ -25,16 +25,9 @@ FocusScope {
     property bool trayAvailable: true
 
     readonly property int phaseKind: root.review.phase.kind
-    readonly property var undoTarget: root.history.undoTarget
-    // Nothing undoable disables Undo Last Ziru, also while an undo runs.
-    readonly property bool canUndoLatest: root.undoTarget !== undefined && root.undoTarget !== null
-                                          && root.undoTarget.availability.kindName !== "none"
-                                          && !root.history.isUndoing
+    readonly property bool canUndoLatest: root.history.canUndoLatest
     readonly property alias filterHasFocus: filter.isFocused
     readonly property alias trashQuestion: question
-
-    // The screens of the sidebar, in its order.
-    readonly property int rulesScreen: 1
 
     function undoLatest() {
         if (root.canUndoLatest)
@@ -43,7 +36,7 @@ FocusScope {
 
     function showRules() {
         root.review.folderFilter = undefined
-        root.navigation.show(root.rulesScreen)
+        root.navigation.show(NavigationEnums.Screen.rules)
     }
 
     function handleKey(event, target) {
