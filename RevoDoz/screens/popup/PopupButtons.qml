@@ -58,7 +58,7 @@ Item {
                 ? "sparkles" : ""
         text: button.role === "review" ? qsTr("Review")
             : button.moving ? qsTr("Moving…")
-            : button.role === "primary" ? PopupTexts.primaryTitle(root.primary) : ""
+            : button.role === "primary" && root.hasPrimary ? PopupTexts.primaryTitle(root.primary) : ""
         enabled: button.role !== "primary"
             || (root.popoverState.isEnabled && !root.popoverState.isMoving
                 && !(root.hasPrimary && root.primary.kind === "tidy" && root.primary.count === 0))
