@@ -922,22 +922,7 @@ ICU, under the Unicode License.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Delete the rule “%1”?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your files aren’t affected. Files it matched will be sorted by type.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RuleEditorStatusCard</name>
-    <message>
-        <source>Move Above “%1”</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move this rule above %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1053,10 +1038,6 @@ ICU, under the Unicode License.</source>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No rules match “%1”.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1232,6 +1213,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>Screen reader name of a token of a rule: the token (a file type or name start), then what it is, like &quot;pdf, file type&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1282,14 +1264,6 @@ ICU, under the Unicode License.</source>
     <name>UnmatchedRow</name>
     <message>
         <source>Everything else</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Goes to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stays where it is</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2772,6 +2746,30 @@ A date, then a time.</extracomment>
     <message>
         <source>New versions of %1 come with your system’s software updates, so it doesn’t check for them itself.</source>
         <extracomment>The placeholder is the application&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rules match “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stays where it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goes to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the rule “%1”?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Above “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move this rule above %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
