@@ -2649,41 +2649,6 @@ A date, then a time.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>documents</source>
-        <extracomment>Plural kind of file in the rule suggestion.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>photos</source>
-        <extracomment>Plural kind of file in the rule suggestion, like &apos;dimey photos&apos;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>videos</source>
-        <extracomment>Plural kind of file in the rule suggestion.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>audio</source>
-        <extracomment>Plural kind of file in the rule suggestion.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>archives</source>
-        <extracomment>Plural kind of file in the rule suggestion.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>installers</source>
-        <extracomment>Plural kind of file in the rule suggestion.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>files</source>
-        <extracomment>Plural kind of file in the rule suggestion, when nothing more specific fits.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Want a rule for “%1” %2?</source>
         <extracomment>Headline of the rule suggestion card in Review. First placeholder is a file-name word, second a plural kind of file, like &apos;videos&apos;.</extracomment>
         <translation type="unfinished"></translation>

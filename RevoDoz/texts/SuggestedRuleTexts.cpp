@@ -296,8 +296,7 @@ QString SuggestedRuleTexts::offerHeadline(const RuleSuggestion &suggestion)
     const int n = pluralCount(suggestion.fileCount);
     const QString extension = suggestion.fileExtension.toUpper();
     if (suggestion.kind == RuleSuggestion::Kind::nameCluster) {
-        const QString noun = suggestion.fileCount == 1 ? kindNounSingular(suggestion)
-                                                       : SuggestionTexts::kindNoun(suggestion);
+        const QString noun = suggestion.fileCount == 1 ? kindNounSingular(suggestion) : suggestion.kindNoun();
         //: Headline of a suggested rule for files that start with the same word. Plural by the number of files (one: 'its own folder'); then the word, then the kind of file, singular when there is one file, like 'document'.
         return QCoreApplication::translate("ViewTexts", "Give %Ln “%1” %2 their own folder?", nullptr, n)
             .arg(MiddleTruncation::middleTruncated(suggestion.word), noun);

@@ -66,7 +66,7 @@ public:
     [[nodiscard]] Q_INVOKABLE static QString title(const RuleSuggestion &suggestion);
     // The title with the whole word, as a screen reader says it.
     [[nodiscard]] static QString spokenTitle(const RuleSuggestion &suggestion);
-    // "document", "photo", …, "file": the singular twin of the plural kind noun.
+    // "document", "photo", …, "file": the singular twin of RuleSuggestion::kindNoun().
     [[nodiscard]] static QString kindNounSingular(const RuleSuggestion &suggestion);
     // The first two example names, with "…" when the suggestion counts more files.
     [[nodiscard]] Q_INVOKABLE static QString examplesText(const RuleSuggestion &suggestion);

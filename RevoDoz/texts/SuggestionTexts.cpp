@@ -2,7 +2,6 @@
 
 #include "MiddleTruncation.h"
 #include "ViewTexts.h"
-#include "files/FileCategory.h"
 
 #include <QCoreApplication>
 
@@ -36,41 +35,11 @@ const QString &SuggestionTexts::makeRuleActionName()
     return text;
 }
 
-QString SuggestionTexts::kindNoun(const RuleSuggestion &suggestion)
-{
-    switch (FileCategories::forExtension(suggestion.fileExtension)) {
-    case FileCategory::documents:
-        //: Plural kind of file in the rule suggestion.
-        return QCoreApplication::translate("ViewTexts", "documents");
-    case FileCategory::images:
-        //: Plural kind of file in the rule suggestion, like 'dimey photos'.
-        return QCoreApplication::translate("ViewTexts", "photos");
-    case FileCategory::videos:
-        //: Plural kind of file in the rule suggestion.
-        return QCoreApplication::translate("ViewTexts", "videos");
-    case FileCategory::audio:
-        //: Plural kind of file in the rule suggestion.
-        return QCoreApplication::translate("ViewTexts", "audio");
-    case FileCategory::archives:
-        //: Plural kind of file in the rule suggestion.
-        return QCoreApplication::translate("ViewTexts", "archives");
-    case FileCategory::installers:
-        //: Plural kind of file in the rule suggestion.
-        return QCoreApplication::translate("ViewTexts", "installers");
-    case FileCategory::screenshots:
-    case FileCategory::codeAndData:
-    case FileCategory::other:
-        break;
-    }
-    //: Plural kind of file in the rule suggestion, when nothing more specific fits.
-    return QCoreApplication::translate("ViewTexts", "files");
-}
-
 QString SuggestionTexts::reviewHeadline(const RuleSuggestion &suggestion, bool full)
 {
     const QString word = full ? suggestion.word : MiddleTruncation::middleTruncated(suggestion.word);
     //: Headline of the rule suggestion card in Review. First placeholder is a file-name word, second a plural kind of file, like 'videos'.
-    return QCoreApplication::translate("ViewTexts", "Want a rule for “%1” %2?").arg(word, kindNoun(suggestion));
+    return QCoreApplication::translate("ViewTexts", "Want a rule for “%1” %2?").arg(word, suggestion.kindNoun());
 }
 
 QString SuggestionTexts::undoneAccessibilityValue(const RuleSuggestion &suggestion)
@@ -85,12 +54,12 @@ QString SuggestionTexts::makeRuleHint(const RuleSuggestion &suggestion)
 {
     //: Screen reader hint of Make a Rule. First placeholder is a file-name word, second a plural kind of file. “Rules” is the sidebar item; reuse its translated name verbatim.
     return QCoreApplication::translate("ViewTexts", "Opens a new rule for “%1” %2 in “Rules”.")
-        .arg(suggestion.word, kindNoun(suggestion));
+        .arg(suggestion.word, suggestion.kindNoun());
 }
 
 QString SuggestionTexts::dismissedAnnouncement(const RuleSuggestion &suggestion)
 {
     //: Screen reader announcement after Don't Suggest This Again. First placeholder is a file-name word, second a plural kind of file.
     return QCoreApplication::translate("ViewTexts", "Got it. No more suggestions for “%1” %2.")
-        .arg(suggestion.word, kindNoun(suggestion));
+        .arg(suggestion.word, suggestion.kindNoun());
 }

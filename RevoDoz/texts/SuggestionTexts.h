@@ -25,8 +25,6 @@ public:
     [[nodiscard]] static const QString &dismissTitle();
     [[nodiscard]] static const QString &makeRuleActionName();
 
-    // The plural kind of file of the suggestion's extension: "photos", "videos", …, "files".
-    [[nodiscard]] Q_INVOKABLE static QString kindNoun(const RuleSuggestion &suggestion);
     // "Want a rule for “Invoice” documents?"; unless `full`, a long word is shortened
     // in the middle.
     [[nodiscard]] Q_INVOKABLE static QString reviewHeadline(const RuleSuggestion &suggestion, bool full);

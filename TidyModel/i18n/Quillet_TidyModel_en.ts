@@ -246,30 +246,37 @@
     <name>RuleSuggestion</name>
     <message>
         <source>documents</source>
+        <extracomment>Plural kind of file in the rule suggestion.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>photos</source>
+        <extracomment>Plural kind of file in the rule suggestion, like &apos;dimey photos&apos;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>videos</source>
+        <extracomment>Plural kind of file in the rule suggestion.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>audio</source>
+        <extracomment>Plural kind of file in the rule suggestion.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>archives</source>
+        <extracomment>Plural kind of file in the rule suggestion.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>installers</source>
+        <extracomment>Plural kind of file in the rule suggestion.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>files</source>
+        <extracomment>Plural kind of file in the rule suggestion, when nothing more specific fits.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -68,7 +68,7 @@ private slots:
     {
         QFETCH(QString, extension);
         QFETCH(QString, noun);
-        QCOMPARE(SuggestionTexts::kindNoun(suggestion(extension, u"Invoice"_s)), noun);
+        QCOMPARE(suggestion(extension, u"Invoice"_s).kindNoun(), noun);
     }
 
     void headline_data()

@@ -74,7 +74,7 @@ TestCase {
             { tag: "suggestion announcement",
               text: SuggestionTexts.dismissedAnnouncement(ModelValues.suggestion("jpg", "IMG", 3)),
               expected: "Got it. No more suggestions for “IMG” photos." },
-            { tag: "kind noun", text: SuggestionTexts.kindNoun(ModelValues.suggestion("mp3", "Song", 3)),
+            { tag: "kind noun", text: ModelValues.suggestion("mp3", "Song", 3).kindNoun(),
               expected: "audio" },
             { tag: "header", text: DestinationTexts.accessibilityLabel(ModelValues.header("Images", "Downloads", 2)),
               expected: "Images from Downloads, 2 files, moves to Pictures, Images, by month" },
