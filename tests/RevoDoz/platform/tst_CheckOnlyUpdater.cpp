@@ -65,6 +65,10 @@ private Q_SLOTS:
             << QByteArray("{\"version\": \"1.5\", \"pageUrl\": \"https://me@example.org/\"}") << Offer();
         QTest::addRow("suffix on the version refused")
             << QByteArray("{\"version\": \"1.5-beta\", \"pageUrl\": \"https://example.org/\"}") << Offer();
+        QTest::addRow("line feed after the version refused")
+            << QByteArray("{\"version\": \"1.5\\n\", \"pageUrl\": \"https://example.org/\"}") << Offer();
+        QTest::addRow("lone surrogate after the version refused")
+            << QByteArray("{\"version\": \"1.5\\udc00\", \"pageUrl\": \"https://example.org/\"}") << Offer();
         QTest::addRow("number instead of text") << QByteArray("{\"version\": 1.5, \"pageUrl\": \"https://example.org/\"}") << Offer();
         QTest::addRow("extra key refused")
             << QByteArray("{\"version\": \"1.5\", \"pageUrl\": \"https://example.org/\", \"download\": \"https://x/a.sh\"}")
