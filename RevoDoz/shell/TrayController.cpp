@@ -93,7 +93,7 @@ void TrayController::setCanCheckForUpdates(bool canCheck)
 QString TrayController::toolTip() const
 {
     // Also counts in Automatic mode, where the icon draws no number.
-    return ViewTexts::menuBarAccessibilityLabel(m_waitingCount);
+    return CountTexts::menuBarAccessibilityLabel(m_waitingCount);
 }
 
 QRect TrayController::iconGeometry() const

@@ -26,6 +26,8 @@ struct SuggestionRowValues
     Q_PROPERTY(QStringList examples READ examples CONSTANT)
     // The display name of the watched folder, or undefined.
     Q_PROPERTY(QVariant watchedFolder READ watchedFolderValue CONSTANT)
+    // The whole suggestion, for its texts.
+    Q_PROPERTY(RuleSuggestion suggestion MEMBER suggestion CONSTANT)
 
 public:
     RuleSuggestion suggestion{};

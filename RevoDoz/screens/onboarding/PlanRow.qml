@@ -14,7 +14,7 @@ Item {
 
     signal toggle()
 
-    readonly property string destinationText: Texts.groupDestinationDisplayText(root.header.isTrash,
+    readonly property string destinationText: DestinationTexts.displayText(root.header.isTrash,
         root.header.destinationPath, root.header.byMonth, root.header.olderThanDays)
 
     width: parent ? parent.width : implicitWidth
@@ -57,7 +57,7 @@ Item {
                 radius: 6
             }
             Accessible.role: Accessible.CheckBox
-            Accessible.name: Texts.groupHeaderAccessibilityLabel(root.header.name, root.header.sourceTag,
+            Accessible.name: DestinationTexts.accessibilityLabel(root.header.name, root.header.sourceTag,
                 root.header.fileCount, root.header.isTrash, root.header.destinationPath, root.header.byMonth,
                 root.header.olderThanDays)
             Accessible.description: root.header.selectedCount > 0 ? qsTr("Selected") : qsTr("Not selected")
@@ -83,7 +83,7 @@ Item {
         }
         PlainText {
             anchors.verticalCenter: parent.verticalCenter
-            text: Texts.fileCountText(root.header.fileCount)
+            text: CountTexts.fileCountText(root.header.fileCount)
             textStyle: Theme.Meta
         }
     }

@@ -44,12 +44,12 @@ Item {
 
         OnboardingHeadline {
             width: parent.width
-            first: FirstRunTexts.blockedHeadline
+            first: OnboardingTexts.blockedHeadline
             second: qsTr("your folders.")
         }
         PlainText {
             width: parent.width
-            text: FirstRunTexts.blockedText
+            text: OnboardingTexts.blockedText
             textStyle: Theme.Subhead
             wrapMode: Text.Wrap
             elide: Text.ElideNone
@@ -57,7 +57,7 @@ Item {
         PermissionBanner {
             width: parent.width
             layout: PermissionBanner.Inline
-            message: FirstRunTexts.blockedBannerMessage
+            message: OnboardingTexts.blockedBannerMessage
             actionTitle: qsTr("Show in File Manager")
             onTriggered: root.onboarding.openSystemSettings()
         }
@@ -75,7 +75,7 @@ Item {
         }
         PlainText {
             width: parent.width
-            text: FirstRunTexts.allTidyText
+            text: OnboardingTexts.allTidyText
             textStyle: Theme.Subhead
             wrapMode: Text.Wrap
             elide: Text.ElideNone
@@ -95,12 +95,12 @@ Item {
 
             OnboardingHeadline {
                 width: parent.width
-                first: FirstRunTexts.planHeadlineText(root.onboarding.visibleCount)
+                first: OnboardingTexts.planHeadlineText(root.onboarding.visibleCount)
                 second: qsTr("Here’s what would move.")
             }
             PlainText {
                 width: parent.width
-                text: FirstRunTexts.planSubheadText(root.onboarding.hiddenGroupCount > 0)
+                text: OnboardingTexts.planSubheadText(root.onboarding.hiddenGroupCount > 0)
                 textStyle: Theme.Subhead
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone

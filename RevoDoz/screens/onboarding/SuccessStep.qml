@@ -47,13 +47,13 @@ Column {
     OnboardingHeadline {
         width: root.width
         horizontalAlignment: Text.AlignHCenter
-        first: FirstRunTexts.tidiedHeadlineText(root.onboarding.tidied !== undefined ? root.onboarding.tidied.count : 0)
+        first: OnboardingTexts.tidiedHeadlineText(root.onboarding.tidied !== undefined ? root.onboarding.tidied.count : 0)
         second: qsTr("Changed your mind?")
     }
     PlainText {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(root.width, 440)
-        text: FirstRunTexts.undoHintText(root.hasTray)
+        text: OnboardingTexts.undoHintText(root.hasTray)
         textStyle: Theme.Subhead
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -96,7 +96,7 @@ Column {
             PlainText {
                 id: undoneText
                 anchors.verticalCenter: parent.verticalCenter
-                text: Texts.undoneSentence(root.onboarding.undo.restored)
+                text: CountTexts.undoneSentence(root.onboarding.undo.restored)
                 textStyle: Theme.Body
                 Accessible.ignored: true
             }
@@ -127,7 +127,7 @@ Column {
     PlainText {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, root.width)
-        text: FirstRunTexts.homeText(root.hasTray)
+        text: OnboardingTexts.homeText(root.hasTray)
         textStyle: Theme.Meta
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

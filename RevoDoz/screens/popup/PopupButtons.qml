@@ -61,7 +61,7 @@ Item {
                 ? "sparkles" : ""
         text: button.role === PopupButtons.Review ? qsTr("Review")
             : button.moving ? qsTr("Moving…")
-            : button.role === PopupButtons.Primary ? PopupTexts.primaryTitle(root.primary) : ""
+            : button.role === PopupButtons.Primary && root.hasPrimary ? PopupTexts.primaryTitle(root.primary) : ""
         enabled: button.role !== PopupButtons.Primary
             || (root.popoverState.isEnabled && !root.popoverState.isMoving
                 && !(root.hasPrimary && root.primary.kind === PopoverEnums.PrimaryKind.tidy && root.primary.count === 0))

@@ -48,6 +48,6 @@ Item {
             default: return StatusFooter.Watching
             }
         }
-        text: PopupTexts.statusTitle(root.popoverState)
+        text: ShellTexts.statusTitle(root.popoverState)
     }
 }

@@ -17,7 +17,8 @@ Rectangle {
     // The time relative times are measured from.
     required property date now
 
-    readonly property int kind: root.strip !== undefined && root.strip !== null ? root.strip.kind : -1
+    readonly property bool hasStrip: root.strip !== undefined && root.strip !== null
+    readonly property int kind: root.hasStrip ? root.strip.kind : -1
     readonly property bool showsUndo: root.kind === PopoverEnums.StripKind.lastTidy
     readonly property bool showsDetails: root.kind === PopoverEnums.StripKind.failed
     readonly property bool canUndo: root.kind === PopoverEnums.StripKind.lastTidy && root.strip.last.canUndo
@@ -84,7 +85,7 @@ Rectangle {
             id: title
             objectName: "stripTitle"
             width: lines.width
-            text: PopupTexts.stripTitle(root.strip)
+            text: root.hasStrip ? PopupTexts.stripTitle(root.strip) : ""
             font.family: Theme.fontFamily
             font.pixelSize: 13
             font.weight: Font.Medium
@@ -98,7 +99,7 @@ Rectangle {
             objectName: "stripDetail"
             width: lines.width
             visible: text.length > 0
-            text: PopupTexts.stripDetail(root.strip, root.now)
+            text: root.hasStrip ? PopupTexts.stripDetail(root.strip, root.now) : ""
             textStyle: Theme.Meta
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -127,12 +128,12 @@ Rectangle {
             size: PillButton.Compact
             // Nothing left to put back, or an Undo already on its way.
             enabled: root.canUndo && !root.popover.isUndoing
-            Accessible.name: PopupTexts.undoLastTidyLabel(root.strip)
+            Accessible.name: root.hasStrip ? PopupTexts.undoLastTidyLabel(root.strip) : ""
             onClicked: root.popover.undoLastTidy()
 
             PlainToolTip {
                 visible: undoButton.hovered
-                text: PopupTexts.undoLastTidyLabel(root.strip)
+                text: root.hasStrip ? PopupTexts.undoLastTidyLabel(root.strip) : ""
             }
         }
         PillButton {

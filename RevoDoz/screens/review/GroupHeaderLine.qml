@@ -27,11 +27,11 @@ Item {
     readonly property bool hasSourceTag: root.sourceTag !== undefined && root.sourceTag !== null
     readonly property var pathComponents: root.destinationPath === undefined || root.destinationPath === null
                                           ? [] : root.destinationPath
-    readonly property string destinationText: Texts.groupDestinationDisplayText(root.isTrash, root.pathComponents,
+    readonly property string destinationText: DestinationTexts.displayText(root.isTrash, root.pathComponents,
                                                                                root.byMonth, root.olderThanDays)
 
     Accessible.role: Accessible.Heading
-    Accessible.name: Texts.groupHeaderAccessibilityLabel(root.name, root.sourceTag, root.fileCount, root.isTrash,
+    Accessible.name: DestinationTexts.accessibilityLabel(root.name, root.sourceTag, root.fileCount, root.isTrash,
                                                          root.pathComponents, root.byMonth, root.olderThanDays)
     Accessible.description: ReviewScreenTexts.groupSelectionValue(root.selectedCount, root.fileCount)
 
@@ -91,7 +91,7 @@ Item {
         anchors.right: trashButton.left
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        text: Texts.fileCountText(root.fileCount)
+        text: CountTexts.fileCountText(root.fileCount)
         textStyle: Theme.Meta
         Accessible.ignored: true
     }

@@ -22,8 +22,8 @@ Column {
 
     ScreenHeader {
         width: root.width
-        title: Texts.reviewHeadlineText(root.review.headline)
-        subtitle: Texts.reviewSubheadText(root.review.subhead)
+        title: ReviewTexts.headlineText(root.review.headline)
+        subtitle: ReviewTexts.subheadText(root.review.subhead)
     }
 
     Item {
@@ -56,7 +56,7 @@ Column {
                 objectName: notice.isBlocked ? "blockedNotice" : ""
                 visible: notice.isBlocked
                 width: notice.width
-                message: notice.isBlocked ? Texts.blockedFoldersText(notice.modelData.folders) : ""
+                message: notice.isBlocked ? NoticeTexts.blockedFoldersText(notice.modelData.folders) : ""
                 actionTitle: qsTr("Show in File Manager")
                 onTriggered: root.footer.openFolderAccessSettings()
             }
@@ -68,8 +68,8 @@ Column {
                 symbol: notice.modelData.kind === ReviewDisplayEnums.NoticeKind.failed ? "exclamationmark.triangle" : "pause.circle"
                 tint: Theme.catGold
                 message: notice.modelData.kind === ReviewDisplayEnums.NoticeKind.failed
-                         ? Texts.failureSummaryMessage(notice.modelData.failure)
-                         : notice.modelData.kind === ReviewDisplayEnums.NoticeKind.autoTidyPaused ? Texts.autoTidyPauseMessage(notice.modelData.pause) : ""
+                         ? NoticeTexts.failureSummaryMessage(notice.modelData.failure)
+                         : notice.modelData.kind === ReviewDisplayEnums.NoticeKind.autoTidyPaused ? NoticeTexts.autoTidyPauseMessage(notice.modelData.pause) : ""
                 dismissible: notice.modelData.kind === ReviewDisplayEnums.NoticeKind.failed
                 onDismissed: root.review.dismissFailure()
             }

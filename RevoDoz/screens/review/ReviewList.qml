@@ -59,7 +59,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         Accessible.role: Accessible.List
-        Accessible.name: Texts.reviewHeadlineText(root.review.headline)
+        Accessible.name: ReviewTexts.headlineText(root.review.headline)
 
         // Clicking a file row makes it the keyboard's row too.
         function activate(index: int) {

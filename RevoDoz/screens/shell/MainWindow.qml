@@ -64,7 +64,7 @@ Window {
         root.aboutWindow.requestActivate()
     }
 
-    title: ShellTexts.appDisplayName()
+    title: Qt.application.displayName
     width: 1080
     height: 720
     minimumWidth: 820
@@ -186,7 +186,7 @@ Window {
         MenuSeparator {}
         MenuCommand {
             objectName: "menuAbout"
-            text: qsTr("About %1").arg(ShellTexts.appDisplayName())
+            text: qsTr("About %1").arg(Qt.application.displayName)
             onTriggered: root.showAbout()
         }
         MenuCommand {

@@ -86,7 +86,7 @@ Item {
                 objectName: "footerTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, statusGroup.width - 17)
-                text: ShellTexts.footerTitle(root.footerState)
+                text: ShellTexts.statusTitle(root.footerState)
                 font.pixelSize: 12
                 ink: Theme.secondaryInk
                 maximumLineCount: 1

@@ -149,8 +149,7 @@ Item {
             const rows = Fixture.onboarding.suggestionRows
             verify(rows.length > 0)
             const rules = Fixture.ruleCount()
-            const addName = "Add a rule for " + FirstRunTexts.suggestionTitle(rows[0].kind, rows[0].fileExtension,
-                                                                             rows[0].word, rows[0].fileCount)
+            const addName = "Add a rule for " + SuggestedRuleTexts.title(rows[0].suggestion)
             const add = test.byName(addName)
             verify(add !== null, addName)
             compare(add.text, "Add")
