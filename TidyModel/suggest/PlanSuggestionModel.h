@@ -90,7 +90,7 @@ struct PlanSuggestionCard
 {
     Q_GADGET
     QML_VALUE_TYPE(planSuggestionCard)
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(PlanSuggestionEnums::CardKind kind MEMBER kind CONSTANT)
     // The offered suggestion, or the one just added.
     Q_PROPERTY(RuleSuggestion suggestion READ shownSuggestion CONSTANT)
     Q_PROPERTY(QString suggestionId READ suggestionId CONSTANT)
@@ -121,7 +121,6 @@ public:
     }
 
     [[nodiscard]] const PlanSuggestionItem &shownItem() const { return added ? added->item : item; }
-    [[nodiscard]] QString kindName() const { return toString(kind); }
     [[nodiscard]] RuleSuggestion shownSuggestion() const { return shownItem().suggestion; }
     [[nodiscard]] QString suggestionId() const { return shownItem().id(); }
     [[nodiscard]] QString ruleName() const { return shownItem().suggestion.ruleName(); }

@@ -16,13 +16,14 @@ Item {
     signal reviewAll()
     signal announced(string message)
 
-    // "pending", "blocked", "plan" or "allTidy", tested in this order.
-    readonly property string shown: root.onboarding.isPlanPending ? "pending"
-        : root.onboarding.isBlocked ? "blocked"
-        : !root.onboarding.isAllTidy ? "plan" : "allTidy"
+    // What the step shows, tested in this order.
+    enum Shown { Pending, Blocked, Plan, AllTidy }
+    readonly property int shown: root.onboarding.isPlanPending ? PreviewStep.Pending
+        : root.onboarding.isBlocked ? PreviewStep.Blocked
+        : !root.onboarding.isAllTidy ? PreviewStep.Plan : PreviewStep.AllTidy
 
     Column {
-        visible: root.shown === "pending"
+        visible: root.shown === PreviewStep.Pending
         width: root.width
         spacing: 16
 
@@ -33,12 +34,12 @@ Item {
         }
         Spinner {
             objectName: "pendingSpinner"
-            running: root.shown === "pending"
+            running: root.shown === PreviewStep.Pending
         }
     }
 
     Column {
-        visible: root.shown === "blocked"
+        visible: root.shown === PreviewStep.Blocked
         width: root.width
         spacing: 16
 
@@ -64,7 +65,7 @@ Item {
     }
 
     Column {
-        visible: root.shown === "allTidy"
+        visible: root.shown === PreviewStep.AllTidy
         width: root.width
         spacing: 16
 
@@ -85,7 +86,7 @@ Item {
     Item {
         id: plan
 
-        visible: root.shown === "plan"
+        visible: root.shown === PreviewStep.Plan
         anchors.fill: parent
 
         Column {

@@ -62,14 +62,14 @@ Column {
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.max(undoButton.implicitWidth, undoneRow.implicitWidth, unavailable.implicitWidth)
-        height: root.undoKind === 0 ? undoButton.implicitHeight
-              : root.undoKind === 1 ? undoneRow.implicitHeight : unavailable.implicitHeight
+        height: root.undoKind === OnboardingEnums.UndoKind.available ? undoButton.implicitHeight
+              : root.undoKind === OnboardingEnums.UndoKind.undone ? undoneRow.implicitHeight : unavailable.implicitHeight
 
         PillButton {
             id: undoButton
             objectName: "undoButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.undoKind === 0
+            visible: root.undoKind === OnboardingEnums.UndoKind.available
             text: qsTr("Undo This Ziru")
             symbol: "arrow.uturn.backward"
             variant: PillButton.Secondary
@@ -82,7 +82,7 @@ Column {
         Row {
             id: undoneRow
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.undoKind === 1
+            visible: root.undoKind === OnboardingEnums.UndoKind.undone
             spacing: 6
             Accessible.role: Accessible.StaticText
             Accessible.name: undoneText.text
@@ -105,7 +105,7 @@ Column {
             id: unavailable
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, root.width)
-            visible: root.undoKind === 2
+            visible: root.undoKind === OnboardingEnums.UndoKind.unavailable
             text: qsTr("These files were moved or deleted since, so there was nothing to put back.")
             textStyle: Theme.Meta
             horizontalAlignment: Text.AlignHCenter

@@ -18,7 +18,7 @@ Item {
 
     readonly property var card: root.model.card
     readonly property bool shown: root.card !== undefined && root.card !== null
-    readonly property bool isAdded: root.shown && root.card.kind === "added"
+    readonly property bool isAdded: root.shown && root.card.kind === PlanSuggestionEnums.CardKind.added
 
     // Takes its height at once and is never clipped: the software renderer left a
     // copy of a clipped card painted behind the headline when the card moved.

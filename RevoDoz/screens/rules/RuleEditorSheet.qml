@@ -52,7 +52,7 @@ Dialog {
         border.color: Theme.hairlineStrong
     }
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25)
+        color: Theme.scrim
     }
 
     component RowLabel: PlainText {

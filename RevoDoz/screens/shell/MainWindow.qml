@@ -28,7 +28,7 @@ Window {
     // The Rules screen's undoable edits while it is shown: there Ctrl+Z undoes them, and
     // the menu says so.
     readonly property RuleEditing ruleEditing: root.screen === NavigationEnums.MainScreen.rules && screenLoader.item
-        ? screenLoader.item.editing ?? null : null
+        ? (screenLoader.item as RulesScreen)?.editing ?? null : null
     // Made when first asked for.
     property Window aboutWindow: null
     readonly property alias primaryMenu: primaryMenu

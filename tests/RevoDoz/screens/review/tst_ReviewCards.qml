@@ -78,8 +78,8 @@ Item {
             compare(announced.count, 1)
             compare(announced.signalArguments[0][0], "Rule added. Nothing has moved yet.")
             wait(2000)
-            verify(Fixture.planSuggestions.card !== undefined && Fixture.planSuggestions.card.kind === "added")
-            tryVerify(() => Fixture.planSuggestions.card === undefined || Fixture.planSuggestions.card.kind !== "added", 3000)
+            verify(Fixture.planSuggestions.card !== undefined && Fixture.planSuggestions.card.kind === PlanSuggestionEnums.CardKind.added)
+            tryVerify(() => Fixture.planSuggestions.card === undefined || Fixture.planSuggestions.card.kind !== PlanSuggestionEnums.CardKind.added, 3000)
         }
 
         function test_undoAfterAddAnnouncesBoth() {
@@ -96,14 +96,14 @@ Item {
         function test_typingInTheFilterEndsTheAddedState() {
             const screen = screenWithModels()
             findChild(screen, "planSuggestionCard").action.triggered()
-            tryVerify(() => Fixture.planSuggestions.card !== undefined && Fixture.planSuggestions.card.kind === "added")
+            tryVerify(() => Fixture.planSuggestions.card !== undefined && Fixture.planSuggestions.card.kind === PlanSuggestionEnums.CardKind.added)
             Fixture.review.filterText = "p"
             tryVerify(() => Fixture.planSuggestions.card === undefined)
             Fixture.review.filterText = ""
             wait(50)
             // The rule stays added; the card does not come back in its Added state.
             verify(Fixture.planSuggestions.card === undefined
-                   || Fixture.planSuggestions.card.kind !== "added")
+                   || Fixture.planSuggestions.card.kind !== PlanSuggestionEnums.CardKind.added)
         }
 
         function test_customizeAsksForTheRuleEditor() {
