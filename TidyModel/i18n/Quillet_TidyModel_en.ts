@@ -61,6 +61,11 @@
         <extracomment>Notice after a tidy or an undo when the history file could not be written.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another copy of %1 is using your data, so this one won’t tidy or undo. Quit the other copy, then open %1 again.</source>
+        <extracomment>Launch notice: another running copy of the app owns the data folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RuleBook</name>
