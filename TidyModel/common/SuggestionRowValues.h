@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -15,6 +16,7 @@
 struct SuggestionRowValues
 {
     Q_GADGET
+    QML_VALUE_TYPE(suggestionRowValues)
     Q_PROPERTY(QString id READ id CONSTANT)
     // 0 file type, 1 name cluster.
     Q_PROPERTY(int kind READ kind CONSTANT)

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
+import Ziru.Models
 import Ziru.Texts
 
 // One destination group of the first plan: its tick box, kind, name, source, count
@@ -9,9 +10,7 @@ import Ziru.Texts
 Item {
     id: root
 
-    // An onboarding plan row (id, name, category, isTrash, destinationPath, byMonth,
-    // olderThanDays, fileCount, selectedCount, sourceTag, selection).
-    required property var header
+    required property onboardingPlanRow header
 
     signal toggle()
 
@@ -45,7 +44,8 @@ Item {
             contentItem: Item {
                 SelectionCheckbox {
                     anchors.centerIn: parent
-                    selection: root.header.selection
+                    checkState: root.header.selection === ReviewRowEnums.SelectionState.all ? Qt.Checked
+                        : root.header.selection === ReviewRowEnums.SelectionState.mixed ? Qt.PartiallyChecked : Qt.Unchecked
                 }
             }
             background: Item {}

@@ -18,16 +18,16 @@ Rectangle {
     required property date now
 
     readonly property bool hasStrip: root.strip !== undefined && root.strip !== null
-    readonly property string kind: root.strip !== undefined && root.strip !== null ? root.strip.kind : ""
-    readonly property bool showsUndo: root.kind === "lastTidy"
-    readonly property bool showsDetails: root.kind === "failed"
-    readonly property bool canUndo: root.kind === "lastTidy" && root.strip.last.availability !== "none"
+    readonly property int kind: root.hasStrip ? root.strip.kind : -1
+    readonly property bool showsUndo: root.kind === PopoverEnums.StripKind.lastTidy
+    readonly property bool showsDetails: root.kind === PopoverEnums.StripKind.failed
+    readonly property bool canUndo: root.kind === PopoverEnums.StripKind.lastTidy && root.strip.last.canUndo
     // The notice this strip shows, by the model's current notice, so that a new notice
     // with the same counts still starts a full interval.
     readonly property var noticeKey: {
-        if (root.kind === "undone" && root.popover.undone !== undefined)
+        if (root.kind === PopoverEnums.StripKind.undone && root.popover.undone !== undefined)
             return "undone:" + root.popover.undone.id
-        if (root.kind === "keptInReview" && root.popover.keptNotice !== undefined)
+        if (root.kind === PopoverEnums.StripKind.keptInReview && root.popover.keptNotice !== undefined)
             return "kept:" + root.popover.keptNotice.id
         return undefined
     }
@@ -65,7 +65,7 @@ Rectangle {
         x: 12
         anchors.verticalCenter: parent.verticalCenter
         size: 20
-        style: root.kind === "failed" ? Theme.style("exclamationmark", Theme.CatGold)
+        style: root.kind === PopoverEnums.StripKind.failed ? Theme.style("exclamationmark", Theme.CatGold)
                                       : Theme.style("checkmark", Theme.AccentInk)
     }
 

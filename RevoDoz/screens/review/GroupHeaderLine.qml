@@ -20,7 +20,7 @@ Item {
     property var olderThanDays
     property int fileCount: 0
     property int selectedCount: 0
-    property string selectionState: "nothing"
+    property int selectionState: ReviewRowEnums.SelectionState.nothing
     property var sourceTag
     required property ReviewModel review
 
@@ -125,13 +125,14 @@ Item {
         hoverEnabled: true
         text: ReviewScreenTexts.groupToggleActionName(root.selectedCount, root.fileCount)
         tristate: true
-        checkState: root.selectionState === "all" ? Qt.Checked : root.selectionState === "mixed" ? Qt.PartiallyChecked : Qt.Unchecked
+        checkState: root.selectionState === ReviewRowEnums.SelectionState.all ? Qt.Checked
+                    : root.selectionState === ReviewRowEnums.SelectionState.mixed ? Qt.PartiallyChecked : Qt.Unchecked
         nextCheckState: () => selectButton.checkState
         indicator: Item {}
         contentItem: Item {
             SelectionCheckbox {
                 anchors.centerIn: parent
-                selection: root.selectionState
+                checkState: selectButton.checkState
             }
         }
         background: Item {}

@@ -46,10 +46,10 @@ Column {
         model: root.review.notices
         delegate: Item {
             id: notice
-            required property var modelData
+            required property reviewNotice modelData
             width: root.width
             height: (notice.isBlocked ? blocked.height : banner.height) + 12
-            readonly property bool isBlocked: notice.modelData.kind === "blockedFolders"
+            readonly property bool isBlocked: notice.modelData.kind === ReviewDisplayEnums.NoticeKind.blockedFolders
 
             PermissionBanner {
                 id: blocked
@@ -62,15 +62,15 @@ Column {
             }
             NoticeBanner {
                 id: banner
-                objectName: notice.isBlocked ? "" : notice.modelData.kind === "failed" ? "failedNotice" : "pausedNotice"
+                objectName: notice.isBlocked ? "" : notice.modelData.kind === ReviewDisplayEnums.NoticeKind.failed ? "failedNotice" : "pausedNotice"
                 visible: !notice.isBlocked
                 width: notice.width
-                symbol: notice.modelData.kind === "failed" ? "exclamationmark.triangle" : "pause.circle"
+                symbol: notice.modelData.kind === ReviewDisplayEnums.NoticeKind.failed ? "exclamationmark.triangle" : "pause.circle"
                 tint: Theme.catGold
-                message: notice.modelData.kind === "failed"
+                message: notice.modelData.kind === ReviewDisplayEnums.NoticeKind.failed
                          ? NoticeTexts.failureSummaryMessage(notice.modelData.failure)
-                         : notice.modelData.kind === "autoTidyPaused" ? NoticeTexts.autoTidyPauseMessage(notice.modelData.pause) : ""
-                dismissible: notice.modelData.kind === "failed"
+                         : notice.modelData.kind === ReviewDisplayEnums.NoticeKind.autoTidyPaused ? NoticeTexts.autoTidyPauseMessage(notice.modelData.pause) : ""
+                dismissible: notice.modelData.kind === ReviewDisplayEnums.NoticeKind.failed
                 onDismissed: root.review.dismissFailure()
             }
         }

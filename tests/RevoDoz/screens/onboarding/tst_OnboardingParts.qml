@@ -137,10 +137,10 @@ Item {
             compare(box.Accessible.description, "Selected")
             mouseClick(box)
             compare(Fixture.onboarding.selectedCount, 0)
-            compare(Fixture.onboarding.previewGroups[0].selection, "nothing")
+            compare(Fixture.onboarding.previewGroups[0].selection, ReviewRowEnums.SelectionState.nothing)
             compare(box.Accessible.description, "Not selected")
             box.Accessible.pressAction()
-            compare(Fixture.onboarding.previewGroups[0].selection, "all")
+            compare(Fixture.onboarding.previewGroups[0].selection, ReviewRowEnums.SelectionState.all)
             compare(group.fileCount, 3)
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Ziru.Design
+import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
 
@@ -50,7 +51,7 @@ Item {
             for (let i = 1; i <= 12; ++i)
                 files.push({ name: "part " + i + ".stl" })
             Fixture.setFiles(files)
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             tryVerify(() => findChild(screen, "planSuggestionCard") !== null
                             && findChild(screen, "planSuggestionCard").visible)
             return screen
@@ -109,7 +110,7 @@ Item {
             const screen = screenWithModels()
             findChild(screen, "planSuggestionCard").secondary.triggered()
             verify(Fixture.navigation.ruleEditorRequest !== undefined)
-            compare(Fixture.navigation.screen, "rules")
+            compare(Fixture.navigation.screen, NavigationEnums.Screen.rules)
             compare(announced.count, 0)
         }
 
@@ -134,7 +135,7 @@ Item {
             Fixture.setUndoneHistory("Invoice", "pdf", 2)
             Fixture.setFiles([])
             Fixture.review.rescan()
-            tryCompare(screen, "phaseKind", "allTidy")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.allTidy)
             tryVerify(() => findChild(screen, "undoSuggestionCard") !== null
                             && findChild(screen, "undoSuggestionCard").visible)
             const card = findChild(screen, "undoSuggestionCard")
@@ -150,7 +151,7 @@ Item {
             const screen = createTemporaryObject(screenComponent, root)
             Fixture.setUndoneHistory("Invoice", "pdf", 2)
             Fixture.setFiles([{ name: "a.png" }])
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             tryVerify(() => Fixture.undoSuggestion.offer !== undefined)
             Fixture.review.filterText = "a"
             tryVerify(() => Fixture.undoSuggestion.offer === undefined)
