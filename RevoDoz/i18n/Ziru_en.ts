@@ -175,6 +175,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message>
         <source>Check for updates automatically</source>
+        <extracomment>The switch in Settings › General that turns automatic update checks on.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -183,6 +184,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message>
         <source>Check for Updates…</source>
+        <extracomment>Button in Settings and the app menu.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -207,10 +209,12 @@ ICU, under the Unicode License.</source>
     </message>
     <message>
         <source>Not Now</source>
+        <extracomment>Leaves Open at login off, so the app can be moved first.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Turn On Anyway</source>
+        <extracomment>Turns Open at login on from where the app is now.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -454,6 +458,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message>
         <source>A banner with an “Undo” button</source>
+        <extracomment>Reuse the translated button label verbatim.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1253,6 +1258,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message>
         <source>Check for Updates…</source>
+        <extracomment>Button in Settings and the app menu.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
