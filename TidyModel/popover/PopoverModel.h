@@ -90,7 +90,7 @@ public:
     Q_INVOKABLE void openFolderAccessSettings();
     // Shows `screen` with no folder filter and asks for the main window; a value that
     // names no screen is ignored.
-    Q_INVOKABLE void openMainWindow(NavigationEnums::Screen screen);
+    Q_INVOKABLE void openMainWindow(NavigationEnums::MainScreen screen);
     Q_INVOKABLE void openOnboarding();
     // Drops the failure line and shows History in the main window.
     Q_INVOKABLE void showFailureDetails();

@@ -15,13 +15,14 @@ namespace NavigationEnums {
 Q_NAMESPACE
 QML_ELEMENT
 
-enum class Screen { review, rules, history, settings };
-Q_ENUM_NS(Screen)
+// Not "Screen": QML's tools read that name after a dot as QtQuick's Screen.
+enum class MainScreen { review, rules, history, settings };
+Q_ENUM_NS(MainScreen)
 
 } // namespace NavigationEnums
 
 // The main window's screens, in sidebar order.
-using NavigationEnums::Screen;
+using Screen = NavigationEnums::MainScreen;
 
 inline constexpr std::array allScreens{Screen::review, Screen::rules, Screen::history, Screen::settings};
 
@@ -53,7 +54,7 @@ public:
     [[nodiscard]] QVariant screenValue() const;
     void setScreen(const std::optional<Screen> &screen);
     // Ignores a value that names no screen.
-    Q_INVOKABLE void show(NavigationEnums::Screen screen);
+    Q_INVOKABLE void show(NavigationEnums::MainScreen screen);
 
     // The optional-settings window should be opened.
     [[nodiscard]] bool suggestionsRequested() const { return m_suggestionsRequested; }

@@ -68,7 +68,7 @@ public:
     // Applies the row's selection; an empty or unknown key changes nothing.
     Q_INVOKABLE void select(const QString &key);
     // Clears Review's folder filter; ignores a value that names no screen.
-    Q_INVOKABLE void showScreen(NavigationEnums::Screen screen);
+    Q_INVOKABLE void showScreen(NavigationEnums::MainScreen screen);
     // Review, filtered to the folder.
     Q_INVOKABLE void showFolder(const QString &path);
 

@@ -73,7 +73,7 @@ Item {
 
         onClicked: {
             if (button.role === PopupButtons.Review)
-                root.popover.openMainWindow(NavigationEnums.Screen.review)
+                root.popover.openMainWindow(NavigationEnums.MainScreen.review)
             else if (root.hasPrimary && root.primary.kind === PopoverEnums.PrimaryKind.finishSetup)
                 root.popover.openOnboarding()
             else

@@ -30,9 +30,9 @@ Column {
         Repeater {
             model: [
                 // A screen of the main window, or none: Quit.
-                { key: "rules", screen: NavigationEnums.Screen.rules, title: qsTr("Rules"), symbol: "slider.horizontal.3" },
-                { key: "history", screen: NavigationEnums.Screen.history, title: qsTr("History"), symbol: "clock.arrow.circlepath" },
-                { key: "settings", screen: NavigationEnums.Screen.settings, title: qsTr("Settings"), symbol: "gearshape" },
+                { key: "rules", screen: NavigationEnums.MainScreen.rules, title: qsTr("Rules"), symbol: "slider.horizontal.3" },
+                { key: "history", screen: NavigationEnums.MainScreen.history, title: qsTr("History"), symbol: "clock.arrow.circlepath" },
+                { key: "settings", screen: NavigationEnums.MainScreen.settings, title: qsTr("Settings"), symbol: "gearshape" },
                 { key: "quit", screen: undefined, title: qsTr("Quit"), symbol: "power" },
             ]
 

@@ -162,7 +162,7 @@ FocusScope {
         } else if (command && event.key === Qt.Key_R) {
             event.accepted = root.centreKind === PopupView.Buttons && buttons.openReviewShortcut()
         } else if (command && event.key === Qt.Key_Comma) {
-            root.popover.openMainWindow(NavigationEnums.Screen.settings)
+            root.popover.openMainWindow(NavigationEnums.MainScreen.settings)
             event.accepted = true
         } else if (command && event.key === Qt.Key_Q) {
             root.quitRequested()

@@ -36,7 +36,7 @@ FocusScope {
 
     function showRules() {
         root.review.folderFilter = undefined
-        root.navigation.show(NavigationEnums.Screen.rules)
+        root.navigation.show(NavigationEnums.MainScreen.rules)
     }
 
     function handleKey(event, target) {

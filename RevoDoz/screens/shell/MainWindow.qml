@@ -23,11 +23,11 @@ Window {
     readonly property real maximumSidebarWidth: 260
 
     // No selection counts as Review.
-    readonly property int screen: root.app.navigation.screen ?? NavigationEnums.Screen.review
+    readonly property int screen: root.app.navigation.screen ?? NavigationEnums.MainScreen.review
     readonly property bool canUndo: root.app.history.canUndoLatest
     // The Rules screen's undoable edits while it is shown: there Ctrl+Z undoes them, and
     // the menu says so.
-    readonly property RuleEditing ruleEditing: root.screen === NavigationEnums.Screen.rules && screenLoader.item
+    readonly property RuleEditing ruleEditing: root.screen === NavigationEnums.MainScreen.rules && screenLoader.item
         ? screenLoader.item.editing ?? null : null
     // Made when first asked for.
     property Window aboutWindow: null
@@ -90,25 +90,25 @@ Window {
         objectName: "shortcutReview"
         sequence: "Ctrl+1"
         context: Qt.ApplicationShortcut
-        onActivated: root.showScreen(NavigationEnums.Screen.review)
+        onActivated: root.showScreen(NavigationEnums.MainScreen.review)
     }
     Shortcut {
         objectName: "shortcutRules"
         sequence: "Ctrl+2"
         context: Qt.ApplicationShortcut
-        onActivated: root.showScreen(NavigationEnums.Screen.rules)
+        onActivated: root.showScreen(NavigationEnums.MainScreen.rules)
     }
     Shortcut {
         objectName: "shortcutHistory"
         sequence: "Ctrl+3"
         context: Qt.ApplicationShortcut
-        onActivated: root.showScreen(NavigationEnums.Screen.history)
+        onActivated: root.showScreen(NavigationEnums.MainScreen.history)
     }
     Shortcut {
         objectName: "shortcutSettings"
         sequences: ["Ctrl+4", "Ctrl+,"]
         context: Qt.ApplicationShortcut
-        onActivated: root.showScreen(NavigationEnums.Screen.settings)
+        onActivated: root.showScreen(NavigationEnums.MainScreen.settings)
     }
     Shortcut {
         objectName: "shortcutQuit"
@@ -122,7 +122,7 @@ Window {
         // The popup gives Ctrl+R and Ctrl+Z meanings of its own.
         context: Qt.WindowShortcut
         // Review has its own Ctrl+R.
-        enabled: root.screen !== NavigationEnums.Screen.review
+        enabled: root.screen !== NavigationEnums.MainScreen.review
         onActivated: root.app.review.rescan()
     }
     Shortcut {
@@ -130,7 +130,7 @@ Window {
         sequence: "Ctrl+Z"
         context: Qt.WindowShortcut
         // History and Rules give Ctrl+Z their own meaning (the search field, the rule edits).
-        enabled: root.canUndo && root.screen !== NavigationEnums.Screen.history && root.screen !== NavigationEnums.Screen.rules
+        enabled: root.canUndo && root.screen !== NavigationEnums.MainScreen.history && root.screen !== NavigationEnums.MainScreen.rules
         onActivated: root.undoLatest()
     }
     Shortcut {
@@ -148,10 +148,10 @@ Window {
             popup: primaryMenu
         }
 
-        MenuCommand { objectName: "menuReview"; text: qsTr("Review"); shortcut: "Ctrl+1"; onTriggered: root.showScreen(NavigationEnums.Screen.review) }
-        MenuCommand { objectName: "menuRules"; text: qsTr("Rules"); shortcut: "Ctrl+2"; onTriggered: root.showScreen(NavigationEnums.Screen.rules) }
-        MenuCommand { objectName: "menuHistory"; text: qsTr("History"); shortcut: "Ctrl+3"; onTriggered: root.showScreen(NavigationEnums.Screen.history) }
-        MenuCommand { objectName: "menuSettingsScreen"; text: qsTr("Settings"); shortcut: "Ctrl+4"; onTriggered: root.showScreen(NavigationEnums.Screen.settings) }
+        MenuCommand { objectName: "menuReview"; text: qsTr("Review"); shortcut: "Ctrl+1"; onTriggered: root.showScreen(NavigationEnums.MainScreen.review) }
+        MenuCommand { objectName: "menuRules"; text: qsTr("Rules"); shortcut: "Ctrl+2"; onTriggered: root.showScreen(NavigationEnums.MainScreen.rules) }
+        MenuCommand { objectName: "menuHistory"; text: qsTr("History"); shortcut: "Ctrl+3"; onTriggered: root.showScreen(NavigationEnums.MainScreen.history) }
+        MenuCommand { objectName: "menuSettingsScreen"; text: qsTr("Settings"); shortcut: "Ctrl+4"; onTriggered: root.showScreen(NavigationEnums.MainScreen.settings) }
         MenuSeparator {}
         // Ctrl+Z means what the screen in front gives it: the rule edits on Rules, the
         // last tidy elsewhere.
@@ -275,11 +275,11 @@ Window {
             property Item item: null
             readonly property Component component: {
                 switch (root.screen) {
-                case NavigationEnums.Screen.rules:
+                case NavigationEnums.MainScreen.rules:
                     return rulesScreen
-                case NavigationEnums.Screen.history:
+                case NavigationEnums.MainScreen.history:
                     return historyScreen
-                case NavigationEnums.Screen.settings:
+                case NavigationEnums.MainScreen.settings:
                     return settingsScreen
                 default:
                     return reviewScreen
@@ -340,7 +340,7 @@ Window {
             navigation: root.app.navigation
             planSuggestions: root.app.planSuggestions
             presence: root.app.presence
-            onSettingsRequested: root.showScreen(NavigationEnums.Screen.settings)
+            onSettingsRequested: root.showScreen(NavigationEnums.MainScreen.settings)
             onAnnounced: text => Announcer.announce(text)
         }
     }
@@ -348,7 +348,7 @@ Window {
         id: historyScreen
         HistoryScreen {
             history: root.app.history
-            onOpenReviewRequested: root.showScreen(NavigationEnums.Screen.review)
+            onOpenReviewRequested: root.showScreen(NavigationEnums.MainScreen.review)
         }
     }
     Component {

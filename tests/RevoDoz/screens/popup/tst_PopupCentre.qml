@@ -183,7 +183,7 @@ TestCase {
         Fixture.receive(2)
         keyClick(Qt.Key_R, Qt.ControlModifier)
         compare(Fixture.openedWindows, data.opened)
-        compare(Fixture.screen, NavigationEnums.Screen.review)
+        compare(Fixture.screen, NavigationEnums.MainScreen.review)
     }
 
     function test_primaryMovesAndShowsMoving() {

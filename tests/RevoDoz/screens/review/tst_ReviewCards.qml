@@ -110,7 +110,7 @@ Item {
             const screen = screenWithModels()
             findChild(screen, "planSuggestionCard").secondary.triggered()
             verify(Fixture.navigation.ruleEditorRequest !== undefined)
-            compare(Fixture.navigation.screen, NavigationEnums.Screen.rules)
+            compare(Fixture.navigation.screen, NavigationEnums.MainScreen.rules)
             compare(announced.count, 0)
         }
 

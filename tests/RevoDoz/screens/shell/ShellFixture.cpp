@@ -78,7 +78,7 @@ public:
     [[nodiscard]] QString folderFilter() const { return m_app->review()->folderFilter().value_or(QString()); }
 
     // The screen alone, leaving Review's filter as it is.
-    Q_INVOKABLE void setScreen(NavigationEnums::Screen screen)
+    Q_INVOKABLE void setScreen(NavigationEnums::MainScreen screen)
     {
         m_app->navigation()->setScreen(screen);
     }

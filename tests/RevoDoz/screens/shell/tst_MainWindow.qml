@@ -75,11 +75,11 @@ TestCase {
     // back on the sidebar, wherever it was.
     function test_screenShortcuts_data() {
         return [
-            { tag: "Ctrl+1", keys: "Ctrl+1", screen: NavigationEnums.Screen.review, from: NavigationEnums.Screen.history },
-            { tag: "Ctrl+2", keys: "Ctrl+2", screen: NavigationEnums.Screen.rules, from: NavigationEnums.Screen.review },
-            { tag: "Ctrl+3", keys: "Ctrl+3", screen: NavigationEnums.Screen.history, from: NavigationEnums.Screen.review },
-            { tag: "Ctrl+4", keys: "Ctrl+4", screen: NavigationEnums.Screen.settings, from: NavigationEnums.Screen.review },
-            { tag: "Ctrl+,", keys: "Ctrl+,", screen: NavigationEnums.Screen.settings, from: NavigationEnums.Screen.rules },
+            { tag: "Ctrl+1", keys: "Ctrl+1", screen: NavigationEnums.MainScreen.review, from: NavigationEnums.MainScreen.history },
+            { tag: "Ctrl+2", keys: "Ctrl+2", screen: NavigationEnums.MainScreen.rules, from: NavigationEnums.MainScreen.review },
+            { tag: "Ctrl+3", keys: "Ctrl+3", screen: NavigationEnums.MainScreen.history, from: NavigationEnums.MainScreen.review },
+            { tag: "Ctrl+4", keys: "Ctrl+4", screen: NavigationEnums.MainScreen.settings, from: NavigationEnums.MainScreen.review },
+            { tag: "Ctrl+,", keys: "Ctrl+,", screen: NavigationEnums.MainScreen.settings, from: NavigationEnums.MainScreen.rules },
         ]
     }
 
@@ -105,7 +105,7 @@ TestCase {
         tryVerify(() => other.active && !window.visible)
         const opening = Fixture.openRequests.length
         keySequence("Ctrl+3")
-        compare(Fixture.app.navigation.screen, NavigationEnums.Screen.history)
+        compare(Fixture.app.navigation.screen, NavigationEnums.MainScreen.history)
         compare(Fixture.openRequests.slice(opening), ["main"])
         keySequence("Ctrl+Q")
         compare(quitSpy.count, 1)
@@ -158,14 +158,14 @@ TestCase {
     function test_screensStartAfresh() {
         const first = window.screenLoader.item
         first.objectName = "visited"
-        Fixture.app.sidebar.showScreen(NavigationEnums.Screen.rules)
-        Fixture.app.sidebar.showScreen(NavigationEnums.Screen.review)
+        Fixture.app.sidebar.showScreen(NavigationEnums.MainScreen.rules)
+        Fixture.app.sidebar.showScreen(NavigationEnums.MainScreen.review)
         verify(window.screenLoader.item !== null)
         verify(window.screenLoader.item.objectName !== "visited")
     }
 
     function test_screenFadesIn() {
-        Fixture.app.sidebar.showScreen(NavigationEnums.Screen.history)
+        Fixture.app.sidebar.showScreen(NavigationEnums.MainScreen.history)
         const screen = window.screenLoader.item
         verify(screen.opacity < 1)
         tryCompare(screen, "opacity", 1, 1000)
@@ -173,21 +173,21 @@ TestCase {
 
     function test_noFadeUnderReduceMotion() {
         Motion.reduce = true
-        Fixture.app.sidebar.showScreen(NavigationEnums.Screen.history)
+        Fixture.app.sidebar.showScreen(NavigationEnums.MainScreen.history)
         compare(window.screenLoader.item.opacity, 1)
     }
 
     function test_menu_data() {
         return [
-            { tag: "Review", item: "menuReview", screen: NavigationEnums.Screen.review },
-            { tag: "Rules", item: "menuRules", screen: NavigationEnums.Screen.rules },
-            { tag: "History", item: "menuHistory", screen: NavigationEnums.Screen.history },
-            { tag: "Settings", item: "menuSettingsScreen", screen: NavigationEnums.Screen.settings },
+            { tag: "Review", item: "menuReview", screen: NavigationEnums.MainScreen.review },
+            { tag: "Rules", item: "menuRules", screen: NavigationEnums.MainScreen.rules },
+            { tag: "History", item: "menuHistory", screen: NavigationEnums.MainScreen.history },
+            { tag: "Settings", item: "menuSettingsScreen", screen: NavigationEnums.MainScreen.settings },
         ]
     }
 
     function test_menu(data) {
-        Fixture.setScreen(data.screen === NavigationEnums.Screen.review ? NavigationEnums.Screen.history : NavigationEnums.Screen.review)
+        Fixture.setScreen(data.screen === NavigationEnums.MainScreen.review ? NavigationEnums.MainScreen.history : NavigationEnums.MainScreen.review)
         mouseClick(findChild(window.contentItem, "primaryMenuButton"))
         tryVerify(() => window.primaryMenu.opened)
         const entry = findChild(window.primaryMenu, data.item)
@@ -252,7 +252,7 @@ TestCase {
         Fixture.setRuleCount(3)
         Fixture.tidyOneFile()
         tryVerify(() => window.canUndo)
-        Fixture.setScreen(NavigationEnums.Screen.rules)
+        Fixture.setScreen(NavigationEnums.MainScreen.rules)
         tryVerify(() => window.ruleEditing !== null)
         const undo = findChild(window.primaryMenu, "menuUndo")
         const redo = findChild(window.primaryMenu, "menuRedo")
@@ -288,7 +288,7 @@ TestCase {
         compare(list.totalCount, 3)
 
         // Elsewhere the entry undoes the last tidy again, and there is no Redo.
-        Fixture.setScreen(NavigationEnums.Screen.history)
+        Fixture.setScreen(NavigationEnums.MainScreen.history)
         tryVerify(() => window.ruleEditing === null)
         compare(undo.text, "Undo Last Tidy")
         verify(undo.enabled)

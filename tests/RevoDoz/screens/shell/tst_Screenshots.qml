@@ -48,7 +48,7 @@ TestCase {
         Fixture.setWaiting(counts, [])
         Fixture.setRuleCount(11)
         for (const screen of ["review", "rules", "history", "settings"]) {
-            Fixture.app.sidebar.showScreen(NavigationEnums.Screen[screen])
+            Fixture.app.sidebar.showScreen(NavigationEnums.MainScreen[screen])
             wait(50)
             picture(window, "shell-" + data.tag + "-" + screen)
         }

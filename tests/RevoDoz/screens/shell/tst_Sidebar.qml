@@ -46,14 +46,14 @@ TestCase {
     // Whoever changes the screen or the folder filter, exactly one row shows it.
     function test_selectionFollowsNavigation_data() {
         return [
-            { tag: "Review without a filter", screen: NavigationEnums.Screen.review, folder: "", rows: ["row_review"] },
+            { tag: "Review without a filter", screen: NavigationEnums.MainScreen.review, folder: "", rows: ["row_review"] },
             { tag: "no screen counts as Review", screen: "none", folder: "", rows: ["row_review"] },
-            { tag: "a filter on a folder no longer watched selects no row", screen: NavigationEnums.Screen.review, folder: "gone", rows: [] },
-            { tag: "Review filtered to Downloads", screen: NavigationEnums.Screen.review, folder: "downloads", rows: ["folder_Downloads"] },
-            { tag: "Review filtered to Desktop", screen: NavigationEnums.Screen.review, folder: "desktop", rows: ["folder_Desktop"] },
-            { tag: "Rules, although Review keeps a filter", screen: NavigationEnums.Screen.rules, folder: "downloads", rows: ["row_rules"] },
-            { tag: "History", screen: NavigationEnums.Screen.history, folder: "", rows: ["row_history"] },
-            { tag: "Settings", screen: NavigationEnums.Screen.settings, folder: "desktop", rows: ["row_settings"] },
+            { tag: "a filter on a folder no longer watched selects no row", screen: NavigationEnums.MainScreen.review, folder: "gone", rows: [] },
+            { tag: "Review filtered to Downloads", screen: NavigationEnums.MainScreen.review, folder: "downloads", rows: ["folder_Downloads"] },
+            { tag: "Review filtered to Desktop", screen: NavigationEnums.MainScreen.review, folder: "desktop", rows: ["folder_Desktop"] },
+            { tag: "Rules, although Review keeps a filter", screen: NavigationEnums.MainScreen.rules, folder: "downloads", rows: ["row_rules"] },
+            { tag: "History", screen: NavigationEnums.MainScreen.history, folder: "", rows: ["row_history"] },
+            { tag: "Settings", screen: NavigationEnums.MainScreen.settings, folder: "desktop", rows: ["row_settings"] },
         ]
     }
 
@@ -67,19 +67,19 @@ TestCase {
 
     function test_choosingRows_data() {
         return [
-            { tag: "Rules", row: "row_rules", screen: NavigationEnums.Screen.rules, filter: undefined, selected: ["row_rules"] },
-            { tag: "History", row: "row_history", screen: NavigationEnums.Screen.history, filter: undefined, selected: ["row_history"] },
-            { tag: "Settings", row: "row_settings", screen: NavigationEnums.Screen.settings, filter: undefined, selected: ["row_settings"] },
-            { tag: "a folder shows Review filtered to it", row: "folder_Downloads", screen: NavigationEnums.Screen.review,
+            { tag: "Rules", row: "row_rules", screen: NavigationEnums.MainScreen.rules, filter: undefined, selected: ["row_rules"] },
+            { tag: "History", row: "row_history", screen: NavigationEnums.MainScreen.history, filter: undefined, selected: ["row_history"] },
+            { tag: "Settings", row: "row_settings", screen: NavigationEnums.MainScreen.settings, filter: undefined, selected: ["row_settings"] },
+            { tag: "a folder shows Review filtered to it", row: "folder_Downloads", screen: NavigationEnums.MainScreen.review,
               filter: "downloads", selected: ["folder_Downloads"] },
-            { tag: "Review clears the filter", row: "row_review", screen: NavigationEnums.Screen.review, filter: undefined,
+            { tag: "Review clears the filter", row: "row_review", screen: NavigationEnums.MainScreen.review, filter: undefined,
               selected: ["row_review"] },
         ]
     }
 
     // Starting from Settings with Review filtered to Desktop.
     function test_choosingRows(data) {
-        Fixture.app.sidebar.showScreen(NavigationEnums.Screen.settings)
+        Fixture.app.sidebar.showScreen(NavigationEnums.MainScreen.settings)
         Fixture.setFolderFilter(Fixture.desktop)
         mouseClick(row(data.row))
         compare(Fixture.app.navigation.screen, data.screen)
@@ -91,7 +91,7 @@ TestCase {
     // An assistive press chooses a row as a click does.
     function test_accessiblePressChooses() {
         row("row_history").Accessible.pressAction()
-        compare(Fixture.app.navigation.screen, NavigationEnums.Screen.history)
+        compare(Fixture.app.navigation.screen, NavigationEnums.MainScreen.history)
     }
 
     function test_arrowKeysMoveTheSelection() {
@@ -99,12 +99,12 @@ TestCase {
         tryVerify(() => window.active)
         tryVerify(() => window.sidebarList.activeFocus)
         keyClick(Qt.Key_Down)
-        compare(Fixture.app.navigation.screen, NavigationEnums.Screen.rules)
+        compare(Fixture.app.navigation.screen, NavigationEnums.MainScreen.rules)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         compare(Fixture.folderFilter, Fixture.desktop)
         keyClick(Qt.Key_Up)
-        compare(Fixture.app.navigation.screen, NavigationEnums.Screen.history)
+        compare(Fixture.app.navigation.screen, NavigationEnums.MainScreen.history)
         compare(Fixture.folderFilter, "")
     }
 
