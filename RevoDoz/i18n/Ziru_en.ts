@@ -175,6 +175,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message>
         <source>Check for updates automatically</source>
+        <extracomment>The switch in Settings › General that turns automatic update checks on.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -183,6 +184,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message>
         <source>Check for Updates…</source>
+        <extracomment>Button in Settings and the app menu.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -207,10 +209,12 @@ ICU, under the Unicode License.</source>
     </message>
     <message>
         <source>Not Now</source>
+        <extracomment>Leaves Open at login off, so the app can be moved first.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Turn On Anyway</source>
+        <extracomment>Turns Open at login on from where the app is now.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -454,6 +458,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message>
         <source>A banner with an “Undo” button</source>
+        <extracomment>Reuse the translated button label verbatim.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1253,6 +1258,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message>
         <source>Check for Updates…</source>
+        <extracomment>Button in Settings and the app menu.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1382,7 +1388,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message numerus="yes">
         <source>Turns on Automatic and moves the waiting files now. You can undo this.</source>
-        <extracomment>VoiceOver hint of Ziru Them Now. The number of files is not shown; it only chooses between the forms.</extracomment>
+        <extracomment>Screen reader hint of Ziru Them Now. The number of files is not shown; it only chooses between the forms.</extracomment>
         <translation>
             <numerusform>Turns on Automatic and moves the waiting file now. You can undo this.</numerusform>
             <numerusform>Turns on Automatic and moves the waiting files now. You can undo this.</numerusform>
@@ -1390,7 +1396,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message numerus="yes">
         <source>Automatic is on. %Ln files stay in Review.</source>
-        <extracomment>VoiceOver after Only New Files. Plural by the number of files.</extracomment>
+        <extracomment>Screen reader announcement after Only New Files. Plural by the number of files.</extracomment>
         <translation>
             <numerusform>Automatic is on. %Ln file stays in Review.</numerusform>
             <numerusform>Automatic is on. %Ln files stay in Review.</numerusform>
@@ -1414,7 +1420,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message numerus="yes">
         <source>Files waiting now, %Ln files</source>
-        <extracomment>VoiceOver label of the radio group in the later prompt. Plural by the number of files.</extracomment>
+        <extracomment>Screen reader name of the radio group in the later prompt. Plural by the number of files.</extracomment>
         <translation>
             <numerusform>Files waiting now, %Ln file</numerusform>
             <numerusform>Files waiting now, %Ln files</numerusform>
@@ -1438,7 +1444,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message numerus="yes">
         <source>files waiting on %1</source>
-        <extracomment>Under the big number in the popover; the number is not in this text. Plural by the number of files. The placeholder lists folder names.</extracomment>
+        <extracomment>Under the big number in the popup; the number is not in this text. Plural by the number of files. The placeholder lists folder names.</extracomment>
         <translation>
             <numerusform>file waiting on %1</numerusform>
             <numerusform>files waiting on %1</numerusform>
@@ -1446,7 +1452,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message numerus="yes">
         <source>files waiting</source>
-        <extracomment>Under the big number in the popover; the number is not in this text. Plural by the number of files.</extracomment>
+        <extracomment>Under the big number in the popup; the number is not in this text. Plural by the number of files.</extracomment>
         <translation>
             <numerusform>file waiting</numerusform>
             <numerusform>files waiting</numerusform>
@@ -1454,7 +1460,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message numerus="yes">
         <source>folders are clear: %1</source>
-        <extracomment>Popover when nothing is waiting. Plural by the number of folders; the number is not in this text. The placeholder lists folder names.</extracomment>
+        <extracomment>Popup when nothing is waiting. Plural by the number of folders; the number is not in this text. The placeholder lists folder names.</extracomment>
         <translation>
             <numerusform>folder is clear: %1</numerusform>
             <numerusform>folders are clear: %1</numerusform>
@@ -1462,7 +1468,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message numerus="yes">
         <source>%Ln to the Trash</source>
-        <extracomment>Chip in the popover: a number of files that go to the Trash.</extracomment>
+        <extracomment>Chip in the popup: a number of files that go to the Trash.</extracomment>
         <translation>
             <numerusform>%Ln to the Trash</numerusform>
             <numerusform>%Ln to the Trash</numerusform>
@@ -1478,7 +1484,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message numerus="yes">
         <source>Couldn’t move %Ln files. They’re still where they were.</source>
-        <extracomment>Failure notice in the popover; says nothing was lost. Plural by the number of files.</extracomment>
+        <extracomment>Failure notice in the popup; says nothing was lost. Plural by the number of files.</extracomment>
         <translation>
             <numerusform>Couldn’t move %Ln file. It’s still where it was.</numerusform>
             <numerusform>Couldn’t move %Ln files. They’re still where they were.</numerusform>
@@ -1494,7 +1500,7 @@ ICU, under the Unicode License.</source>
     </message>
     <message numerus="yes">
         <source>Undo last tidy, %Ln files</source>
-        <extracomment>VoiceOver and tooltip of Undo. Plural by the number of files.</extracomment>
+        <extracomment>Screen reader name and tooltip of Undo. Plural by the number of files.</extracomment>
         <translation>
             <numerusform>Undo last tidy, %Ln file</numerusform>
             <numerusform>Undo last tidy, %Ln files</numerusform>
@@ -2077,18 +2083,18 @@ A date, then a time.</extracomment>
     </message>
     <message>
         <source>%1 more</source>
-        <extracomment>VoiceOver: how many more files there are beyond the named groups.</extracomment>
+        <extracomment>Screen reader: how many more files there are beyond the named groups.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>popup hero</comment>
-        <extracomment>VoiceOver for the popover hero: the number, then what it counts, like 36 files waiting on Desktop.</extracomment>
+        <extracomment>Screen reader text for the popup hero: the number, then what it counts, like 36 files waiting on Desktop.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>VoiceOver for the popover hero: the sentence, then the biggest groups.</extracomment>
+        <extracomment>Screen reader text for the popup hero: the sentence, then the biggest groups.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2105,7 +2111,7 @@ A date, then a time.</extracomment>
     </message>
     <message>
         <source>Move</source>
-        <extracomment>Primary button in the popover when no file is ticked.</extracomment>
+        <extracomment>Primary button in the popup when no file is ticked.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2118,12 +2124,12 @@ A date, then a time.</extracomment>
     </message>
     <message>
         <source>%1 · %2</source>
-        <extracomment>Under the last tidy in the popover: when it happened, then how many folders were used.</extracomment>
+        <extracomment>Under the last tidy in the popup: when it happened, then how many folders were used.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Undo last tidy, %1 of %2 can be put back</source>
-        <extracomment>VoiceOver and tooltip of a partial Undo. Placeholder 1 is how many can be put back, 2 the total with its noun.</extracomment>
+        <extracomment>Screen reader name and tooltip of a partial Undo. Placeholder 1 is how many can be put back, 2 the total with its noun.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -30,7 +30,7 @@ QString BacklogTexts::tidyThemNowTitle(qint64 n)
 
 QString BacklogTexts::tidyThemNowHint(qint64 n)
 {
-    //: VoiceOver hint of Ziru Them Now. The number of files is not shown; it only chooses between the forms.
+    //: Screen reader hint of Ziru Them Now. The number of files is not shown; it only chooses between the forms.
     return QCoreApplication::translate(
         "ViewTexts", "Turns on Automatic and moves the waiting files now. You can undo this.", nullptr, pluralCount(n));
 }
@@ -58,7 +58,7 @@ QString BacklogTexts::automaticOnAnnouncement()
 
 QString BacklogTexts::onlyNewFilesAnnouncement(qint64 kept)
 {
-    //: VoiceOver after Only New Files. Plural by the number of files.
+    //: Screen reader announcement after Only New Files. Plural by the number of files.
     return QCoreApplication::translate("ViewTexts", "Automatic is on. %Ln files stay in Review.", nullptr,
                                        pluralCount(kept));
 }
@@ -93,7 +93,7 @@ QString BacklogTexts::laterPromptWaitingLine(qint64 n)
 
 QString BacklogTexts::laterPromptChoiceLabel(qint64 n)
 {
-    //: VoiceOver label of the radio group in the later prompt. Plural by the number of files.
+    //: Screen reader name of the radio group in the later prompt. Plural by the number of files.
     return QCoreApplication::translate("ViewTexts", "Files waiting now, %Ln files", nullptr, pluralCount(n));
 }
 

@@ -71,11 +71,11 @@ QString PopupTexts::heroSentence(const PopoverState &state)
     switch (headline.kind) {
     case PopoverHeadline::Kind::count:
         if (!state.folderNames.isEmpty()) {
-            //: Under the big number in the popover; the number is not in this text. Plural by the number of files. The placeholder lists folder names.
+            //: Under the big number in the popup; the number is not in this text. Plural by the number of files. The placeholder lists folder names.
             return QCoreApplication::translate("ViewTexts", "files waiting on %1", nullptr, pluralCount(headline.count))
                 .arg(joined(state.folderNames));
         }
-        //: Under the big number in the popover; the number is not in this text. Plural by the number of files.
+        //: Under the big number in the popup; the number is not in this text. Plural by the number of files.
         return QCoreApplication::translate("ViewTexts", "files waiting", nullptr, pluralCount(headline.count));
     case PopoverHeadline::Kind::looking:
         return QCoreApplication::translate("ViewTexts", "Checking your folders for loose files.");
@@ -86,7 +86,7 @@ QString PopupTexts::heroSentence(const PopoverState &state)
         return QCoreApplication::translate("ViewTexts", "Set up %1 to start tidying.").arg(appDisplayName());
     case PopoverHeadline::Kind::allTidy:
         if (!state.folderNames.isEmpty()) {
-            //: Popover when nothing is waiting. Plural by the number of folders; the number is not in this text. The placeholder lists folder names.
+            //: Popup when nothing is waiting. Plural by the number of folders; the number is not in this text. The placeholder lists folder names.
             return QCoreApplication::translate("ViewTexts", "folders are clear: %1", nullptr,
                                                pluralCount(state.folderNames.size()))
                 .arg(joined(state.folderNames));
@@ -105,22 +105,22 @@ QString PopupTexts::heroAccessibilityLabel(const PopoverState &state)
     for (const PopoverChip &chip : state.chips)
         parts.append(chipText(chip));
     if (state.moreFiles >= 1) {
-        //: VoiceOver: how many more files there are beyond the named groups.
+        //: Screen reader: how many more files there are beyond the named groups.
         parts.append(QCoreApplication::translate("ViewTexts", "%1 more").arg(number(state.moreFiles)));
     }
-    //: VoiceOver for the popover hero: the number, then what it counts, like 36 files waiting on Desktop.
+    //: Screen reader text for the popup hero: the number, then what it counts, like 36 files waiting on Desktop.
     const QString main = QCoreApplication::translate("ViewTexts", "%1 %2", "popup hero")
                              .arg(number(state.headline.count), heroSentence(state));
     if (parts.isEmpty())
         return main;
-    //: VoiceOver for the popover hero: the sentence, then the biggest groups.
+    //: Screen reader text for the popup hero: the sentence, then the biggest groups.
     return QCoreApplication::translate("ViewTexts", "%1; %2").arg(main, joined(parts));
 }
 
 QString PopupTexts::chipText(const PopoverChip &chip)
 {
     if (chip.isTrash) {
-        //: Chip in the popover: a number of files that go to the Trash.
+        //: Chip in the popup: a number of files that go to the Trash.
         return QCoreApplication::translate("ViewTexts", "%Ln to the Trash", nullptr, pluralCount(chip.count));
     }
     return CountTexts::groupCountText(chip.count, chip.name);
@@ -141,7 +141,7 @@ QString PopupTexts::primaryTitle(const PopoverPrimary &primary)
     case PopoverPrimary::Kind::tidy:
         if (primary.count >= 1)
             return CountTexts::moveFilesTitle(primary.count);
-        //: Primary button in the popover when no file is ticked.
+        //: Primary button in the popup when no file is ticked.
         return QCoreApplication::translate("ViewTexts", "Move");
     }
     return {};
@@ -201,7 +201,7 @@ QString PopupTexts::stripTitle(const PopoverStrip &strip)
             return notRestoredSentence(strip.notRestored);
         return CountTexts::undoneSentence(strip.count);
     case PopoverStrip::Kind::failed:
-        //: Failure notice in the popover; says nothing was lost. Plural by the number of files.
+        //: Failure notice in the popup; says nothing was lost. Plural by the number of files.
         return QCoreApplication::translate("ViewTexts", "Couldn’t move %Ln files. They’re still where they were.",
                                            nullptr, pluralCount(strip.count));
     case PopoverStrip::Kind::keptInReview:
@@ -219,7 +219,7 @@ QString PopupTexts::stripDetail(const PopoverStrip &strip, const QDateTime &now)
         const QString time = lastTidyTimeText(strip.last.date, now);
         if (strip.last.folders < 1)
             return time;
-        //: Under the last tidy in the popover: when it happened, then how many folders were used.
+        //: Under the last tidy in the popup: when it happened, then how many folders were used.
         return QCoreApplication::translate("ViewTexts", "%1 · %2").arg(time, CountTexts::folderCountText(strip.last.folders));
     }
     case PopoverStrip::Kind::undone:
@@ -239,11 +239,11 @@ QString PopupTexts::undoLastTidyLabel(const PopoverStrip &strip)
     const UndoAvailability &availability = strip.last.availability;
     switch (availability.kind) {
     case UndoAvailability::Kind::all:
-        //: VoiceOver and tooltip of Undo. Plural by the number of files.
+        //: Screen reader name and tooltip of Undo. Plural by the number of files.
         return QCoreApplication::translate("ViewTexts", "Undo last tidy, %Ln files", nullptr,
                                            pluralCount(availability.count));
     case UndoAvailability::Kind::some:
-        //: VoiceOver and tooltip of a partial Undo. Placeholder 1 is how many can be put back, 2 the total with its noun.
+        //: Screen reader name and tooltip of a partial Undo. Placeholder 1 is how many can be put back, 2 the total with its noun.
         return QCoreApplication::translate("ViewTexts", "Undo last tidy, %1 of %2 can be put back")
             .arg(number(availability.count), CountTexts::fileCountText(availability.of));
     case UndoAvailability::Kind::none:

@@ -61,6 +61,11 @@
         <extracomment>Notice after a tidy or an undo when the history file could not be written.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another copy of %1 is using your data, so this one won’t tidy or undo. Quit the other copy, then open %1 again.</source>
+        <extracomment>Launch notice: another running copy of the app owns the data folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RuleBook</name>
@@ -164,12 +169,12 @@
     </message>
     <message>
         <source>name starts with %1, or file type is %2</source>
-        <extracomment>VoiceOver for a rule where either the name start or the file type is enough. Placeholders are two lists.</extracomment>
+        <extracomment>Screen reader text for a rule where either the name start or the file type is enough. Placeholders are two lists.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>name starts with %1, and file type is %2</source>
-        <extracomment>VoiceOver for a rule where the name start and the file type must both match. Placeholders are two lists.</extracomment>
+        <extracomment>Screen reader text for a rule where the name start and the file type must both match. Placeholders are two lists.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -193,7 +198,7 @@
     </message>
     <message numerus="yes">
         <source>moves %1 files to the Trash when older than %n days</source>
-        <extracomment>VoiceOver for a rule. Placeholder 1 lists the file types and name starts; the number is the days (plural).</extracomment>
+        <extracomment>Screen reader text for a rule. Placeholder 1 lists the file types and name starts; the number is the days (plural).</extracomment>
         <translation>
             <numerusform>moves %1 files to the Trash when older than %n day</numerusform>
             <numerusform>moves %1 files to the Trash when older than %n days</numerusform>
@@ -201,7 +206,7 @@
     </message>
     <message numerus="yes">
         <source>when older than %n days</source>
-        <extracomment>VoiceOver for a rule&apos;s age condition. Plural by the number of days.</extracomment>
+        <extracomment>Screen reader text for a rule&apos;s age condition. Plural by the number of days.</extracomment>
         <translation>
             <numerusform>when older than %n day</numerusform>
             <numerusform>when older than %n days</numerusform>
@@ -229,7 +234,7 @@
     </message>
     <message>
         <source>moves %1 files to %2</source>
-        <extracomment>VoiceOver for a rule. Placeholder 1 lists the file types and name starts, 2 is the folder.</extracomment>
+        <extracomment>Screen reader text for a rule. Placeholder 1 lists the file types and name starts, 2 is the folder.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -238,7 +243,7 @@
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <extracomment>VoiceOver for a rule: its name, whether it is on, then what it does.</extracomment>
+        <extracomment>Screen reader text for a rule: its name, whether it is on, then what it does.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

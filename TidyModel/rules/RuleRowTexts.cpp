@@ -98,11 +98,11 @@ QString RuleMatchSummary::accessibilityText() const
     if (extensions.isEmpty())
         return startList;
     if (match == RuleMatch::any) {
-        //: VoiceOver for a rule where either the name start or the file type is enough. Placeholders are two lists.
+        //: Screen reader text for a rule where either the name start or the file type is enough. Placeholders are two lists.
         return QCoreApplication::translate("RuleMatchSummary", "name starts with %1, or file type is %2")
             .arg(startList, typeList);
     }
-    //: VoiceOver for a rule where the name start and the file type must both match. Placeholders are two lists.
+    //: Screen reader text for a rule where the name start and the file type must both match. Placeholders are two lists.
     return QCoreApplication::translate("RuleMatchSummary", "name starts with %1, and file type is %2")
         .arg(startList, typeList);
 }
@@ -197,25 +197,25 @@ QString accessibilityLabel(const Rule &rule, const RuleTarget &target, bool byMo
     const QString spoken = RuleMatchSummary::of(rule).accessibilityText();
     QString effect;
     if (target.kind == Kind::trash) {
-        //: VoiceOver for a rule. Placeholder 1 lists the file types and name starts; the number is the days (plural).
+        //: Screen reader text for a rule. Placeholder 1 lists the file types and name starts; the number is the days (plural).
         effect = QCoreApplication::translate("RuleRow", "moves %1 files to the Trash when older than %n days", nullptr,
                                              target.afterDays)
                      .arg(spoken);
     } else {
         QStringList phrases;
         const QString where = target.kind == Kind::path ? target.displayPath : target.name;
-        //: VoiceOver for a rule. Placeholder 1 lists the file types and name starts, 2 is the folder.
+        //: Screen reader text for a rule. Placeholder 1 lists the file types and name starts, 2 is the folder.
         phrases.append(QCoreApplication::translate("RuleRow", "moves %1 files to %2").arg(spoken, where));
         if (byMonth)
             phrases.append(QCoreApplication::translate("RuleRow", "in month folders"));
         if (target.olderThanDays) {
-            //: VoiceOver for a rule's age condition. Plural by the number of days.
+            //: Screen reader text for a rule's age condition. Plural by the number of days.
             phrases.append(
                 QCoreApplication::translate("RuleRow", "when older than %n days", nullptr, *target.olderThanDays));
         }
         effect = Text::formatList(phrases, Text::ListKind::conjunction, Text::ListWidth::narrow);
     }
-    //: VoiceOver for a rule: its name, whether it is on, then what it does.
+    //: Screen reader text for a rule: its name, whether it is on, then what it does.
     return QCoreApplication::translate("RuleRow", "%1, %2, %3").arg(rule.name, status, effect);
 }
 

@@ -44,7 +44,7 @@ public:
     // "PDF", or "Invoice documents".
     [[nodiscard]] QString ruleName() const;
     // The plural kind of file of the extension: "photos", "videos", …, "files".
-    Q_INVOKABLE [[nodiscard]] QString kindNoun() const;
+    [[nodiscard]] Q_INVOKABLE QString kindNoun() const;
     [[nodiscard]] FileCategory category() const;
     [[nodiscard]] bool hasMoreFiles() const;
 
