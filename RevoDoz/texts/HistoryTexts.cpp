@@ -1,6 +1,7 @@
 #include "HistoryTexts.h"
 
 #include "ViewTexts.h"
+#include "text/IcuText.h"
 #include "text/ListFormat.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
-#include <unicode/unistr.h>
 
 #include <memory>
 
@@ -18,11 +18,6 @@ namespace {
 
 using ViewTexts::appDisplayName;
 using ViewTexts::Detail::pluralCount;
-
-QString qString(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
 
 // `instant` formatted by the locale's best pattern for `skeleton`, in `zoneId`; empty
 // when the locale's data is missing.
@@ -43,7 +38,7 @@ QString formatWithSkeleton(double instant, const char *skeleton, const QByteArra
     format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.constData())));
     icu::UnicodeString result;
     format.format(instant, result);
-    return qString(result);
+    return Text::fromIcu(result);
 }
 
 } // namespace

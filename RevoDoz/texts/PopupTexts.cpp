@@ -4,6 +4,7 @@
 #include "CountTexts.h"
 #include "HistoryTexts.h"
 #include "ViewTexts.h"
+#include "text/IcuText.h"
 #include "text/ListFormat.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 
 #include <unicode/locid.h>
 #include <unicode/reldatefmt.h>
-#include <unicode/unistr.h>
 
 #include <memory>
 
@@ -41,12 +41,9 @@ QString notRestoredSentence(qint64 n)
                                        nullptr, pluralCount(n));
 }
 
-QString fromIcu(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
-
 } // namespace
+
+using Text::fromIcu;
 
 QString PopupTexts::heroWord(const PopoverHeadline &headline)
 {

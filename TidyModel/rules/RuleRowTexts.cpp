@@ -1,5 +1,6 @@
 #include "RuleRowTexts.h"
 
+#include "text/IcuText.h"
 #include "text/ListFormat.h"
 
 #include <QCoreApplication>
@@ -8,22 +9,14 @@
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
 
-icu::UnicodeString toIcu(const QString &text)
-{
-    return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()), int32_t(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
+using Text::fromIcu;
+using Text::toIcu;
 
 icu::UnicodeString withoutNonspacingMarks(const icu::UnicodeString &text)
 {
