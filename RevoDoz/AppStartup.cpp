@@ -30,8 +30,7 @@ AppStartup::AppStartup(QDBusConnection bus, ApplicationService &instance, bool b
 
     const QPointer<ReviewModel> review(m_model->review());
     m_live.systemSettings->setBlockedFolders([review] { return review ? review->unreadableFolders().keys() : QStringList(); });
-    QCoro::Task<> reading = m_live.desktopAppearance->start();
-    Q_UNUSED(reading);
+    QCoro::connect(m_live.desktopAppearance->start(), this, [] {});
 
     m_quitting = std::make_unique<QuitSequence>(*m_model->review(), m_model->engine(), *m_model->rules());
     connect(m_quitting.get(), &QuitSequence::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

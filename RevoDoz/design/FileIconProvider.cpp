@@ -95,7 +95,8 @@ QImage FileIconProvider::requestImage(const QString &id, QSize *size, const QSiz
                                                                             : QSize(defaultSide, defaultSide);
     const QString name = QUrl::fromPercentEncoding(id.toUtf8());
     const QString mimeName = mimeTypeName(name);
-    const QString key = QStringLiteral("%1@%2x%3").arg(mimeName).arg(side.width()).arg(side.height());
+    const QString key =
+        QStringLiteral("%1@%2x%3").arg(mimeName, QString::number(side.width()), QString::number(side.height()));
 
     QImage image;
     {

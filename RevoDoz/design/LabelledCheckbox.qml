@@ -24,7 +24,7 @@ CheckBox {
     indicator: SelectionCheckbox {
         x: root.leftPadding
         y: root.topPadding + (root.availableHeight - height) / 2
-        selection: root.checked ? "all" : "nothing"
+        checkState: root.checkState
         opacity: root.enabled ? 1 : 0.4
 
         FocusRing {

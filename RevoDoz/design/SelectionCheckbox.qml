@@ -3,13 +3,13 @@ import QtQuick
 import Ziru.Design
 import QtQuick.Controls.Basic
 
-// The tri-state checkbox drawing of a row: "all" (checked), "nothing" or "mixed".
+// The tri-state checkbox drawing of a row: Qt.Checked, Qt.Unchecked or Qt.PartiallyChecked.
 // It only draws; the row handles the click and says what is read.
 Item {
     id: root
 
-    property string selection: "nothing"
-    readonly property bool filled: root.selection === "all" || root.selection === "mixed"
+    property int checkState: Qt.Unchecked
+    readonly property bool filled: root.checkState !== Qt.Unchecked
 
     implicitWidth: 16
     implicitHeight: 16
@@ -31,7 +31,7 @@ Item {
 
     Symbol {
         anchors.centerIn: parent
-        name: root.selection === "mixed" ? "minus" : "checkmark"
+        name: root.checkState === Qt.PartiallyChecked ? "minus" : "checkmark"
         size: 10
         color: Theme.white
         opacity: root.filled ? 1 : 0

@@ -66,7 +66,8 @@ QImage SymbolImageProvider::requestImage(const QString &id, QSize *size, const Q
     const QSize side(requestedSize.width() > 0 ? requestedSize.width() : defaultSide,
                      requestedSize.height() > 0 ? requestedSize.height() : defaultSide);
 
-    const QString cacheKey = QStringLiteral("%1|%2x%3|%4").arg(key).arg(side.width()).arg(side.height()).arg(inkText);
+    const QString cacheKey = QStringLiteral("%1|%2x%3|%4")
+                                 .arg(key, QString::number(side.width()), QString::number(side.height()), inkText);
     QMutexLocker lock(&m_mutex);
     if (const QImage *cached = m_cache.object(cacheKey)) {
         *size = cached->size();

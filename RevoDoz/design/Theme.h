@@ -40,6 +40,8 @@ class Theme : public QObject
     Q_PROPERTY(QColor danger READ danger NOTIFY schemeChanged)
     Q_PROPERTY(QColor dangerFill READ dangerFill NOTIFY schemeChanged)
     Q_PROPERTY(QColor dangerFillPressed READ dangerFillPressed NOTIFY schemeChanged)
+    // Dims the window behind a modal dialog or sheet.
+    Q_PROPERTY(QColor scrim READ scrim NOTIFY schemeChanged)
 
     Q_PROPERTY(QColor warmGradientStart READ warmGradientStart CONSTANT)
     Q_PROPERTY(QColor warmGradientEnd READ warmGradientEnd CONSTANT)
@@ -141,6 +143,7 @@ public:
     [[nodiscard]] QColor danger() const { return colour(Token::Danger); }
     [[nodiscard]] QColor dangerFill() const { return colour(Token::DangerFill); }
     [[nodiscard]] QColor dangerFillPressed() const { return colour(Token::DangerFillPressed); }
+    [[nodiscard]] QColor scrim() const { return QColor::fromRgbF(0.0f, 0.0f, 0.0f, dark() ? 0.45f : 0.25f); }
     [[nodiscard]] static QColor warmGradientStart() { return QColor::fromRgbF(1.0f, 0.69f, 0.467f); }
     [[nodiscard]] static QColor warmGradientEnd() { return QColor::fromRgbF(0.91f, 0.341f, 0.235f); }
 

@@ -85,7 +85,8 @@ AbstractButton {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("%1, %2").arg(root.token).arg(root.noun)
+    //: Screen reader name of a token of a rule: the token (a file type or name start), then what it is, like "pdf, file type".
+    Accessible.name: Sentence.fill(qsTr("%1, %2"), [root.token, root.noun])
     Accessible.description: qsTr("Removes %1 from this rule").arg(root.token)
     Accessible.onPressAction: if (root.enabled) root.clicked()
 }

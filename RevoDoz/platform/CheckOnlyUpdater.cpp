@@ -37,8 +37,7 @@ CheckOnlyUpdater::CheckOnlyUpdater(Config config, std::shared_ptr<UpdateFeedFetc
     m_automaticallyChecks = !m_config.settingsFile.isEmpty() && readSetting(m_config.settingsFile);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        QCoro::Task<> checking = check(true);
-        Q_UNUSED(checking);
+        QCoro::connect(check(true), this, [] {});
     });
     schedule();
 }
@@ -68,8 +67,7 @@ void CheckOnlyUpdater::setAutomaticallyChecks(bool checks)
 
 void CheckOnlyUpdater::checkForUpdates()
 {
-    QCoro::Task<> checking = check(false);
-    Q_UNUSED(checking);
+    QCoro::connect(check(false), this, [] {});
 }
 
 void CheckOnlyUpdater::bind(UpdaterCallbacks callbacks)

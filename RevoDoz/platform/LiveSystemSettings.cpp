@@ -1,12 +1,10 @@
 #include "LiveSystemSettings.h"
 
+#include "FileManagerCall.h"
 #include "PlatformLogging.h"
 
 #include "text/Text.h"
 
-#include <QDBusMessage>
-#include <QDBusPendingCall>
-#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -107,17 +105,5 @@ void showInFileManager(QDBusConnection bus, const QStringList &paths)
         openParent();
         return;
     }
-    QStringList uris;
-    for (const QString &path : paths)
-        uris.append(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call.setArguments({uris, QString()});
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, openParent] {
-        if (watcher->isError())
-            openParent();
-        watcher->deleteLater();
-    });
+    FileManagerCall::showItems(bus, paths, nullptr, openParent);
 }

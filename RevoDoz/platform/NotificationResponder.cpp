@@ -36,8 +36,7 @@ void NotificationResponder::undo(const QList<QUuid> &entryIDs)
         m_waitingUndo.append(entryIDs);
         return;
     }
-    QCoro::Task<> undoing = m_undo(entryIDs);
-    Q_UNUSED(undoing);
+    QCoro::connect(m_undo(entryIDs), this, [] {});
 }
 
 void NotificationResponder::showHistory()

@@ -42,6 +42,7 @@ void TrayController::buildMenu()
     add(tr("Open %1").arg(QGuiApplication::applicationDisplayName()), &TrayController::openRequested);
     add(tr("Review"), &TrayController::reviewRequested);
     add(tr("Settings…"), &TrayController::settingsRequested);
+    //: Button in Settings and the app menu.
     m_checkForUpdates = add(tr("Check for Updates…"), &TrayController::checkForUpdatesRequested);
     m_menu.addSeparator();
     QAction *quit = add(tr("Quit"), &TrayController::quitRequested);
@@ -93,7 +94,7 @@ void TrayController::setCanCheckForUpdates(bool canCheck)
 QString TrayController::toolTip() const
 {
     // Also counts in Automatic mode, where the icon draws no number.
-    return ViewTexts::menuBarAccessibilityLabel(m_waitingCount);
+    return CountTexts::menuBarAccessibilityLabel(m_waitingCount);
 }
 
 QRect TrayController::iconGeometry() const

@@ -1,20 +1,18 @@
 #include "BacklogTexts.h"
 
-#include "CountTexts.h"
+#include "ViewTexts.h"
 
 #include <QCoreApplication>
 
-namespace ViewTexts {
+using ViewTexts::Detail::pluralCount;
 
-using Detail::pluralCount;
-
-QString backlogQuestionTitle(qint64 n)
+QString BacklogTexts::backlogQuestionTitle(qint64 n)
 {
     //: Title of the question when Automatic is switched on with files waiting. Plural by the number of files.
     return QCoreApplication::translate("ViewTexts", "%Ln files are waiting.", nullptr, pluralCount(n));
 }
 
-QString backlogQuestionBody(qint64 n)
+QString BacklogTexts::backlogQuestionBody(qint64 n)
 {
     //: Body of the question when Automatic is switched on with files waiting. The number of files is not shown; it only chooses between the forms. The button names are the translations of Only New Files and Ziru Them Now / Ziru It Now. Reuse the translated button label verbatim.
     return QCoreApplication::translate("ViewTexts",
@@ -24,91 +22,89 @@ QString backlogQuestionBody(qint64 n)
                                        nullptr, pluralCount(n));
 }
 
-QString tidyThemNowTitle(qint64 n)
+QString BacklogTexts::tidyThemNowTitle(qint64 n)
 {
     //: Answer: turn Automatic on and move the waiting files now. The number of files is not shown; it only chooses between Ziru It Now (one file) and Ziru Them Now.
     return QCoreApplication::translate("ViewTexts", "Ziru Them Now", nullptr, pluralCount(n));
 }
 
-QString tidyThemNowHint(qint64 n)
+QString BacklogTexts::tidyThemNowHint(qint64 n)
 {
-    //: VoiceOver hint of Ziru Them Now. The number of files is not shown; it only chooses between the forms.
+    //: Screen reader hint of Ziru Them Now. The number of files is not shown; it only chooses between the forms.
     return QCoreApplication::translate(
         "ViewTexts", "Turns on Automatic and moves the waiting files now. You can undo this.", nullptr, pluralCount(n));
 }
 
-QString onlyNewFilesTitle()
+QString BacklogTexts::onlyNewFilesTitle()
 {
     //: Answer: Automatic handles only files that arrive from now on; the waiting files stay in Review.
     return QCoreApplication::translate("ViewTexts", "Only New Files");
 }
 
-QString onlyNewFilesHint()
+QString BacklogTexts::onlyNewFilesHint()
 {
     return QCoreApplication::translate("ViewTexts", "Turns on Automatic. Files already waiting stay in Review.");
 }
 
-QString backlogCancelTitle()
+QString BacklogTexts::backlogCancelTitle()
 {
     return QCoreApplication::translate("ViewTexts", "Cancel");
 }
 
-QString automaticOnAnnouncement()
+QString BacklogTexts::automaticOnAnnouncement()
 {
     return QCoreApplication::translate("ViewTexts", "Automatic is on.");
 }
 
-QString onlyNewFilesAnnouncement(qint64 kept)
+QString BacklogTexts::onlyNewFilesAnnouncement(qint64 kept)
 {
-    //: VoiceOver after Only New Files. Plural by the number of files.
+    //: Screen reader announcement after Only New Files. Plural by the number of files.
     return QCoreApplication::translate("ViewTexts", "Automatic is on. %Ln files stay in Review.", nullptr,
                                        pluralCount(kept));
 }
 
-QString stillAskFirstAnnouncement()
+QString BacklogTexts::stillAskFirstAnnouncement()
 {
     return QCoreApplication::translate("ViewTexts", "Still on Ask first.");
 }
 
-QString keptInReviewNotice(qint64 kept)
+QString BacklogTexts::keptInReviewNotice(qint64 kept)
 {
     //: Popover notice for a few seconds after Only New Files. Plural by the number of files.
     return QCoreApplication::translate("ViewTexts", "%Ln files stay in Review.", nullptr, pluralCount(kept));
 }
 
-QString filesWaitingNowTitle()
+QString BacklogTexts::filesWaitingNowTitle()
 {
     return QCoreApplication::translate("ViewTexts", "Files waiting now");
 }
 
-QString laterPromptFootnote()
+QString BacklogTexts::laterPromptFootnote()
 {
     return QCoreApplication::translate("ViewTexts",
                                        "Left files stay in Review until you move them. A tidy can be undone.");
 }
 
-QString laterPromptWaitingLine(qint64 n)
+QString BacklogTexts::laterPromptWaitingLine(qint64 n)
 {
     //: Later prompt, under Ziru automatically. Plural by the number of files.
     return QCoreApplication::translate("ViewTexts", "%Ln files are waiting now.", nullptr, pluralCount(n));
 }
 
-QString laterPromptChoiceLabel(qint64 n)
+QString BacklogTexts::laterPromptChoiceLabel(qint64 n)
 {
-    //: VoiceOver label of the radio group in the later prompt. Plural by the number of files.
+    //: Screen reader name of the radio group in the later prompt. Plural by the number of files.
     return QCoreApplication::translate("ViewTexts", "Files waiting now, %Ln files", nullptr, pluralCount(n));
 }
 
-QString leaveInReviewOptionTitle(qint64 n)
+QString BacklogTexts::leaveInReviewOptionTitle(qint64 n)
 {
     //: Later prompt option (the default). The number of files is not shown; it only chooses between Leave it in Review (one file) and Leave them in Review.
     return QCoreApplication::translate("ViewTexts", "Leave them in Review", nullptr, pluralCount(n));
 }
 
-QString tidyWhenSavedOptionTitle(qint64 n)
+QString BacklogTexts::tidyWhenSavedOptionTitle(qint64 n)
 {
     //: Later prompt option. The number of files is not shown; it only chooses between Ziru it when I save (one file) and Ziru them when I save.
     return QCoreApplication::translate("ViewTexts", "Ziru them when I save", nullptr, pluralCount(n));
 }
-
-} // namespace ViewTexts

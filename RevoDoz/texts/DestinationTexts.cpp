@@ -1,12 +1,11 @@
 #include "DestinationTexts.h"
 
 #include "CountTexts.h"
+#include "ViewTexts.h"
 
 #include <QCoreApplication>
 
-namespace ViewTexts {
-
-using Detail::pluralCount;
+using ViewTexts::Detail::pluralCount;
 
 namespace {
 
@@ -20,9 +19,19 @@ QString trash()
     return QCoreApplication::translate("ViewTexts", "Trash");
 }
 
+GroupDestination destinationFromRoles(bool isTrash, const QStringList &path, bool byMonth,
+                                      const QVariant &olderThanDays)
+{
+    if (!isTrash)
+        return GroupDestination::folder(path, byMonth);
+    bool isNumber = false;
+    const int days = olderThanDays.toInt(&isNumber);
+    return GroupDestination::trash(isNumber && days >= 1 ? std::optional<int>(days) : std::nullopt);
+}
+
 } // namespace
 
-QString displayText(const GroupDestination &destination)
+QString DestinationTexts::displayText(const GroupDestination &destination)
 {
     if (destination.kind == GroupDestination::Kind::trash) {
         if (!destination.olderThanDays)
@@ -39,7 +48,13 @@ QString displayText(const GroupDestination &destination)
     return text;
 }
 
-QString spokenText(const GroupDestination &destination)
+QString DestinationTexts::displayText(bool isTrash, const QStringList &path, bool byMonth,
+                                      const QVariant &olderThanDays)
+{
+    return displayText(destinationFromRoles(isTrash, path, byMonth, olderThanDays));
+}
+
+QString DestinationTexts::spokenText(const GroupDestination &destination)
 {
     if (destination.kind == GroupDestination::Kind::trash) {
         if (!destination.olderThanDays)
@@ -54,9 +69,15 @@ QString spokenText(const GroupDestination &destination)
     return parts.join(QStringLiteral(", "));
 }
 
-QString accessibilityLabel(const GroupHeader &header)
+QString DestinationTexts::spokenText(bool isTrash, const QStringList &path, bool byMonth,
+                                     const QVariant &olderThanDays)
 {
-    const QString count = fileCountText(header.fileCount);
+    return spokenText(destinationFromRoles(isTrash, path, byMonth, olderThanDays));
+}
+
+QString DestinationTexts::accessibilityLabel(const GroupHeader &header)
+{
+    const QString count = CountTexts::fileCountText(header.fileCount);
     const QString where = spokenText(header.destination);
     if (header.sourceTag) {
         //: Screen reader label of a group header when another group has the same name: the name, the watched folder its files come from, the count, then where it goes.
@@ -66,4 +87,15 @@ QString accessibilityLabel(const GroupHeader &header)
     return QCoreApplication::translate("ViewTexts", "%1, %2, moves to %3").arg(header.name, count, where);
 }
 
-} // namespace ViewTexts
+QString DestinationTexts::accessibilityLabel(const QString &name, const QVariant &sourceTag, qint64 fileCount,
+                                             bool isTrash, const QStringList &path, bool byMonth,
+                                             const QVariant &olderThanDays)
+{
+    GroupHeader header;
+    header.name = name;
+    if (sourceTag.isValid() && !sourceTag.isNull())
+        header.sourceTag = sourceTag.toString();
+    header.fileCount = pluralCount(fileCount);
+    header.destination = destinationFromRoles(isTrash, path, byMonth, olderThanDays);
+    return accessibilityLabel(header);
+}

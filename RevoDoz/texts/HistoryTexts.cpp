@@ -1,7 +1,7 @@
 #include "HistoryTexts.h"
 
-#include "CountTexts.h"
 #include "ViewTexts.h"
+#include "text/IcuText.h"
 #include "text/ListFormat.h"
 
 #include <QCoreApplication>
@@ -11,18 +11,13 @@
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
-#include <unicode/unistr.h>
 
 #include <memory>
 
 namespace {
 
+using ViewTexts::appDisplayName;
 using ViewTexts::Detail::pluralCount;
-
-QString qString(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
 
 // `instant` formatted by the locale's best pattern for `skeleton`, in `zoneId`; empty
 // when the locale's data is missing.
@@ -43,14 +38,12 @@ QString formatWithSkeleton(double instant, const char *skeleton, const QByteArra
     format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.constData())));
     icu::UnicodeString result;
     format.format(instant, result);
-    return qString(result);
+    return Text::fromIcu(result);
 }
 
 } // namespace
 
-namespace ViewTexts {
-
-QString historyRowTitle(HistoryKind kind, qint64 fileCount, bool isTrashOnly)
+QString HistoryTexts::rowTitle(HistoryKind kind, qint64 fileCount, bool isTrashOnly)
 {
     if (isTrashOnly) {
         //: History row title. Plural by the number of files.
@@ -65,7 +58,7 @@ QString historyRowTitle(HistoryKind kind, qint64 fileCount, bool isTrashOnly)
     return QCoreApplication::translate("ViewTexts", "Moved %Ln files", nullptr, pluralCount(fileCount));
 }
 
-QString historyRowDetail(HistoryKind kind, const QList<HistorySource> &sources)
+QString HistoryTexts::rowDetail(HistoryKind kind, const QList<HistorySource> &sources)
 {
     QString origin;
     if (sources.size() == 1) {
@@ -76,7 +69,7 @@ QString historyRowDetail(HistoryKind kind, const QList<HistorySource> &sources)
         for (const HistorySource &source : sources) {
             //: History row detail: a count of files and the folder they came from.
             pieces.append(QCoreApplication::translate("ViewTexts", "%1 from %2")
-                              .arg(Detail::number(source.count), source.name));
+                              .arg(ViewTexts::Detail::number(source.count), source.name));
         }
         origin = Text::formatList(pieces, Text::ListKind::conjunction, Text::ListWidth::narrow);
     }
@@ -88,7 +81,7 @@ QString historyRowDetail(HistoryKind kind, const QList<HistorySource> &sources)
     return QCoreApplication::translate("ViewTexts", "You approved the move first · %1").arg(origin);
 }
 
-QString historyRowSpokenLabel(const QString &title, const QString &time, const QString &detail)
+QString HistoryTexts::rowSpokenLabel(const QString &title, const QString &time, const QString &detail)
 {
     if (detail.isEmpty()) {
         //: Screen reader text for a History row: what happened, then when.
@@ -98,7 +91,7 @@ QString historyRowSpokenLabel(const QString &title, const QString &time, const Q
     return QCoreApplication::translate("ViewTexts", "%1 at %2, %3").arg(title, time, detail);
 }
 
-QString historyStateText(const HistoryState &state)
+QString HistoryTexts::stateText(const HistoryState &state)
 {
     switch (state.kind) {
     case HistoryState::Kind::undone:
@@ -106,24 +99,24 @@ QString historyStateText(const HistoryState &state)
     case HistoryState::Kind::partiallyUndone:
         //: History row: how many of the files an Undo put back.
         return QCoreApplication::translate("ViewTexts", "Undone %1 of %2")
-            .arg(Detail::number(state.restored), Detail::number(state.of));
+            .arg(ViewTexts::Detail::number(state.restored), ViewTexts::Detail::number(state.of));
     case HistoryState::Kind::active:
         break;
     }
     return {};
 }
 
-QString historyUndoTitle(const UndoOffer &offer)
+QString HistoryTexts::undoTitle(const UndoOffer &offer)
 {
     if (offer.kind == UndoOffer::Kind::some) {
         //: Undo button when only some files can be put back: how many of how many.
         return QCoreApplication::translate("ViewTexts", "Undo %1 of %2")
-            .arg(Detail::number(offer.count), Detail::number(offer.of));
+            .arg(ViewTexts::Detail::number(offer.count), ViewTexts::Detail::number(offer.of));
     }
     return QCoreApplication::translate("ViewTexts", "Undo");
 }
 
-QString historyUndoHelp(const UndoOffer &offer)
+QString HistoryTexts::undoHelp(const UndoOffer &offer)
 {
     switch (offer.kind) {
     case UndoOffer::Kind::all:
@@ -134,14 +127,14 @@ QString historyUndoHelp(const UndoOffer &offer)
         return QCoreApplication::translate("ViewTexts",
                                            "%Ln files were moved or deleted since. “Undo” puts the other %1 back.",
                                            nullptr, pluralCount(offer.of - offer.count))
-            .arg(Detail::number(offer.count));
+            .arg(ViewTexts::Detail::number(offer.count));
     case UndoOffer::Kind::none:
         break;
     }
     return {};
 }
 
-QString historyDayTitle(const QDate &day, const QDate &today, const QLocale &locale)
+QString HistoryTexts::dayTitle(const QDate &day, const QDate &today, const QLocale &locale)
 {
     if (day == today)
         return QCoreApplication::translate("ViewTexts", "Today");
@@ -153,13 +146,13 @@ QString historyDayTitle(const QDate &day, const QDate &today, const QLocale &loc
     return text.isEmpty() ? locale.toString(day, QLocale::LongFormat) : text;
 }
 
-QString historyTimeText(const QDateTime &date, const QTimeZone &timeZone, const QLocale &locale)
+QString HistoryTexts::timeText(const QDateTime &date, const QTimeZone &timeZone, const QLocale &locale)
 {
     const QString text = formatWithSkeleton(double(date.toMSecsSinceEpoch()), "jmm", timeZone.id(), locale);
     return text.isEmpty() ? locale.toString(date.toTimeZone(timeZone).time(), QLocale::ShortFormat) : text;
 }
 
-QString fileCategoryName(FileCategory category)
+QString HistoryTexts::categoryName(FileCategory category)
 {
     switch (category) {
     case FileCategory::documents:
@@ -184,7 +177,7 @@ QString fileCategoryName(FileCategory category)
     return QCoreApplication::translate("ViewTexts", "Other");
 }
 
-QString historyFileStatus(const HistoryItem &item)
+QString HistoryTexts::fileStatus(const HistoryItem &item)
 {
     if (item.failed)
         return QCoreApplication::translate("ViewTexts", "Couldn’t be moved");
@@ -193,41 +186,39 @@ QString historyFileStatus(const HistoryItem &item)
     return {};
 }
 
-QString hiddenDestinationsText(qint64 destinations)
+QString HistoryTexts::hiddenDestinationsText(qint64 destinations)
 {
     // Plain digits: the chip reads "+2" in every language.
     return destinations > 4 ? QLatin1Char('+') + QString::number(destinations - 4) : QString();
 }
 
-QString showAllFilesTitle(qint64 n)
+QString HistoryTexts::showAllFilesTitle(qint64 n)
 {
     //: Button under the first 20 files of a tidy. Plural by the number of files.
     return QCoreApplication::translate("ViewTexts", "Show All %Ln", nullptr, pluralCount(n));
 }
 
-QString historyNoResultsTitle(const QString &searchText)
+QString HistoryTexts::noResultsTitle(const QString &searchText)
 {
     return QCoreApplication::translate("ViewTexts", "No tidy has moved a file called “%1”.").arg(searchText);
 }
 
-QString historyEmptyMessage()
+QString HistoryTexts::emptyMessage()
 {
     return QCoreApplication::translate("ViewTexts", "When %1 moves files, you’ll see them here, with a way to undo.")
         .arg(appDisplayName());
 }
 
-QString historySubtitle()
+QString HistoryTexts::subtitle()
 {
     return QCoreApplication::translate("ViewTexts", "You can undo a tidy while its files are still where %1 put them.")
         .arg(appDisplayName());
 }
 
-QString mostCommonText(const std::optional<FileCategory> &category)
+QString HistoryTexts::mostCommonText(const std::optional<FileCategory> &category)
 {
-    return category ? fileCategoryName(*category) : QCoreApplication::translate("ViewTexts", "None yet");
+    return category ? categoryName(*category) : QCoreApplication::translate("ViewTexts", "None yet");
 }
-
-} // namespace ViewTexts
 
 namespace {
 
@@ -242,92 +233,45 @@ UndoOffer offerFrom(const QString &kind, int count, int of)
 
 } // namespace
 
-HistoryTexts::HistoryTexts(QObject *parent) : QObject(parent) {}
-
-QString HistoryTexts::rowTitle(const QString &kind, qint64 fileCount, bool isTrashOnly) const
+QString HistoryTexts::rowTitle(const QString &kind, qint64 fileCount, bool isTrashOnly)
 {
-    return ViewTexts::historyRowTitle(historyKindFromString(kind), fileCount, isTrashOnly);
+    return rowTitle(historyKindFromString(kind), fileCount, isTrashOnly);
 }
 
-QString HistoryTexts::rowDetail(const QString &kind, const QVariantList &sources) const
+QString HistoryTexts::rowDetail(const QString &kind, const QVariantList &sources)
 {
     QList<HistorySource> list;
     list.reserve(sources.size());
     for (const QVariant &source : sources)
         list.append(source.value<HistorySource>());
-    return ViewTexts::historyRowDetail(historyKindFromString(kind), list);
+    return rowDetail(historyKindFromString(kind), list);
 }
 
-QString HistoryTexts::rowSpokenLabel(const QString &title, const QString &time, const QString &detail) const
-{
-    return ViewTexts::historyRowSpokenLabel(title, time, detail);
-}
-
-QString HistoryTexts::stateText(const QString &state, int restored, int of) const
+QString HistoryTexts::stateText(const QString &state, int restored, int of)
 {
     if (state == QLatin1String("undone"))
-        return ViewTexts::historyStateText(HistoryState::undone({}));
+        return stateText(HistoryState::undone({}));
     if (state == QLatin1String("partiallyUndone"))
-        return ViewTexts::historyStateText(HistoryState::partiallyUndone(restored, of));
+        return stateText(HistoryState::partiallyUndone(restored, of));
     return {};
 }
 
-QString HistoryTexts::undoTitle(const QString &offer, int count, int of) const
+QString HistoryTexts::undoTitle(const QString &offer, int count, int of)
 {
-    return ViewTexts::historyUndoTitle(offerFrom(offer, count, of));
+    return undoTitle(offerFrom(offer, count, of));
 }
 
-QString HistoryTexts::undoHelp(const QString &offer, int count, int of) const
+QString HistoryTexts::undoHelp(const QString &offer, int count, int of)
 {
-    return ViewTexts::historyUndoHelp(offerFrom(offer, count, of));
+    return undoHelp(offerFrom(offer, count, of));
 }
 
-QString HistoryTexts::dayTitle(const QString &dayKey, const QString &todayKey) const
+QString HistoryTexts::timeText(const QDateTime &date, const QString &timeZoneId)
 {
-    return ViewTexts::historyDayTitle(QDate::fromString(dayKey, Qt::ISODate), QDate::fromString(todayKey, Qt::ISODate));
+    return timeText(date, QTimeZone(timeZoneId.toLatin1()));
 }
 
-QString HistoryTexts::timeText(const QDateTime &date, const QString &timeZoneId) const
+QString HistoryTexts::mostCommonText(const QString &category)
 {
-    return ViewTexts::historyTimeText(date, QTimeZone(timeZoneId.toLatin1()));
-}
-
-QString HistoryTexts::categoryName(const QString &category) const
-{
-    return ViewTexts::fileCategoryName(enumFromString<FileCategory>(category).value_or(FileCategory::other));
-}
-
-QString HistoryTexts::fileStatus(bool failed, bool isRestored) const
-{
-    return ViewTexts::historyFileStatus(HistoryItem{.isRestored = isRestored, .failed = failed});
-}
-
-QString HistoryTexts::hiddenDestinations(qint64 destinations) const
-{
-    return ViewTexts::hiddenDestinationsText(destinations);
-}
-
-QString HistoryTexts::showAll(qint64 n) const
-{
-    return ViewTexts::showAllFilesTitle(n);
-}
-
-QString HistoryTexts::noResultsTitle(const QString &searchText) const
-{
-    return ViewTexts::historyNoResultsTitle(searchText);
-}
-
-QString HistoryTexts::emptyMessage() const
-{
-    return ViewTexts::historyEmptyMessage();
-}
-
-QString HistoryTexts::subtitle() const
-{
-    return ViewTexts::historySubtitle();
-}
-
-QString HistoryTexts::mostCommon(const QString &category) const
-{
-    return ViewTexts::mostCommonText(category.isEmpty() ? std::nullopt : enumFromString<FileCategory>(category));
+    return mostCommonText(category.isEmpty() ? std::nullopt : enumFromString<FileCategory>(category));
 }

@@ -3,8 +3,6 @@
 #include <QList>
 #include <QTextBoundaryFinder>
 
-namespace ViewTexts {
-
 namespace {
 
 constexpr qsizetype shortenFrom = 25;
@@ -23,12 +21,12 @@ QList<qsizetype> characterEnds(const QString &text)
 
 } // namespace
 
-qsizetype characterCount(const QString &text)
+qsizetype MiddleTruncation::characterCount(const QString &text)
 {
     return characterEnds(text).size();
 }
 
-QString middleTruncated(const QString &text)
+QString MiddleTruncation::middleTruncated(const QString &text)
 {
     const QList<qsizetype> ends = characterEnds(text);
     const qsizetype count = ends.size();
@@ -38,5 +36,3 @@ QString middleTruncated(const QString &text)
     const qsizetype tailStart = ends.at(count - keptAtEnd - 1);
     return text.left(headEnd) + QChar(0x2026) + text.mid(tailStart);
 }
-
-} // namespace ViewTexts

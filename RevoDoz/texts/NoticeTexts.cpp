@@ -1,17 +1,15 @@
 #include "NoticeTexts.h"
 
-#include "CountTexts.h"
 #include "ViewTexts.h"
 #include "text/ListFormat.h"
 #include "text/Text.h"
 
 #include <QCoreApplication>
 
-namespace ViewTexts {
+using ViewTexts::appDisplayName;
+using ViewTexts::Detail::pluralCount;
 
-using Detail::pluralCount;
-
-QString blockedFoldersText(const QStringList &folders)
+QString NoticeTexts::blockedFoldersText(const QStringList &folders)
 {
     QStringList names;
     names.reserve(folders.size());
@@ -22,7 +20,7 @@ QString blockedFoldersText(const QStringList &folders)
         .arg(appDisplayName(), list);
 }
 
-QString message(const AutoTidyPause &pause)
+QString NoticeTexts::autoTidyPauseMessage(const AutoTidyPause &pause)
 {
     switch (pause.kind) {
     case AutoTidyPause::Kind::historyReadOnly:
@@ -42,7 +40,7 @@ QString message(const AutoTidyPause &pause)
     return {};
 }
 
-QString sentence(const FailureReason &reason)
+QString NoticeTexts::failureReasonSentence(const FailureReason &reason)
 {
     switch (reason.kind) {
     case FailureReason::Kind::noPermission:
@@ -71,7 +69,7 @@ QString sentence(const FailureReason &reason)
         "ViewTexts", "Something went wrong, and the file wasn’t moved. Try again, or open History for details.");
 }
 
-QString message(const FailureSummary &summary)
+QString NoticeTexts::failureSummaryMessage(const FailureSummary &summary)
 {
     // Two sentences are translated apart and joined with one space.
     QString first;
@@ -81,7 +79,5 @@ QString message(const FailureSummary &summary)
         //: Failure notice. Plural by the number of files.
         first = QCoreApplication::translate("ViewTexts", "Couldn’t move %Ln files.", nullptr, pluralCount(summary.count));
     }
-    return first + QLatin1Char(' ') + sentence(summary.reason);
+    return first + QLatin1Char(' ') + failureReasonSentence(summary.reason);
 }
-
-} // namespace ViewTexts

@@ -4,22 +4,29 @@
 #include "MoveFeedback.h"
 #include "history/FailureReason.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
-namespace ViewTexts {
+// The notices of Review and the popup: folders that may not be read, why automatic
+// tidying is paused, and why files were not moved.
+class NoticeTexts : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
-// The notice about watched folders the application may not read: their names as
-// a list in the current locale ("Desktop and Downloads").
-[[nodiscard]] QString blockedFoldersText(const QStringList &folders);
+public:
+    // The watched folders the application may not read, by name as a list in the
+    // current locale ("Desktop and Downloads").
+    [[nodiscard]] Q_INVOKABLE static QString blockedFoldersText(const QStringList &folders);
 
-// Why automatic tidying is paused.
-[[nodiscard]] QString message(const AutoTidyPause &pause);
+    [[nodiscard]] Q_INVOKABLE static QString autoTidyPauseMessage(const AutoTidyPause &pause);
 
-// One sentence per reason a file was not moved. The detail of `other` is never shown.
-[[nodiscard]] QString sentence(const FailureReason &reason);
+    // One sentence per reason a file was not moved. The detail of `other` is never shown.
+    [[nodiscard]] Q_INVOKABLE static QString failureReasonSentence(const FailureReason &reason);
 
-// The failure notice: the file (for one) or the number of files, then the reason.
-[[nodiscard]] QString message(const FailureSummary &summary);
-
-} // namespace ViewTexts
+    // The file (for one) or the number of files, then the reason.
+    [[nodiscard]] Q_INVOKABLE static QString failureSummaryMessage(const FailureSummary &summary);
+};

@@ -1,25 +1,23 @@
 #include "OnboardingTexts.h"
 
-#include "CountTexts.h"
 #include "ViewTexts.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 
-namespace ViewTexts::Onboarding {
+using ViewTexts::appDisplayName;
+using ViewTexts::Detail::number;
+using ViewTexts::Detail::pluralCount;
 
-using Detail::number;
-using Detail::pluralCount;
-
-const QString &reviewAllHint()
+const QString &OnboardingTexts::reviewAllHint()
 {
     //: Screen reader hint of Review All and of the link to all folders on the first-run preview.
     static const QString text = QCoreApplication::translate("ViewTexts", "Opens Review. Nothing moves until you say so.");
     return text;
 }
 
-QString welcomeText()
+QString OnboardingTexts::welcomeText()
 {
     //: First-run welcome. The value is the app name.
     return QCoreApplication::translate("ViewTexts",
@@ -28,7 +26,7 @@ QString welcomeText()
         .arg(appDisplayName());
 }
 
-QString foldersText()
+QString OnboardingTexts::foldersText()
 {
     //: First-run folder choice, under the headline. The value is the app name.
     return QCoreApplication::translate("ViewTexts",
@@ -37,7 +35,7 @@ QString foldersText()
         .arg(appDisplayName());
 }
 
-QString foldersNote()
+QString OnboardingTexts::foldersNote()
 {
     //: Note under the folders of the first-run window. The value is the app name.
     return QCoreApplication::translate("ViewTexts",
@@ -46,20 +44,20 @@ QString foldersNote()
         .arg(appDisplayName());
 }
 
-QString folderBlurbText(const QString &path)
+QString OnboardingTexts::folderBlurbText(const QString &path)
 {
     if (path.endsWith(QLatin1String("/Downloads")))
         return QCoreApplication::translate("ViewTexts", "Installers, PDFs and zips");
     return QCoreApplication::translate("ViewTexts", "Screenshots and quick saves pile up here");
 }
 
-QString planHeadlineText(qint64 count)
+QString OnboardingTexts::planHeadlineText(qint64 count)
 {
     //: First line of the first-run plan headline. Plural by the number of files.
     return QCoreApplication::translate("ViewTexts", "%Ln loose files.", nullptr, pluralCount(count));
 }
 
-QString planSubheadText(bool hasHiddenGroups)
+QString OnboardingTexts::planSubheadText(bool hasHiddenGroups)
 {
     if (hasHiddenGroups) {
         return QCoreApplication::translate(
@@ -68,31 +66,31 @@ QString planSubheadText(bool hasHiddenGroups)
     return QCoreApplication::translate("ViewTexts", "Nothing has moved yet. Untick anything that should stay.");
 }
 
-QString moreFoldersCountText(qint64 hidden)
+QString OnboardingTexts::moreFoldersCountText(qint64 hidden)
 {
     //: Before the link to all folders on the first-run plan: how many destination folders are not shown. One wording for every number.
     return QCoreApplication::translate("ViewTexts", "+%1 more ·").arg(number(hidden));
 }
 
-QString showAllFoldersTitle(qint64 total)
+QString OnboardingTexts::showAllFoldersTitle(qint64 total)
 {
     //: Link on the first-run plan, shown with more than six destination folders; the number counts them all.
     return QCoreApplication::translate("ViewTexts", "Show all %1 folders").arg(number(total));
 }
 
-QString showAllFoldersLabel(qint64 total)
+QString OnboardingTexts::showAllFoldersLabel(qint64 total)
 {
     //: Screen reader label of the link to all folders on the first-run plan.
     return QCoreApplication::translate("ViewTexts", "Show all %1 folders in Review").arg(number(total));
 }
 
-QString blockedHeadline()
+QString OnboardingTexts::blockedHeadline()
 {
     //: First line of the first-run headline when no watched folder can be read; the second reads 'your folders.'. The value is the app name.
     return QCoreApplication::translate("ViewTexts", "%1 can’t see").arg(appDisplayName());
 }
 
-QString blockedText()
+QString OnboardingTexts::blockedText()
 {
     //: First-run preview when no watched folder can be read. The value is the app name.
     return QCoreApplication::translate("ViewTexts",
@@ -101,26 +99,26 @@ QString blockedText()
         .arg(appDisplayName());
 }
 
-QString blockedBannerMessage()
+QString OnboardingTexts::blockedBannerMessage()
 {
     //: Banner on the first-run preview when no watched folder can be read. The value is the app name.
     return QCoreApplication::translate("ViewTexts", "%1 can’t read your folders.").arg(appDisplayName());
 }
 
-QString allTidyText()
+QString OnboardingTexts::allTidyText()
 {
     //: First-run preview when nothing is loose. The value is the app name.
     return QCoreApplication::translate("ViewTexts", "Nothing is loose right now. %1 will show it here.")
         .arg(appDisplayName());
 }
 
-QString tidiedHeadlineText(qint64 count)
+QString OnboardingTexts::tidiedHeadlineText(qint64 count)
 {
     //: First line of the first-run success headline. Plural by the number of files.
     return QCoreApplication::translate("ViewTexts", "%Ln files tidied.", nullptr, pluralCount(count));
 }
 
-QString undoHintText(bool hasTray)
+QString OnboardingTexts::undoHintText(bool hasTray)
 {
     if (hasTray) {
         //: First-run success, when the app has an icon in the panel.
@@ -132,7 +130,7 @@ QString undoHintText(bool hasTray)
                                        "You can undo this in History or with Ctrl+Z. Files go back where they were.");
 }
 
-QString homeText(bool hasTray)
+QString OnboardingTexts::homeText(bool hasTray)
 {
     if (hasTray) {
         //: Under the panel drawing of the first-run success. The value is the app name.
@@ -144,7 +142,7 @@ QString homeText(bool hasTray)
         .arg(appDisplayName());
 }
 
-QString stepDotsLabel(OnboardingStep step)
+QString OnboardingTexts::stepDotsLabel(OnboardingStep step)
 {
     const qsizetype position = qsizetype(std::find(allOnboardingSteps.cbegin(), allOnboardingSteps.cend(), step)
                                          - allOnboardingSteps.cbegin());
@@ -152,5 +150,3 @@ QString stepDotsLabel(OnboardingStep step)
     return QCoreApplication::translate("ViewTexts", "Step %1 of %2")
         .arg(number(position + 1), number(qsizetype(allOnboardingSteps.size())));
 }
-
-} // namespace ViewTexts::Onboarding

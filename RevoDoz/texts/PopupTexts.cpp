@@ -4,6 +4,7 @@
 #include "CountTexts.h"
 #include "HistoryTexts.h"
 #include "ViewTexts.h"
+#include "text/IcuText.h"
 #include "text/ListFormat.h"
 
 #include <QCoreApplication>
@@ -11,14 +12,12 @@
 
 #include <unicode/locid.h>
 #include <unicode/reldatefmt.h>
-#include <unicode/unistr.h>
 
 #include <memory>
 
-namespace ViewTexts {
-
-using Detail::number;
-using Detail::pluralCount;
+using ViewTexts::appDisplayName;
+using ViewTexts::Detail::number;
+using ViewTexts::Detail::pluralCount;
 
 namespace {
 
@@ -28,11 +27,11 @@ QString joined(const QStringList &names)
 }
 
 // The spoken word ends with a full stop where the shown one has an ellipsis.
-QString spokenWord(PopoverHeadline::Kind kind)
+QString spokenWord(const PopoverHeadline &headline)
 {
-    if (kind == PopoverHeadline::Kind::looking)
+    if (headline.kind == PopoverHeadline::Kind::looking)
         return QCoreApplication::translate("ViewTexts", "Looking.");
-    return heroWord(kind);
+    return PopupTexts::heroWord(headline);
 }
 
 QString notRestoredSentence(qint64 n)
@@ -42,16 +41,13 @@ QString notRestoredSentence(qint64 n)
                                        nullptr, pluralCount(n));
 }
 
-QString fromIcu(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
-
 } // namespace
 
-QString heroWord(PopoverHeadline::Kind kind)
+using Text::fromIcu;
+
+QString PopupTexts::heroWord(const PopoverHeadline &headline)
 {
-    switch (kind) {
+    switch (headline.kind) {
     case PopoverHeadline::Kind::allTidy:
         return QCoreApplication::translate("ViewTexts", "All tidy.");
     case PopoverHeadline::Kind::looking:
@@ -66,17 +62,17 @@ QString heroWord(PopoverHeadline::Kind kind)
     return {};
 }
 
-QString heroSentence(const PopoverState &state)
+QString PopupTexts::heroSentence(const PopoverState &state)
 {
     const PopoverHeadline &headline = state.headline;
     switch (headline.kind) {
     case PopoverHeadline::Kind::count:
         if (!state.folderNames.isEmpty()) {
-            //: Under the big number in the popover; the number is not in this text. Plural by the number of files. The placeholder lists folder names.
+            //: Under the big number in the popup; the number is not in this text. Plural by the number of files. The placeholder lists folder names.
             return QCoreApplication::translate("ViewTexts", "files waiting on %1", nullptr, pluralCount(headline.count))
                 .arg(joined(state.folderNames));
         }
-        //: Under the big number in the popover; the number is not in this text. Plural by the number of files.
+        //: Under the big number in the popup; the number is not in this text. Plural by the number of files.
         return QCoreApplication::translate("ViewTexts", "files waiting", nullptr, pluralCount(headline.count));
     case PopoverHeadline::Kind::looking:
         return QCoreApplication::translate("ViewTexts", "Checking your folders for loose files.");
@@ -87,7 +83,7 @@ QString heroSentence(const PopoverState &state)
         return QCoreApplication::translate("ViewTexts", "Set up %1 to start tidying.").arg(appDisplayName());
     case PopoverHeadline::Kind::allTidy:
         if (!state.folderNames.isEmpty()) {
-            //: Popover when nothing is waiting. Plural by the number of folders; the number is not in this text. The placeholder lists folder names.
+            //: Popup when nothing is waiting. Plural by the number of folders; the number is not in this text. The placeholder lists folder names.
             return QCoreApplication::translate("ViewTexts", "folders are clear: %1", nullptr,
                                                pluralCount(state.folderNames.size()))
                 .arg(joined(state.folderNames));
@@ -97,42 +93,42 @@ QString heroSentence(const PopoverState &state)
     return {};
 }
 
-QString heroAccessibilityLabel(const PopoverState &state)
+QString PopupTexts::heroAccessibilityLabel(const PopoverState &state)
 {
     if (state.headline.kind != PopoverHeadline::Kind::count)
-        return spokenWord(state.headline.kind) + QLatin1Char(' ') + heroSentence(state);
+        return spokenWord(state.headline) + QLatin1Char(' ') + heroSentence(state);
 
     QStringList parts;
     for (const PopoverChip &chip : state.chips)
         parts.append(chipText(chip));
     if (state.moreFiles >= 1) {
-        //: VoiceOver: how many more files there are beyond the named groups.
+        //: Screen reader: how many more files there are beyond the named groups.
         parts.append(QCoreApplication::translate("ViewTexts", "%1 more").arg(number(state.moreFiles)));
     }
-    //: VoiceOver for the popover hero: the number, then what it counts, like 36 files waiting on Desktop.
+    //: Screen reader text for the popup hero: the number, then what it counts, like 36 files waiting on Desktop.
     const QString main = QCoreApplication::translate("ViewTexts", "%1 %2", "popup hero")
                              .arg(number(state.headline.count), heroSentence(state));
     if (parts.isEmpty())
         return main;
-    //: VoiceOver for the popover hero: the sentence, then the biggest groups.
+    //: Screen reader text for the popup hero: the sentence, then the biggest groups.
     return QCoreApplication::translate("ViewTexts", "%1; %2").arg(main, joined(parts));
 }
 
-QString chipText(const PopoverChip &chip)
+QString PopupTexts::chipText(const PopoverChip &chip)
 {
     if (chip.isTrash) {
-        //: Chip in the popover: a number of files that go to the Trash.
+        //: Chip in the popup: a number of files that go to the Trash.
         return QCoreApplication::translate("ViewTexts", "%Ln to the Trash", nullptr, pluralCount(chip.count));
     }
-    return groupCountText(chip.count, chip.name);
+    return CountTexts::groupCountText(chip.count, chip.name);
 }
 
-QString moreFilesChipText(qint64 count)
+QString PopupTexts::moreFilesChipText(qint64 count)
 {
     return QCoreApplication::translate("ViewTexts", "+%1 more").arg(number(count));
 }
 
-QString primaryTitle(const PopoverPrimary &primary)
+QString PopupTexts::primaryTitle(const PopoverPrimary &primary)
 {
     switch (primary.kind) {
     case PopoverPrimary::Kind::resumeWatching:
@@ -141,39 +137,19 @@ QString primaryTitle(const PopoverPrimary &primary)
         return QCoreApplication::translate("ViewTexts", "Finish Setting Up");
     case PopoverPrimary::Kind::tidy:
         if (primary.count >= 1)
-            return moveFilesTitle(primary.count);
-        //: Primary button in the popover when no file is ticked.
+            return CountTexts::moveFilesTitle(primary.count);
+        //: Primary button in the popup when no file is ticked.
         return QCoreApplication::translate("ViewTexts", "Move");
     }
     return {};
 }
 
-QString unreadableFoldersMessage(const QStringList &folderNames)
+QString PopupTexts::unreadableFoldersMessage(const QStringList &folderNames)
 {
     return QCoreApplication::translate("ViewTexts", "%1 can’t see your %2.").arg(appDisplayName(), joined(folderNames));
 }
 
-QString statusTitle(const SidebarFooterState::Status &status)
-{
-    using Kind = SidebarFooterState::Status::Kind;
-    switch (status.kind) {
-    case Kind::watching:
-        return QCoreApplication::translate("ViewTexts", "Watching");
-    case Kind::checking:
-        return QCoreApplication::translate("ViewTexts", "Checking…");
-    case Kind::paused:
-        return QCoreApplication::translate("ViewTexts", "Paused");
-    case Kind::blocked:
-        if (status.folders.size() == 1) {
-            //: Status when one watched folder may not be read; the placeholder is its name.
-            return QCoreApplication::translate("ViewTexts", "%1 blocked").arg(status.folders.constFirst());
-        }
-        return QCoreApplication::translate("ViewTexts", "No access");
-    }
-    return {};
-}
-
-QString lastTidyTimeText(const QDateTime &date, const QDateTime &now)
+QString PopupTexts::lastTidyTimeText(const QDateTime &date, const QDateTime &now)
 {
     const qint64 seconds = date.secsTo(now);
     if (seconds < 60)
@@ -213,35 +189,35 @@ QString lastTidyTimeText(const QDateTime &date, const QDateTime &now)
     return QCoreApplication::translate("ViewTexts", "%Ln min. ago", nullptr, pluralCount(minutes));
 }
 
-QString stripTitle(const PopoverStrip &strip)
+QString PopupTexts::stripTitle(const PopoverStrip &strip)
 {
     switch (strip.kind) {
     case PopoverStrip::Kind::undone:
         // An undo that put nothing back leads with what stayed, not "0 files are back".
         if (strip.count == 0 && strip.notRestored > 0)
             return notRestoredSentence(strip.notRestored);
-        return undoneSentence(strip.count);
+        return CountTexts::undoneSentence(strip.count);
     case PopoverStrip::Kind::failed:
-        //: Failure notice in the popover; says nothing was lost. Plural by the number of files.
+        //: Failure notice in the popup; says nothing was lost. Plural by the number of files.
         return QCoreApplication::translate("ViewTexts", "Couldn’t move %Ln files. They’re still where they were.",
                                            nullptr, pluralCount(strip.count));
     case PopoverStrip::Kind::keptInReview:
-        return keptInReviewNotice(strip.count);
+        return BacklogTexts::keptInReviewNotice(strip.count);
     case PopoverStrip::Kind::lastTidy:
-        return historyRowTitle(strip.last.kind, strip.last.moved, false);
+        return HistoryTexts::rowTitle(strip.last.kind, strip.last.moved, false);
     }
     return {};
 }
 
-QString stripDetail(const PopoverStrip &strip, const QDateTime &now)
+QString PopupTexts::stripDetail(const PopoverStrip &strip, const QDateTime &now)
 {
     switch (strip.kind) {
     case PopoverStrip::Kind::lastTidy: {
         const QString time = lastTidyTimeText(strip.last.date, now);
         if (strip.last.folders < 1)
             return time;
-        //: Under the last tidy in the popover: when it happened, then how many folders were used.
-        return QCoreApplication::translate("ViewTexts", "%1 · %2").arg(time, folderCountText(strip.last.folders));
+        //: Under the last tidy in the popup: when it happened, then how many folders were used.
+        return QCoreApplication::translate("ViewTexts", "%1 · %2").arg(time, CountTexts::folderCountText(strip.last.folders));
     }
     case PopoverStrip::Kind::undone:
         // When nothing came back the title already says so.
@@ -255,21 +231,20 @@ QString stripDetail(const PopoverStrip &strip, const QDateTime &now)
     return {};
 }
 
-QString undoLastTidyLabel(const UndoAvailability &availability)
+QString PopupTexts::undoLastTidyLabel(const PopoverStrip &strip)
 {
+    const UndoAvailability &availability = strip.last.availability;
     switch (availability.kind) {
     case UndoAvailability::Kind::all:
-        //: VoiceOver and tooltip of Undo. Plural by the number of files.
+        //: Screen reader name and tooltip of Undo. Plural by the number of files.
         return QCoreApplication::translate("ViewTexts", "Undo last tidy, %Ln files", nullptr,
                                            pluralCount(availability.count));
     case UndoAvailability::Kind::some:
-        //: VoiceOver and tooltip of a partial Undo. Placeholder 1 is how many can be put back, 2 the total with its noun.
+        //: Screen reader name and tooltip of a partial Undo. Placeholder 1 is how many can be put back, 2 the total with its noun.
         return QCoreApplication::translate("ViewTexts", "Undo last tidy, %1 of %2 can be put back")
-            .arg(number(availability.count), fileCountText(availability.of));
+            .arg(number(availability.count), CountTexts::fileCountText(availability.of));
     case UndoAvailability::Kind::none:
         break;
     }
     return QCoreApplication::translate("ViewTexts", "Nothing to undo");
 }
-
-} // namespace ViewTexts

@@ -7,12 +7,10 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-namespace ViewTexts::Review {
-
-using Detail::pluralCount;
+using ViewTexts::appDisplayName;
+using ViewTexts::Detail::pluralCount;
 
 namespace {
-
 
 QStringList names(const QStringList &paths)
 {
@@ -25,7 +23,7 @@ QStringList names(const QStringList &paths)
 
 } // namespace
 
-QString byteCountText(qint64 bytes, bool digits)
+QString ReviewScreenTexts::byteCountText(qint64 bytes, bool digits)
 {
     if (bytes <= 0 && !digits)
         //: A file of no bytes, spelled out.
@@ -53,7 +51,8 @@ QString byteCountText(qint64 bytes, bool digits)
     return QCoreApplication::translate("ViewTexts", units[unit]).arg(number);
 }
 
-QString fileRowLabel(const QString &name, const QString &folder, qint64 bytes, bool showsSource)
+QString ReviewScreenTexts::fileRowLabel(const QString &name, const QString &folder, qint64 bytes,
+                                        bool showsSource)
 {
     const QString size = byteCountText(bytes, true);
     if (showsSource)
@@ -61,26 +60,27 @@ QString fileRowLabel(const QString &name, const QString &folder, qint64 bytes, b
     return QCoreApplication::translate("ViewTexts", "%1, %2").arg(name, size);
 }
 
-QString groupSelectionValue(int selected, int total)
+QString ReviewScreenTexts::groupSelectionValue(int selected, int total)
 {
     if (selected <= 0)
         return QCoreApplication::translate("ViewTexts", "none selected");
     if (selected >= total)
         return QCoreApplication::translate("ViewTexts", "all selected");
-    return QCoreApplication::translate("ViewTexts", "%1 of %2 selected").arg(Detail::number(selected), Detail::number(total));
+    return QCoreApplication::translate("ViewTexts", "%1 of %2 selected")
+        .arg(ViewTexts::Detail::number(selected), ViewTexts::Detail::number(total));
 }
 
-QString groupToggleActionName(int selected, int total)
+QString ReviewScreenTexts::groupToggleActionName(int selected, int total)
 {
     return selected >= total && total > 0 ? QCoreApplication::translate("ViewTexts", "Deselect all in group") : QCoreApplication::translate("ViewTexts", "Select all in group");
 }
 
-QString ofSelectedText(int visible)
+QString ReviewScreenTexts::ofSelectedText(int visible)
 {
-    return QCoreApplication::translate("ViewTexts", "of %1 selected").arg(Detail::number(visible));
+    return QCoreApplication::translate("ViewTexts", "of %1 selected").arg(ViewTexts::Detail::number(visible));
 }
 
-QString relativeDateTime(const QDateTime &date, const QDateTime &now)
+QString ReviewScreenTexts::relativeDateTime(const QDateTime &date, const QDateTime &now)
 {
     const QDateTime local = date.toLocalTime();
     const QDate today = now.toLocalTime().date();
@@ -95,17 +95,17 @@ QString relativeDateTime(const QDateTime &date, const QDateTime &now)
     return QCoreApplication::translate("ViewTexts", "%1 at %2").arg(QLocale().toString(local.date(), QLocale::ShortFormat), time);
 }
 
-QString lastTidyText(const QDateTime &date, int files, const QDateTime &now)
+QString ReviewScreenTexts::lastTidyText(const QDateTime &date, int files, const QDateTime &now)
 {
-    return QCoreApplication::translate("ViewTexts", "%1 · %2").arg(relativeDateTime(date, now), fileCountText(files));
+    return QCoreApplication::translate("ViewTexts", "%1 · %2").arg(relativeDateTime(date, now), CountTexts::fileCountText(files));
 }
 
-QString folderList(const QStringList &folders)
+QString ReviewScreenTexts::folderList(const QStringList &folders)
 {
     return QLocale().createSeparatedList(names(folders));
 }
 
-QString allTidyExplanation(const QStringList &folders)
+QString ReviewScreenTexts::allTidyExplanation(const QStringList &folders)
 {
     if (folders.isEmpty())
         return QCoreApplication::translate("ViewTexts", "You decide what moves.");
@@ -114,18 +114,18 @@ QString allTidyExplanation(const QStringList &folders)
         .arg(folderList(folders));
 }
 
-QString blockedTitle(bool denied)
+QString ReviewScreenTexts::blockedTitle(bool denied)
 {
     return (denied ? QCoreApplication::translate("ViewTexts", "%1 can’t see") : QCoreApplication::translate("ViewTexts", "%1 can’t open")).arg(appDisplayName());
 }
 
-QString blockedSubtitle(const QStringList &folders)
+QString ReviewScreenTexts::blockedSubtitle(const QStringList &folders)
 {
     //: Second line of the title; the value is a list of folder names.
     return QCoreApplication::translate("ViewTexts", "your %1.").arg(folderList(folders));
 }
 
-QString blockedMessage(bool denied, const QStringList &folders)
+QString ReviewScreenTexts::blockedMessage(bool denied, const QStringList &folders)
 {
     if (denied) {
         //: First value the application's name, second a list of folder names.
@@ -136,17 +136,17 @@ QString blockedMessage(bool denied, const QStringList &folders)
     return QCoreApplication::translate("ViewTexts", "It may have been moved, renamed or ejected. Check that it still exists, or stop watching it.");
 }
 
-QString stopWatchingTitle(const QString &folder)
+QString ReviewScreenTexts::stopWatchingTitle(const QString &folder)
 {
     return QCoreApplication::translate("ViewTexts", "Stop Watching %1").arg(Text::lastPathComponent(folder));
 }
 
-QString noMatchesText(const QString &text)
+QString ReviewScreenTexts::noMatchesText(const QString &text)
 {
     return QCoreApplication::translate("ViewTexts", "No files match “%1”.").arg(text);
 }
 
-QString menuBarTipText(const QString &tip, bool trayAvailable)
+QString ReviewScreenTexts::menuBarTipText(const QString &tip, bool trayAvailable)
 {
     const bool waiting = tip == QLatin1String("filesWaiting");
     if (trayAvailable) {
@@ -164,64 +164,18 @@ QString menuBarTipText(const QString &tip, bool trayAvailable)
         .arg(appDisplayName());
 }
 
-QString undoResultText(int restored, int notRestored)
+QString ReviewScreenTexts::undoResultText(int restored, int notRestored)
 {
     const QString stayed =
         //: After an undo: files that stayed where they were. Plural by the number.
         QCoreApplication::translate("ViewTexts", "%Ln files couldn’t be put back.", nullptr, pluralCount(notRestored));
     if (restored <= 0)
         return stayed;
-    const QString back = undoneSentence(restored);
+    const QString back = CountTexts::undoneSentence(restored);
     return notRestored > 0 ? back + QLatin1Char(' ') + stayed : back;
 }
 
-} // namespace ViewTexts::Review
-
-namespace R = ViewTexts::Review;
-
-ReviewScreenTexts::ReviewScreenTexts(QObject *parent)
-    : QObject(parent)
+QString ReviewScreenTexts::lastPathComponent(const QString &path)
 {
+    return Text::lastPathComponent(path);
 }
-
-QString ReviewScreenTexts::byteCountText(qint64 bytes, bool digits) const { return R::byteCountText(bytes, digits); }
-QString ReviewScreenTexts::fileRowLabel(const QString &name, const QString &folder, qint64 bytes,
-                                        bool showsSource) const
-{
-    return R::fileRowLabel(name, folder, bytes, showsSource);
-}
-QString ReviewScreenTexts::groupSelectionValue(int selected, int total) const
-{
-    return R::groupSelectionValue(selected, total);
-}
-QString ReviewScreenTexts::groupToggleActionName(int selected, int total) const
-{
-    return R::groupToggleActionName(selected, total);
-}
-QString ReviewScreenTexts::ofSelectedText(int visible) const { return R::ofSelectedText(visible); }
-QString ReviewScreenTexts::lastTidyText(const QDateTime &date, int files, const QDateTime &now) const
-{
-    return R::lastTidyText(date, files, now);
-}
-QString ReviewScreenTexts::folderList(const QStringList &folders) const { return R::folderList(folders); }
-QString ReviewScreenTexts::allTidyExplanation(const QStringList &folders) const
-{
-    return R::allTidyExplanation(folders);
-}
-QString ReviewScreenTexts::blockedTitle(bool denied) const { return R::blockedTitle(denied); }
-QString ReviewScreenTexts::blockedSubtitle(const QStringList &folders) const { return R::blockedSubtitle(folders); }
-QString ReviewScreenTexts::blockedMessage(bool denied, const QStringList &folders) const
-{
-    return R::blockedMessage(denied, folders);
-}
-QString ReviewScreenTexts::stopWatchingTitle(const QString &folder) const { return R::stopWatchingTitle(folder); }
-QString ReviewScreenTexts::noMatchesText(const QString &text) const { return R::noMatchesText(text); }
-QString ReviewScreenTexts::menuBarTipText(const QString &tip, bool trayAvailable) const
-{
-    return R::menuBarTipText(tip, trayAvailable);
-}
-QString ReviewScreenTexts::undoResultText(int restored, int notRestored) const
-{
-    return R::undoResultText(restored, notRestored);
-}
-QString ReviewScreenTexts::lastPathComponent(const QString &path) const { return Text::lastPathComponent(path); }

@@ -1,15 +1,13 @@
 #include "ReviewTexts.h"
 
-#include "CountTexts.h"
+#include "ViewTexts.h"
 #include "text/Text.h"
 
 #include <QCoreApplication>
 
-namespace ViewTexts {
+using ViewTexts::Detail::pluralCount;
 
-using Detail::pluralCount;
-
-QString text(const ReviewHeadline &headline)
+QString ReviewTexts::headlineText(const ReviewHeadline &headline)
 {
     switch (headline.kind) {
     case ReviewHeadline::Kind::files:
@@ -27,7 +25,7 @@ QString text(const ReviewHeadline &headline)
     return {};
 }
 
-QString goingIntoText(int folders, bool toTrash)
+QString ReviewTexts::goingIntoText(int folders, bool toTrash)
 {
     if (folders <= 0)
         return QCoreApplication::translate("ViewTexts", "Going to the Trash. You can undo this.");
@@ -40,7 +38,7 @@ QString goingIntoText(int folders, bool toTrash)
     return QCoreApplication::translate("ViewTexts", "Going into %Ln folders.", nullptr, pluralCount(folders));
 }
 
-QString text(const ReviewSubhead &subhead)
+QString ReviewTexts::subheadText(const ReviewSubhead &subhead)
 {
     // Two sentences are translated apart and joined with one space.
     const auto joined = [](const QString &first, const QString &second) {
@@ -66,7 +64,7 @@ QString text(const ReviewSubhead &subhead)
     return {};
 }
 
-QString text(const MoveToast &toast)
+QString ReviewTexts::moveToastText(const MoveToast &toast)
 {
     //: Toast after a move. Plural by the number of files.
     const QString moved = QCoreApplication::translate("ViewTexts", "Moved %Ln files.", nullptr, pluralCount(toast.moved));
@@ -78,7 +76,7 @@ QString text(const MoveToast &toast)
                                       pluralCount(toast.failed));
 }
 
-QString title(const MoveConfirmation &confirmation)
+QString ReviewTexts::confirmationTitle(const MoveConfirmation &confirmation)
 {
     const int n = confirmation.trashCount();
     switch (confirmation.kind) {
@@ -92,5 +90,3 @@ QString title(const MoveConfirmation &confirmation)
     //: Question before files go to the Trash. Plural by the number of files.
     return QCoreApplication::translate("ViewTexts", "Move %Ln files to the Trash?", nullptr, pluralCount(n));
 }
-
-} // namespace ViewTexts

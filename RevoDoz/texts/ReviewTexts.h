@@ -1,25 +1,32 @@
 #pragma once
 
-#include "ReviewDisplay.h"
 #include "MoveFeedback.h"
+#include "ReviewDisplay.h"
 
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
-namespace ViewTexts {
+// Review's headline and subhead, the toast after a Move and the question before files
+// go to the Trash (also the popup's).
+class ReviewTexts : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
-// The Review screen's headline: "12 files to tidy", "3 files on your Desktop", …
-[[nodiscard]] QString text(const ReviewHeadline &headline);
+public:
+    // "12 files to tidy", "3 files on your Desktop", …
+    [[nodiscard]] Q_INVOKABLE static QString headlineText(const ReviewHeadline &headline);
 
-// Where the listed files go: "Going into 3 folders and the Trash.", or, with no
-// folder, "Going to the Trash. You can undo this."
-[[nodiscard]] QString goingIntoText(int folders, bool toTrash);
-// The Review screen's subhead; empty for none.
-[[nodiscard]] QString text(const ReviewSubhead &subhead);
+    // Where the listed files go: "Going into 3 folders and the Trash.", or, with no
+    // folder, "Going to the Trash. You can undo this."
+    [[nodiscard]] Q_INVOKABLE static QString goingIntoText(int folders, bool toTrash);
+    // Empty for none.
+    [[nodiscard]] Q_INVOKABLE static QString subheadText(const ReviewSubhead &subhead);
 
-// The toast after a Move: how many moved and, when some failed, how many stayed.
-[[nodiscard]] QString text(const MoveToast &toast);
+    // How many moved and, when some failed, how many stayed.
+    [[nodiscard]] Q_INVOKABLE static QString moveToastText(const MoveToast &toast);
 
-// The question before files go to the Trash.
-[[nodiscard]] QString title(const MoveConfirmation &confirmation);
-
-} // namespace ViewTexts
+    [[nodiscard]] Q_INVOKABLE static QString confirmationTitle(const MoveConfirmation &confirmation);
+};

@@ -5,12 +5,12 @@
 
 #include <QCoreApplication>
 
-namespace ViewTexts {
+using ViewTexts::appDisplayName;
 
-QString footerTitle(const SidebarFooterState &state)
+QString ShellTexts::statusTitle(const SidebarFooterState::Status &status)
 {
     using Kind = SidebarFooterState::Status::Kind;
-    switch (state.status.kind) {
+    switch (status.kind) {
     case Kind::watching:
         return QCoreApplication::translate("ViewTexts", "Watching");
     case Kind::checking:
@@ -18,14 +18,16 @@ QString footerTitle(const SidebarFooterState &state)
     case Kind::paused:
         return QCoreApplication::translate("ViewTexts", "Paused");
     case Kind::blocked:
-        if (state.status.folders.size() == 1)
-            return QCoreApplication::translate("ViewTexts", "%1 blocked").arg(state.status.folders.constFirst());
+        if (status.folders.size() == 1) {
+            //: Status when one watched folder may not be read; the placeholder is its name.
+            return QCoreApplication::translate("ViewTexts", "%1 blocked").arg(status.folders.constFirst());
+        }
         return QCoreApplication::translate("ViewTexts", "No access");
     }
     Q_UNREACHABLE();
 }
 
-QString footerDetail(const SidebarFooterState &state)
+QString ShellTexts::footerDetail(const SidebarFooterState &state)
 {
     using Kind = SidebarFooterState::Status::Kind;
     switch (state.status.kind) {
@@ -45,7 +47,7 @@ QString footerDetail(const SidebarFooterState &state)
     Q_UNREACHABLE();
 }
 
-QString footerAccessibilityLabel(const SidebarFooterState &state)
+QString ShellTexts::footerAccessibilityLabel(const SidebarFooterState &state)
 {
     using Kind = SidebarFooterState::Status::Kind;
     switch (state.status.kind) {
@@ -63,7 +65,7 @@ QString footerAccessibilityLabel(const SidebarFooterState &state)
     Q_UNREACHABLE();
 }
 
-QString watchingSentence(SidebarFooterState::Mode mode, const QStringList &folderNames)
+QString ShellTexts::watchingSentence(SidebarFooterState::Mode mode, const QStringList &folderNames)
 {
     if (folderNames.isEmpty())
         return QCoreApplication::translate("ViewTexts", "No folders are watched. Add one in Settings.");
@@ -72,7 +74,7 @@ QString watchingSentence(SidebarFooterState::Mode mode, const QStringList &folde
                                                        : QCoreApplication::translate("ViewTexts", "Watching %1. New files wait in Review.").arg(list);
 }
 
-QString footerButtonTitle(const SidebarFooterState &state)
+QString ShellTexts::footerButtonTitle(const SidebarFooterState &state)
 {
     using Kind = SidebarFooterState::Status::Kind;
     switch (state.status.kind) {
@@ -87,7 +89,7 @@ QString footerButtonTitle(const SidebarFooterState &state)
     Q_UNREACHABLE();
 }
 
-QString footerButtonAccessibilityLabel(const SidebarFooterState &state)
+QString ShellTexts::footerButtonAccessibilityLabel(const SidebarFooterState &state)
 {
     using Kind = SidebarFooterState::Status::Kind;
     switch (state.status.kind) {
@@ -102,31 +104,7 @@ QString footerButtonAccessibilityLabel(const SidebarFooterState &state)
     Q_UNREACHABLE();
 }
 
-QString noticeMessage(const DataNotice &notice)
+QString ShellTexts::noticeMessage(const DataNotice &notice)
 {
     return DataNoticeMessages::text(notice, appDisplayName());
 }
-
-} // namespace ViewTexts
-
-ShellTexts::ShellTexts(QObject *parent)
-    : QObject(parent)
-{
-}
-
-QString ShellTexts::footerTitle(const SidebarFooterState &state) const { return ViewTexts::footerTitle(state); }
-QString ShellTexts::footerDetail(const SidebarFooterState &state) const { return ViewTexts::footerDetail(state); }
-QString ShellTexts::footerAccessibilityLabel(const SidebarFooterState &state) const
-{
-    return ViewTexts::footerAccessibilityLabel(state);
-}
-QString ShellTexts::footerButtonTitle(const SidebarFooterState &state) const
-{
-    return ViewTexts::footerButtonTitle(state);
-}
-QString ShellTexts::footerButtonAccessibilityLabel(const SidebarFooterState &state) const
-{
-    return ViewTexts::footerButtonAccessibilityLabel(state);
-}
-QString ShellTexts::noticeMessage(const DataNotice &notice) const { return ViewTexts::noticeMessage(notice); }
-QString ShellTexts::appDisplayName() const { return ViewTexts::appDisplayName(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataHealth.h"
+#include "PopoverState.h"
 #include "SidebarFooterModel.h"
 
 #include <QObject>
@@ -8,28 +9,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// The main window's own sentences: the sidebar footer's status texts (also the
-// popup's status title) and the data notices.
-namespace ViewTexts {
-
-// The one-line status: "Watching", "Checking…", "Paused", "Desktop blocked", "No access".
-[[nodiscard]] QString footerTitle(const SidebarFooterState &state);
-// The footer's tooltip.
-[[nodiscard]] QString footerDetail(const SidebarFooterState &state);
-// The status as a screen reader says it; a running scan reads as watching.
-[[nodiscard]] QString footerAccessibilityLabel(const SidebarFooterState &state);
-// What watching does in this mode, naming the folders; its own sentence when none is watched.
-[[nodiscard]] QString watchingSentence(SidebarFooterState::Mode mode, const QStringList &folderNames);
-// The footer's button: "Pause", "Resume" or "Fix…", and its accessible name.
-[[nodiscard]] QString footerButtonTitle(const SidebarFooterState &state);
-[[nodiscard]] QString footerButtonAccessibilityLabel(const SidebarFooterState &state);
-
-// A data notice's sentence, naming the application.
-[[nodiscard]] QString noticeMessage(const DataNotice &notice);
-
-} // namespace ViewTexts
-
-// The shell's texts for QML, each forwarding to the function of the same name.
+// The main window's own sentences: the watching status of the sidebar footer (also
+// the popup header's) and the data notices.
 class ShellTexts : public QObject
 {
     Q_OBJECT
@@ -37,13 +18,26 @@ class ShellTexts : public QObject
     QML_SINGLETON
 
 public:
-    explicit ShellTexts(QObject *parent = nullptr);
+    // The one-line status: "Watching", "Checking…", "Paused", "Desktop blocked", "No access".
+    [[nodiscard]] static QString statusTitle(const SidebarFooterState::Status &status);
+    [[nodiscard]] Q_INVOKABLE static QString statusTitle(const SidebarFooterState &state)
+    {
+        return statusTitle(state.status);
+    }
+    [[nodiscard]] Q_INVOKABLE static QString statusTitle(const PopoverState &state)
+    {
+        return statusTitle(state.status);
+    }
+    // The footer's tooltip.
+    [[nodiscard]] Q_INVOKABLE static QString footerDetail(const SidebarFooterState &state);
+    // The status as a screen reader says it; a running scan reads as watching.
+    [[nodiscard]] Q_INVOKABLE static QString footerAccessibilityLabel(const SidebarFooterState &state);
+    // What watching does in this mode, naming the folders; its own sentence when none is watched.
+    [[nodiscard]] static QString watchingSentence(SidebarFooterState::Mode mode, const QStringList &folderNames);
+    // The footer's button: "Pause", "Resume" or "Fix…", and its accessible name.
+    [[nodiscard]] Q_INVOKABLE static QString footerButtonTitle(const SidebarFooterState &state);
+    [[nodiscard]] Q_INVOKABLE static QString footerButtonAccessibilityLabel(const SidebarFooterState &state);
 
-    Q_INVOKABLE QString footerTitle(const SidebarFooterState &state) const;
-    Q_INVOKABLE QString footerDetail(const SidebarFooterState &state) const;
-    Q_INVOKABLE QString footerAccessibilityLabel(const SidebarFooterState &state) const;
-    Q_INVOKABLE QString footerButtonTitle(const SidebarFooterState &state) const;
-    Q_INVOKABLE QString footerButtonAccessibilityLabel(const SidebarFooterState &state) const;
-    Q_INVOKABLE QString noticeMessage(const DataNotice &notice) const;
-    Q_INVOKABLE QString appDisplayName() const;
+    // A data notice's sentence, naming the application.
+    [[nodiscard]] Q_INVOKABLE static QString noticeMessage(const DataNotice &notice);
 };

@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 
-namespace ViewTexts {
+using ViewTexts::appDisplayName;
 
-QString updateOutcomeTitle(UpdateOutcome outcome)
+QString UpdateTexts::updateOutcomeTitle(UpdateOutcome outcome)
 {
     switch (outcome) {
     case UpdateOutcome::none:
@@ -26,7 +26,7 @@ QString updateOutcomeTitle(UpdateOutcome outcome)
     return {};
 }
 
-QString updateOutcomeMessage(UpdateOutcome outcome, const QString &newer, const QString &current)
+QString UpdateTexts::updateOutcomeMessage(UpdateOutcome outcome, const QString &newer, const QString &current)
 {
     switch (outcome) {
     case UpdateOutcome::none:
@@ -50,21 +50,4 @@ QString updateOutcomeMessage(UpdateOutcome outcome, const QString &newer, const 
             .arg(appDisplayName());
     }
     return {};
-}
-
-} // namespace ViewTexts
-
-UpdateTexts::UpdateTexts(QObject *parent)
-    : QObject(parent)
-{
-}
-
-QString UpdateTexts::updateOutcomeTitle(UpdateOutcome outcome) const
-{
-    return ViewTexts::updateOutcomeTitle(outcome);
-}
-
-QString UpdateTexts::updateOutcomeMessage(UpdateOutcome outcome, const QString &newer, const QString &current) const
-{
-    return ViewTexts::updateOutcomeMessage(outcome, newer, current);
 }

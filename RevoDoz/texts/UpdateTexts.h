@@ -7,16 +7,6 @@
 #include <QtQml/qqmlregistration.h>
 
 // The update window's sentences: what a check for updates is doing or found.
-namespace ViewTexts {
-
-// The headline: "Checking for updates…", "You’re up to date.", …; empty for none.
-[[nodiscard]] QString updateOutcomeTitle(UpdateOutcome outcome);
-// The sentence under it. `newer` is the version on offer, `current` the running one.
-[[nodiscard]] QString updateOutcomeMessage(UpdateOutcome outcome, const QString &newer, const QString &current);
-
-} // namespace ViewTexts
-
-// The same texts for QML.
 class UpdateTexts : public QObject
 {
     Q_OBJECT
@@ -24,8 +14,9 @@ class UpdateTexts : public QObject
     QML_SINGLETON
 
 public:
-    explicit UpdateTexts(QObject *parent = nullptr);
-
-    Q_INVOKABLE QString updateOutcomeTitle(UpdateOutcome outcome) const;
-    Q_INVOKABLE QString updateOutcomeMessage(UpdateOutcome outcome, const QString &newer, const QString &current) const;
+    // The headline: "Checking for updates…", "You’re up to date.", …; empty for none.
+    [[nodiscard]] Q_INVOKABLE static QString updateOutcomeTitle(UpdateOutcome outcome);
+    // The sentence under it. `newer` is the version on offer, `current` the running one.
+    [[nodiscard]] Q_INVOKABLE static QString updateOutcomeMessage(UpdateOutcome outcome, const QString &newer,
+                                                                  const QString &current);
 };

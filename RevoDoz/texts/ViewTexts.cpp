@@ -4,6 +4,10 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <limits>
 
 namespace ViewTexts {
 
@@ -17,5 +21,19 @@ QString appDisplayName()
     // Falls back to the application name when no display name was set.
     return QGuiApplication::applicationDisplayName();
 }
+
+namespace Detail {
+
+int pluralCount(qint64 n)
+{
+    return int(std::clamp<qint64>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+QString number(qint64 n)
+{
+    return QLocale().toString(n);
+}
+
+} // namespace Detail
 
 } // namespace ViewTexts

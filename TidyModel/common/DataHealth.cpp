@@ -203,13 +203,16 @@ QString launchText(const LaunchProblem &problem, const QString &name)
                                            "Your earlier %1 data wasn’t fully imported. Automatic tidying is paused and "
                                            "rule changes won’t be saved until %1 opens again. Your files aren’t affected.")
             .arg(name);
-    case LaunchProblem::Kind::legacyDataLeftUntouched:
+    case LaunchProblem::Kind::legacyDataLeftUntouched: {
+        // Worked out apart: lupdate never finishes on this expression inside translate().
+        const int count = int(std::clamp<qint64>(problem.count, 0, std::numeric_limits<int>::max()));
         //: Launch notice. Plural by the number of files that were left as they were.
         return QCoreApplication::translate("DataNoticeMessages",
                                            "%n items of your earlier %1 data couldn’t be imported and were left as they "
                                            "were. Your files aren’t affected.",
-                                           nullptr, int(std::clamp<qint64>(problem.count, 0, std::numeric_limits<int>::max())))
+                                           nullptr, count)
             .arg(name);
+    }
     }
     Q_UNREACHABLE();
 }

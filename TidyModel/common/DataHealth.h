@@ -13,6 +13,7 @@
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace DataHealthEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class LaunchProblemKind { migrationIncomplete, legacyDataLeftUntouched, rules, history };
 Q_ENUM_NS(LaunchProblemKind)
@@ -65,6 +66,7 @@ using DataHealthEnums::RulesSaveIssue;
 struct DataNotice
 {
     Q_GADGET
+    QML_VALUE_TYPE(dataNotice)
     Q_PROPERTY(QString id READ id CONSTANT)
     Q_PROPERTY(QString kind READ id CONSTANT)
 

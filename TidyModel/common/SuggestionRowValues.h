@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -15,6 +16,7 @@
 struct SuggestionRowValues
 {
     Q_GADGET
+    QML_VALUE_TYPE(suggestionRowValues)
     Q_PROPERTY(QString id READ id CONSTANT)
     // 0 file type, 1 name cluster.
     Q_PROPERTY(int kind READ kind CONSTANT)
@@ -24,6 +26,8 @@ struct SuggestionRowValues
     Q_PROPERTY(QStringList examples READ examples CONSTANT)
     // The display name of the watched folder, or undefined.
     Q_PROPERTY(QVariant watchedFolder READ watchedFolderValue CONSTANT)
+    // The whole suggestion, for its texts.
+    Q_PROPERTY(RuleSuggestion suggestion MEMBER suggestion CONSTANT)
 
 public:
     RuleSuggestion suggestion{};

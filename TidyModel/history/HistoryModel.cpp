@@ -24,6 +24,8 @@ HistoryModel::HistoryModel(TidyPerforming &engine, ScanControlling &scans, DataH
     m_midnight.setSingleShot(true);
     // Today and yesterday move on at midnight even while nothing else changes.
     connect(&m_midnight, &QTimer::timeout, this, &HistoryModel::rebuild);
+    connect(this, &HistoryModel::undoTargetChanged, this, &HistoryModel::updateCanUndoLatest);
+    connect(this, &HistoryModel::undoingChanged, this, &HistoryModel::updateCanUndoLatest);
 }
 
 // MARK: - List, days, search and facts
@@ -278,9 +280,22 @@ void HistoryModel::undo(const QString &id)
 
 void HistoryModel::undoLatest()
 {
-    if (!m_undoTarget || isUndoing())
+    if (!canUndoLatest())
         return;
     undo(m_undoTarget->entryID.toString(QUuid::WithoutBraces));
+}
+
+bool HistoryModel::canUndoLatest() const
+{
+    return m_undoTarget && m_undoTarget->availability.kind != UndoAvailability::Kind::none && !isUndoing();
+}
+
+void HistoryModel::updateCanUndoLatest()
+{
+    if (m_canUndoLatest == canUndoLatest())
+        return;
+    m_canUndoLatest = !m_canUndoLatest;
+    Q_EMIT canUndoLatestChanged();
 }
 
 void HistoryModel::refreshUndoAvailability()

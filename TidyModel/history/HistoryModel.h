@@ -47,6 +47,9 @@ class HistoryModel : public QObject
     // The newest tidy not fully undone as a HistoryRow, or undefined.
     Q_PROPERTY(QVariant lastTidy READ lastTidyValue NOTIFY lastTidyChanged)
     Q_PROPERTY(bool isUndoing READ isUndoing NOTIFY undoingChanged)
+    // The undo target can be put back, at least in part, and no undo runs: what Undo
+    // Last Tidy and Ctrl+Z follow on every screen.
+    Q_PROPERTY(bool canUndoLatest READ canUndoLatest NOTIFY canUndoLatestChanged)
     Q_PROPERTY(QStringList undoingIds READ undoingIds NOTIFY undoingChanged)
     // The local date of now, "yyyy-MM-dd", as the list's day keys are written.
     Q_PROPERTY(QString todayKey READ todayKey NOTIFY todayKeyChanged)
@@ -75,6 +78,7 @@ public:
     [[nodiscard]] bool isUndoing() const { return !m_undoing.isEmpty(); }
     [[nodiscard]] QStringList undoingIds() const;
     [[nodiscard]] bool isUndoing(const QUuid &id) const { return m_undoing.contains(id); }
+    [[nodiscard]] bool canUndoLatest() const;
     [[nodiscard]] QString todayKey() const { return m_todayKey; }
     [[nodiscard]] QString timeZoneId() const { return QString::fromLatin1(m_timeZone.id()); }
     // Every row of `days`, for the screen's list.
@@ -88,7 +92,7 @@ public:
     // Undoes one entry and reports through undoFinished; ignored while that entry is
     // being undone.
     Q_INVOKABLE void undo(const QString &id);
-    // Undoes the undo target; ignored without one and while any undo runs.
+    // Undoes the undo target; ignored unless canUndoLatest.
     Q_INVOKABLE void undoLatest();
     // Works out again which tidies can be put back (each time the screen shows).
     Q_INVOKABLE void refreshUndoAvailability();
@@ -132,6 +136,7 @@ Q_SIGNALS:
     void undoTargetChanged();
     void lastTidyChanged();
     void undoingChanged();
+    void canUndoLatestChanged();
     void todayKeyChanged();
     // After an undo started from QML; `report` is a HistoryUndoReport, or undefined
     // when nothing was undone.
@@ -149,6 +154,7 @@ private:
     void updateLastTidy();
     void updateToday();
     void setUndoing(const QUuid &id, bool undoing);
+    void updateCanUndoLatest();
 
     TidyPerforming &m_engine;
     ScanControlling &m_scans;
@@ -170,6 +176,7 @@ private:
     QList<HistoryRow> m_baseRows; // one per entry, in entry order, without matches
     QList<QUuid> m_undoing; // in the order the undos started
     std::optional<HistoryRow> m_lastTidy;
+    bool m_canUndoLatest = false;
     QString m_todayKey;
     QTimer m_midnight;
     HistoryListModel m_rows;

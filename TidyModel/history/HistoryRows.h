@@ -15,22 +15,32 @@
 #include <QTimeZone>
 #include <QUuid>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace HistoryRowEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class UndoOfferKind { all, some, none };
 Q_ENUM_NS(UndoOfferKind)
 
 } // namespace HistoryRowEnums
 
+// QML names core's history enumerations as C++ does: HistoryEnums.HistoryKind.automatic.
+namespace HistoryEnumsForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(HistoryEnums)
+QML_NAMED_ELEMENT(HistoryEnums)
+} // namespace HistoryEnumsForeign
+
 // What a History row offers to undo; the same cases and counts as UndoAvailability.
 struct UndoOffer
 {
     Q_GADGET
+    QML_VALUE_TYPE(undoOffer)
     Q_PROPERTY(HistoryRowEnums::UndoOfferKind kind MEMBER kind CONSTANT)
     // The case name, for QML, which reads no lowercase enumeration key.
     Q_PROPERTY(QString kindName READ kindName CONSTANT)
@@ -57,6 +67,7 @@ public:
 struct HistoryDestination
 {
     Q_GADGET
+    QML_VALUE_TYPE(historyDestination)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
     Q_PROPERTY(QString category READ categoryName CONSTANT)
@@ -77,6 +88,7 @@ public:
 struct HistorySource
 {
     Q_GADGET
+    QML_VALUE_TYPE(historySource)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
 
@@ -91,6 +103,7 @@ public:
 struct HistoryItem
 {
     Q_GADGET
+    QML_VALUE_TYPE(historyItem)
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString destination READ destinationText CONSTANT)
@@ -120,6 +133,7 @@ using HistoryItemsByEntry = QHash<QUuid, QList<HistoryItem>>;
 struct HistoryRow
 {
     Q_GADGET
+    QML_VALUE_TYPE(historyRow)
     Q_PROPERTY(QString id READ idText CONSTANT)
     Q_PROPERTY(QDateTime date MEMBER date CONSTANT)
     Q_PROPERTY(QString kind READ kindName CONSTANT)
@@ -165,6 +179,7 @@ public:
 struct HistoryUndoTarget
 {
     Q_GADGET
+    QML_VALUE_TYPE(historyUndoTarget)
     Q_PROPERTY(QString entryId MEMBER entryId CONSTANT)
     Q_PROPERTY(UndoOffer availability MEMBER availability CONSTANT)
 
@@ -181,6 +196,7 @@ public:
 struct HistoryUndoReport
 {
     Q_GADGET
+    QML_VALUE_TYPE(historyUndoReport)
     Q_PROPERTY(int restored MEMBER restored CONSTANT)
     Q_PROPERTY(int notRestored MEMBER notRestored CONSTANT)
     Q_PROPERTY(int renamed MEMBER renamed CONSTANT)
@@ -208,6 +224,7 @@ struct HistoryDay
 struct HistoryFacts
 {
     Q_GADGET
+    QML_VALUE_TYPE(historyFacts)
     Q_PROPERTY(int weekCount MEMBER weekCount CONSTANT)
     Q_PROPERTY(QString mostCommon READ mostCommonName CONSTANT)
     Q_PROPERTY(int keptDays MEMBER keptDays CONSTANT)

@@ -43,7 +43,7 @@ class OnboardingModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AppModel creates every model")
-    Q_PROPERTY(OnboardingStep step READ step NOTIFY stepChanged)
+    Q_PROPERTY(OnboardingEnums::OnboardingStep step READ step NOTIFY stepChanged)
     Q_PROPERTY(QList<OnboardingFolder> folders READ folders NOTIFY foldersChanged)
     Q_PROPERTY(bool isProbing READ isProbing NOTIFY isProbingChanged)
     // The first tidy, undefined while none is recorded.

@@ -16,7 +16,3 @@ QVariant OnboardingPlanRow::sourceTag() const
     return header.sourceTag ? QVariant(*header.sourceTag) : QVariant();
 }
 
-QString OnboardingPlanRow::selection() const
-{
-    return toString(header.selectionState());
-}

@@ -7,12 +7,14 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 // One destination group of the onboarding plan as QML reads it: the group header's
 // values with the destination and the optional source tag flattened.
 struct OnboardingPlanRow
 {
     Q_GADGET
+    QML_VALUE_TYPE(onboardingPlanRow)
     Q_PROPERTY(QString id READ id CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString category READ categoryName CONSTANT)
@@ -23,8 +25,7 @@ struct OnboardingPlanRow
     Q_PROPERTY(int fileCount READ fileCount CONSTANT)
     Q_PROPERTY(int selectedCount READ selectedCount CONSTANT)
     Q_PROPERTY(QVariant sourceTag READ sourceTag CONSTANT)
-    // "all", "nothing" or "mixed".
-    Q_PROPERTY(QString selection READ selection CONSTANT)
+    Q_PROPERTY(ReviewRowEnums::SelectionState selection READ selection CONSTANT)
 
 public:
     GroupHeader header = {};
@@ -39,7 +40,7 @@ public:
     [[nodiscard]] int fileCount() const { return header.fileCount; }
     [[nodiscard]] int selectedCount() const { return header.selectedCount; }
     [[nodiscard]] QVariant sourceTag() const;
-    [[nodiscard]] QString selection() const;
+    [[nodiscard]] SelectionState selection() const { return header.selectionState(); }
 
     friend bool operator==(const OnboardingPlanRow &, const OnboardingPlanRow &) = default;
 };
@@ -50,6 +51,7 @@ public:
 struct OnboardingSuggestionRow : SuggestionRowValues
 {
     Q_GADGET
+    QML_VALUE_TYPE(onboardingSuggestionRow)
     Q_PROPERTY(QString folder MEMBER folder CONSTANT)
     Q_PROPERTY(bool isAdded MEMBER isAdded CONSTANT)
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 
 #include <array>
 #include <optional>
@@ -15,6 +16,7 @@
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace OnboardingEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class OnboardingStep { welcome = 0, folders = 1, preview = 2, success = 3 };
 Q_ENUM_NS(OnboardingStep)
@@ -40,6 +42,7 @@ inline constexpr std::array allOnboardingSteps{OnboardingStep::welcome, Onboardi
 struct OnboardingFolder
 {
     Q_GADGET
+    QML_VALUE_TYPE(onboardingFolder)
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(bool isOn MEMBER isOn CONSTANT)
@@ -85,6 +88,7 @@ public:
 struct OnboardingUndo
 {
     Q_GADGET
+    QML_VALUE_TYPE(onboardingUndo)
     Q_PROPERTY(OnboardingEnums::UndoKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(int restored MEMBER restored CONSTANT)
 
@@ -105,6 +109,7 @@ public:
 struct OnboardingTidy
 {
     Q_GADGET
+    QML_VALUE_TYPE(onboardingTidy)
     Q_PROPERTY(QString id READ idText CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
 

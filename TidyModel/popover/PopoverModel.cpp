@@ -249,14 +249,10 @@ void PopoverModel::openFolderAccessSettings()
 
 void PopoverModel::openMainWindow(Screen screen)
 {
+    if (!isScreen(screen))
+        return;
     SidebarSelection::showing(screen).apply(m_navigation, m_review);
     m_presence.open(AppWindow::main);
-}
-
-void PopoverModel::openMainWindow(const QString &screen)
-{
-    if (const std::optional<Screen> chosen = enumFromString<Screen>(screen))
-        openMainWindow(*chosen);
 }
 
 void PopoverModel::openOnboarding()

@@ -88,10 +88,9 @@ public:
     QCoro::Task<> undoLastTidyTask();
     Q_INVOKABLE void undoLastTidy();
     Q_INVOKABLE void openFolderAccessSettings();
-    // Shows `screen` with no folder filter and asks for the main window.
-    void openMainWindow(Screen screen);
-    // `screen` is a case name ("review", "rules", "history", "settings"); others are ignored.
-    Q_INVOKABLE void openMainWindow(const QString &screen);
+    // Shows `screen` with no folder filter and asks for the main window; a value that
+    // names no screen is ignored.
+    Q_INVOKABLE void openMainWindow(NavigationEnums::MainScreen screen);
     Q_INVOKABLE void openOnboarding();
     // Drops the failure line and shows History in the main window.
     Q_INVOKABLE void showFailureDetails();

@@ -146,19 +146,6 @@ bool PopoverState::reviewIsDefault() const
     return showsReview && !autoTidy && primary && primary->kind == Primary::Kind::tidy;
 }
 
-QString PopoverLastTidy::availabilityName() const
-{
-    switch (availability.kind) {
-    case UndoAvailability::Kind::all:
-        return QStringLiteral("all");
-    case UndoAvailability::Kind::some:
-        return QStringLiteral("some");
-    case UndoAvailability::Kind::none:
-        break;
-    }
-    return QStringLiteral("none");
-}
-
 QVariantList PopoverState::chipValues() const
 {
     QVariantList values;

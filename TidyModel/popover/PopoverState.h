@@ -19,12 +19,14 @@
 #include <QUuid>
 #include <QVariant>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace PopoverEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class HeadlineKind { count, allTidy, looking, paused, setup };
 Q_ENUM_NS(HeadlineKind)
@@ -42,6 +44,7 @@ Q_ENUM_NS(StripKind)
 struct PopoverUndone
 {
     Q_GADGET
+    QML_VALUE_TYPE(popoverUndone)
     Q_PROPERTY(QString id READ idText CONSTANT)
     Q_PROPERTY(int restored MEMBER restored CONSTANT)
     Q_PROPERTY(int notRestored MEMBER notRestored CONSTANT)
@@ -60,6 +63,7 @@ public:
 struct PopoverKeptNotice
 {
     Q_GADGET
+    QML_VALUE_TYPE(popoverKeptNotice)
     Q_PROPERTY(QString id READ idText CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
 
@@ -76,7 +80,8 @@ public:
 struct PopoverHeadline
 {
     Q_GADGET
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    QML_VALUE_TYPE(popoverHeadline)
+    Q_PROPERTY(PopoverEnums::HeadlineKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
 
 public:
@@ -91,8 +96,6 @@ public:
     [[nodiscard]] static PopoverHeadline paused() { return {Kind::paused, 0}; }
     [[nodiscard]] static PopoverHeadline setup() { return {Kind::setup, 0}; }
 
-    [[nodiscard]] QString kindName() const { return toString(kind); }
-
     friend bool operator==(const PopoverHeadline &, const PopoverHeadline &) = default;
 };
 
@@ -100,6 +103,7 @@ public:
 struct PopoverChip
 {
     Q_GADGET
+    QML_VALUE_TYPE(popoverChip)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(qint64 count MEMBER count CONSTANT)
     Q_PROPERTY(QString category READ categoryName CONSTANT)
@@ -125,7 +129,8 @@ public:
 struct PopoverPrimary
 {
     Q_GADGET
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    QML_VALUE_TYPE(popoverPrimary)
+    Q_PROPERTY(PopoverEnums::PrimaryKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
     Q_PROPERTY(bool now MEMBER now CONSTANT)
 
@@ -140,8 +145,6 @@ public:
     [[nodiscard]] static PopoverPrimary resumeWatching() { return {Kind::resumeWatching, 0, false}; }
     [[nodiscard]] static PopoverPrimary finishSetup() { return {Kind::finishSetup, 0, false}; }
 
-    [[nodiscard]] QString kindName() const { return toString(kind); }
-
     friend bool operator==(const PopoverPrimary &, const PopoverPrimary &) = default;
 };
 
@@ -152,12 +155,13 @@ public:
 struct PopoverLastTidy
 {
     Q_GADGET
+    QML_VALUE_TYPE(popoverLastTidy)
     Q_PROPERTY(int moved MEMBER moved CONSTANT)
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(HistoryEnums::HistoryKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(QDateTime date MEMBER date CONSTANT)
     Q_PROPERTY(int folders MEMBER folders CONSTANT)
-    // "all", "some" or "none", with the counts of the availability.
-    Q_PROPERTY(QString availability READ availabilityName CONSTANT)
+    Q_PROPERTY(bool canUndo READ canUndo CONSTANT)
+    // The counts of the availability.
     Q_PROPERTY(int availableCount READ availableCount CONSTANT)
     Q_PROPERTY(int availableOf READ availableOf CONSTANT)
 
@@ -173,8 +177,6 @@ public:
     [[nodiscard]] static std::optional<PopoverLastTidy> of(const std::optional<UndoTarget> &target,
                                                            const QList<HistoryEntry> &entries);
 
-    [[nodiscard]] QString kindName() const { return toString(kind); }
-    [[nodiscard]] QString availabilityName() const;
     [[nodiscard]] int availableCount() const { return availability.count; }
     [[nodiscard]] int availableOf() const { return availability.of; }
     // Something of it can still be put back.
@@ -187,7 +189,8 @@ public:
 struct PopoverStrip
 {
     Q_GADGET
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    QML_VALUE_TYPE(popoverStrip)
+    Q_PROPERTY(PopoverEnums::StripKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
     Q_PROPERTY(int notRestored MEMBER notRestored CONSTANT)
     Q_PROPERTY(PopoverLastTidy last MEMBER last CONSTANT)
@@ -211,8 +214,6 @@ public:
         return {.kind = Kind::lastTidy, .last = tidy};
     }
 
-    [[nodiscard]] QString kindName() const { return toString(kind); }
-
     friend bool operator==(const PopoverStrip &, const PopoverStrip &) = default;
 };
 
@@ -221,7 +222,8 @@ public:
 struct PopoverState
 {
     Q_GADGET
-    Q_PROPERTY(QString status READ statusName CONSTANT)
+    QML_VALUE_TYPE(popoverState)
+    Q_PROPERTY(SidebarFooterEnums::StatusKind status READ statusKind CONSTANT)
     Q_PROPERTY(QStringList blockedFolders READ blockedFolders CONSTANT)
     Q_PROPERTY(PopoverHeadline headline MEMBER headline CONSTANT)
     Q_PROPERTY(QStringList folderNames MEMBER folderNames CONSTANT)
@@ -291,7 +293,7 @@ public:
     // Ask first with files waiting: Review is the default button.
     [[nodiscard]] bool reviewIsDefault() const;
 
-    [[nodiscard]] QString statusName() const { return toString(status.kind); }
+    [[nodiscard]] SidebarFooterEnums::StatusKind statusKind() const { return status.kind; }
     [[nodiscard]] QVariantList chipValues() const;
     [[nodiscard]] QVariant primaryValue() const;
     [[nodiscard]] QVariant stripValue() const;

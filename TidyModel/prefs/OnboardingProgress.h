@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimeZone>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -24,6 +25,7 @@ Q_ENUM_NS(OnboardingStage)
 struct OnboardingProgress
 {
     Q_GADGET
+    QML_VALUE_TYPE(onboardingProgress)
     Q_PROPERTY(OnboardingProgressEnums::OnboardingStage stage MEMBER stage)
     Q_PROPERTY(qint64 manualTidies MEMBER manualTidies)
     Q_PROPERTY(QVariant completedAt READ completedAtValue)

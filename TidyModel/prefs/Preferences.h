@@ -67,7 +67,7 @@ class Preferences : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(QStringList watchedFolders READ watchedFolders WRITE setWatchedFolders NOTIFY watchedFoldersChanged)
-    Q_PROPERTY(OrganizeMode mode READ mode WRITE setMode NOTIFY modeChanged)
+    Q_PROPERTY(TidySettingsEnums::OrganizeMode mode READ mode WRITE setMode NOTIFY modeChanged)
     Q_PROPERTY(bool autoTidy READ autoTidy WRITE setAutoTidy NOTIFY autoTidyChanged)
     Q_PROPERTY(bool watching READ watching WRITE setWatching NOTIFY watchingChanged)
     Q_PROPERTY(int autoTidyWaitMinutes READ autoTidyWaitMinutes WRITE setAutoTidyWaitMinutes
@@ -77,7 +77,7 @@ class Preferences : public QObject
     Q_PROPERTY(bool installHintShown READ installHintShown NOTIFY installHintShownChanged)
     Q_PROPERTY(QString unmatchedFolder READ unmatchedFolder WRITE setUnmatchedFolder NOTIFY unmatchedFolderChanged)
     Q_PROPERTY(bool groupByMonth READ groupByMonth WRITE setGroupByMonth NOTIFY groupByMonthChanged)
-    Q_PROPERTY(AppearanceMode appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
+    Q_PROPERTY(TidySettingsEnums::AppearanceMode appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
     Q_PROPERTY(bool notifyAfterAutoTidy READ notifyAfterAutoTidy WRITE setNotifyAfterAutoTidy
                    NOTIFY notifyAfterAutoTidyChanged)
     Q_PROPERTY(OnboardingProgress onboarding READ onboarding WRITE setOnboarding NOTIFY onboardingChanged)

@@ -40,6 +40,7 @@ using AutomaticModeEnums::AutomaticOrigin;
 struct BacklogQuestion
 {
     Q_GADGET
+    QML_VALUE_TYPE(backlogQuestion)
     Q_PROPERTY(QString id READ idText CONSTANT)
     Q_PROPERTY(QString origin READ originName CONSTANT)
 

@@ -9,12 +9,14 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace MoveFeedbackEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class ConfirmationKind {
     trashInSelection, // the selection holds Trash moves not yet confirmed; `moves` is the whole selection
@@ -28,6 +30,7 @@ Q_ENUM_NS(ConfirmationKind)
 struct MoveConfirmation
 {
     Q_GADGET
+    QML_VALUE_TYPE(moveConfirmation)
     Q_PROPERTY(QString kind READ kindName CONSTANT)
     Q_PROPERTY(QString groupID MEMBER groupID CONSTANT)
     Q_PROPERTY(QString groupName MEMBER groupName CONSTANT)
@@ -63,6 +66,7 @@ public:
 struct MoveToast
 {
     Q_GADGET
+    QML_VALUE_TYPE(moveToast)
     Q_PROPERTY(QString id READ idText CONSTANT)
     Q_PROPERTY(int moved MEMBER moved CONSTANT)
     Q_PROPERTY(int failed MEMBER failed CONSTANT)
@@ -81,6 +85,7 @@ public:
 struct FailureSummary
 {
     Q_GADGET
+    QML_VALUE_TYPE(failureSummary)
     Q_PROPERTY(int count MEMBER count CONSTANT)
 
 public:

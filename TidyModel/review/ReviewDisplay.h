@@ -8,12 +8,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace ReviewDisplayEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class PhaseKind {
     blocked,     // every watched folder is unreadable and nothing waits; `folders` sorted
@@ -49,7 +51,8 @@ Q_ENUM_NS(NoticeKind)
 struct ReviewPhase
 {
     Q_GADGET
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    QML_VALUE_TYPE(reviewPhase)
+    Q_PROPERTY(ReviewDisplayEnums::PhaseKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(QStringList folders MEMBER folders CONSTANT)
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(QString folder MEMBER folder CONSTANT)
@@ -72,7 +75,6 @@ public:
     [[nodiscard]] static ReviewPhase allTidy() { return {.kind = Kind::allTidy}; }
     [[nodiscard]] static ReviewPhase files() { return {.kind = Kind::files}; }
 
-    [[nodiscard]] QString kindName() const { return toString(kind); }
 
     friend bool operator==(const ReviewPhase &, const ReviewPhase &) = default;
 };
@@ -80,7 +82,8 @@ public:
 struct ReviewHeadline
 {
     Q_GADGET
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    QML_VALUE_TYPE(reviewHeadline)
+    Q_PROPERTY(ReviewDisplayEnums::HeadlineKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
     Q_PROPERTY(QString folder MEMBER folder CONSTANT)
 
@@ -99,7 +102,6 @@ public:
     [[nodiscard]] static ReviewHeadline looking() { return {.kind = Kind::looking}; }
     [[nodiscard]] static ReviewHeadline allTidy() { return {.kind = Kind::allTidy}; }
 
-    [[nodiscard]] QString kindName() const { return toString(kind); }
 
     friend bool operator==(const ReviewHeadline &, const ReviewHeadline &) = default;
 };
@@ -107,7 +109,8 @@ public:
 struct ReviewSubhead
 {
     Q_GADGET
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    QML_VALUE_TYPE(reviewSubhead)
+    Q_PROPERTY(ReviewDisplayEnums::SubheadKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(int folders MEMBER folders CONSTANT)
     Q_PROPERTY(bool toTrash MEMBER toTrash CONSTANT)
 
@@ -130,7 +133,6 @@ public:
     [[nodiscard]] static ReviewSubhead autoTidyPaused() { return {.kind = Kind::autoTidyPaused}; }
     [[nodiscard]] static ReviewSubhead none() { return {}; }
 
-    [[nodiscard]] QString kindName() const { return toString(kind); }
 
     friend bool operator==(const ReviewSubhead &, const ReviewSubhead &) = default;
 };
@@ -142,8 +144,9 @@ using ReviewDisplayEnums::MenuBarTip;
 struct ReviewNotice
 {
     Q_GADGET
+    QML_VALUE_TYPE(reviewNotice)
     Q_PROPERTY(QString id READ id CONSTANT)
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(ReviewDisplayEnums::NoticeKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(QStringList folders MEMBER folders CONSTANT)
     Q_PROPERTY(AutoTidyPause pause MEMBER pause CONSTANT)
     Q_PROPERTY(FailureSummary failure MEMBER failure CONSTANT)
@@ -171,7 +174,6 @@ public:
 
     // "blocked", "paused" or "failed", whatever the payload.
     [[nodiscard]] QString id() const;
-    [[nodiscard]] QString kindName() const { return toString(kind); }
 
     friend bool operator==(const ReviewNotice &, const ReviewNotice &) = default;
 };

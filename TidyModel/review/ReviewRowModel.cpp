@@ -25,7 +25,7 @@ QVariant ReviewRowModel::value(const ReviewRow &row, int role)
     case GroupIdRole:
         return row.groupID;
     case KindRole:
-        return toString(content.kind);
+        return int(content.kind);
     case IsLastInGroupRole:
         return row.isLastInGroup;
     case NameRole:
@@ -48,7 +48,7 @@ QVariant ReviewRowModel::value(const ReviewRow &row, int role)
     case SelectedCountRole:
         return isHeader ? QVariant(header.selectedCount) : QVariant();
     case SelectionStateRole:
-        return isHeader ? QVariant(toString(header.selectionState())) : QVariant();
+        return isHeader ? QVariant(int(header.selectionState())) : QVariant();
     case SourceTagRole:
         return isHeader && header.sourceTag ? QVariant(*header.sourceTag) : QVariant();
     case FileNameRole:

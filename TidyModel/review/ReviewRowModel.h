@@ -20,7 +20,7 @@ public:
     enum Role {
         RowIdRole = Qt::UserRole + 1,
         GroupIdRole,
-        KindRole, // "header", "file" or "more"
+        KindRole, // a RowContentKind
         IsLastInGroupRole,
         // header
         NameRole,
@@ -31,7 +31,7 @@ public:
         OlderThanDaysRole, // null when absent
         FileCountRole,
         SelectedCountRole,
-        SelectionStateRole,
+        SelectionStateRole, // a SelectionState
         SourceTagRole, // null when absent
         // file
         FileNameRole,

@@ -8,12 +8,14 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace ReviewRowEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class SelectionState { all, nothing, mixed };
 Q_ENUM_NS(SelectionState)

@@ -10,15 +10,6 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-QString editorText(const char *source)
-{
-    return QCoreApplication::translate("RuleEditor", source);
-}
-
-} // namespace
-
 RuleDraftEditor::RuleDraftEditor(QObject *parent)
     : QObject(parent)
 {
@@ -68,7 +59,8 @@ std::optional<RuleDraft> RuleDraftEditor::effectiveDraft() const
 
 QString RuleDraftEditor::title() const
 {
-    return isNew() ? editorText("New Rule") : editorText("Edit Rule");
+    return isNew() ? QCoreApplication::translate("RuleEditor", "New Rule")
+                   : QCoreApplication::translate("RuleEditor", "Edit Rule");
 }
 
 QString RuleDraftEditor::ruleId() const
@@ -174,13 +166,15 @@ QString RuleDraftEditor::statusText() const
     case Status::issue:
         return issueText(*issue());
     case Status::covered:
-        return editorText("“%1” is above this rule and already takes all of its files, so this rule won’t match "
-                          "anything.")
+        return QCoreApplication::translate("RuleEditor", "“%1” is above this rule and already takes all of its files, "
+                                                         "so this rule won’t match anything.")
             .arg(coveringRuleName());
     case Status::trash:
-        return editorText("Files in the Trash can be put back with “Undo” while they are still there.");
+        return QCoreApplication::translate("RuleEditor",
+                                           "Files in the Trash can be put back with “Undo” while they are still there.");
     case Status::move:
-        return editorText("Matching files go to this folder, and you can undo the move.");
+        return QCoreApplication::translate("RuleEditor",
+                                           "Matching files go to this folder, and you can undo the move.");
     }
     return {};
 }
@@ -189,15 +183,17 @@ QString RuleDraftEditor::issueText(RuleDraft::Issue issue)
 {
     switch (issue) {
     case RuleDraft::Issue::nameMissing:
-        return editorText("Give the rule a name.");
+        return QCoreApplication::translate("RuleEditor", "Give the rule a name.");
     case RuleDraft::Issue::nothingToMatch:
-        return editorText("Add at least one file type or name start.");
+        return QCoreApplication::translate("RuleEditor", "Add at least one file type or name start.");
     case RuleDraft::Issue::ageOutOfRange:
-        return editorText("Enter a number of days from 1 to 3650.");
+        return QCoreApplication::translate("RuleEditor", "Enter a number of days from 1 to 3650.");
     case RuleDraft::Issue::trashNeedsAge:
-        return editorText("Trash rules need an age, so new files are never sent to the Trash.");
+        return QCoreApplication::translate("RuleEditor",
+                                           "Trash rules need an age, so new files are never sent to the Trash.");
     case RuleDraft::Issue::folderInvalid:
-        return editorText("Use a folder name without slashes or colons, or choose a folder.");
+        return QCoreApplication::translate("RuleEditor",
+                                           "Use a folder name without slashes or colons, or choose a folder.");
     }
     return {};
 }

@@ -15,6 +15,7 @@
 struct RuleDeletedToast
 {
     Q_GADGET
+    QML_VALUE_TYPE(ruleDeletedToast)
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString ruleId MEMBER ruleId CONSTANT)

@@ -1,5 +1,6 @@
 #include "RuleRowTexts.h"
 
+#include "text/IcuText.h"
 #include "text/ListFormat.h"
 
 #include <QCoreApplication>
@@ -8,22 +9,14 @@
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
 
-icu::UnicodeString toIcu(const QString &text)
-{
-    return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()), int32_t(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
+using Text::fromIcu;
+using Text::toIcu;
 
 icu::UnicodeString withoutNonspacingMarks(const icu::UnicodeString &text)
 {
@@ -98,11 +91,11 @@ QString RuleMatchSummary::accessibilityText() const
     if (extensions.isEmpty())
         return startList;
     if (match == RuleMatch::any) {
-        //: VoiceOver for a rule where either the name start or the file type is enough. Placeholders are two lists.
+        //: Screen reader text for a rule where either the name start or the file type is enough. Placeholders are two lists.
         return QCoreApplication::translate("RuleMatchSummary", "name starts with %1, or file type is %2")
             .arg(startList, typeList);
     }
-    //: VoiceOver for a rule where the name start and the file type must both match. Placeholders are two lists.
+    //: Screen reader text for a rule where the name start and the file type must both match. Placeholders are two lists.
     return QCoreApplication::translate("RuleMatchSummary", "name starts with %1, and file type is %2")
         .arg(startList, typeList);
 }
@@ -155,15 +148,6 @@ bool matches(const Rule &rule, const QString &filter, const TidyLocations &locat
 
 namespace RuleRowText {
 
-namespace {
-
-QString rowText(const char *source, int n = -1)
-{
-    return QCoreApplication::translate("RuleRow", source, nullptr, n);
-}
-
-} // namespace
-
 bool needsNewerVersion(const Rule &rule)
 {
     return rule.unrecognizedAction.has_value() || rule.unrecognizedMatch.has_value();
@@ -171,7 +155,7 @@ bool needsNewerVersion(const Rule &rule)
 
 QString title(const Rule &rule)
 {
-    return rule.name.isEmpty() ? rowText("Untitled") : rule.name;
+    return rule.name.isEmpty() ? QCoreApplication::translate("RuleRow", "Untitled") : rule.name;
 }
 
 QString destinationText(const RuleTarget &target, bool byMonth, const QStringList &parents)
@@ -179,7 +163,7 @@ QString destinationText(const RuleTarget &target, bool byMonth, const QStringLis
     using Kind = RuleTarget::Kind;
     if (target.kind == Kind::trash) {
         //: Where a Trash rule sends files. Plural by the number of days.
-        return rowText("Trash · older than %n days", target.afterDays);
+        return QCoreApplication::translate("RuleRow", "Trash · older than %n days", nullptr, target.afterDays);
     }
     QStringList parts;
     if (target.kind == Kind::path)
@@ -189,10 +173,10 @@ QString destinationText(const RuleTarget &target, bool byMonth, const QStringLis
     else
         parts.append(parents.join(QStringLiteral(", ")) + QStringLiteral(" › ") + target.name);
     if (byMonth)
-        parts.append(rowText("by month"));
+        parts.append(QCoreApplication::translate("RuleRow", "by month"));
     if (target.olderThanDays) {
         //: Condition of a rule. Plural by the number of days.
-        parts.append(rowText("older than %n days", *target.olderThanDays));
+        parts.append(QCoreApplication::translate("RuleRow", "older than %n days", nullptr, *target.olderThanDays));
     }
     return parts.join(QStringLiteral(" · "));
 }
@@ -200,29 +184,32 @@ QString destinationText(const RuleTarget &target, bool byMonth, const QStringLis
 QString accessibilityLabel(const Rule &rule, const RuleTarget &target, bool byMonth)
 {
     using Kind = RuleTarget::Kind;
-    const QString status = needsNewerVersion(rule) ? rowText("Needs a newer version")
-                           : rule.enabled          ? rowText("On")
-                                                   : rowText("Off");
+    const QString status = needsNewerVersion(rule) ? QCoreApplication::translate("RuleRow", "Needs a newer version")
+                           : rule.enabled          ? QCoreApplication::translate("RuleRow", "On")
+                                                   : QCoreApplication::translate("RuleRow", "Off");
     const QString spoken = RuleMatchSummary::of(rule).accessibilityText();
     QString effect;
     if (target.kind == Kind::trash) {
-        //: VoiceOver for a rule. Placeholder 1 lists the file types and name starts; the number is the days (plural).
-        effect = rowText("moves %1 files to the Trash when older than %n days", target.afterDays).arg(spoken);
+        //: Screen reader text for a rule. Placeholder 1 lists the file types and name starts; the number is the days (plural).
+        effect = QCoreApplication::translate("RuleRow", "moves %1 files to the Trash when older than %n days", nullptr,
+                                             target.afterDays)
+                     .arg(spoken);
     } else {
         QStringList phrases;
         const QString where = target.kind == Kind::path ? target.displayPath : target.name;
-        //: VoiceOver for a rule. Placeholder 1 lists the file types and name starts, 2 is the folder.
-        phrases.append(rowText("moves %1 files to %2").arg(spoken, where));
+        //: Screen reader text for a rule. Placeholder 1 lists the file types and name starts, 2 is the folder.
+        phrases.append(QCoreApplication::translate("RuleRow", "moves %1 files to %2").arg(spoken, where));
         if (byMonth)
-            phrases.append(rowText("in month folders"));
+            phrases.append(QCoreApplication::translate("RuleRow", "in month folders"));
         if (target.olderThanDays) {
-            //: VoiceOver for a rule's age condition. Plural by the number of days.
-            phrases.append(rowText("when older than %n days", *target.olderThanDays));
+            //: Screen reader text for a rule's age condition. Plural by the number of days.
+            phrases.append(
+                QCoreApplication::translate("RuleRow", "when older than %n days", nullptr, *target.olderThanDays));
         }
         effect = Text::formatList(phrases, Text::ListKind::conjunction, Text::ListWidth::narrow);
     }
-    //: VoiceOver for a rule: its name, whether it is on, then what it does.
-    return rowText("%1, %2, %3").arg(rule.name, status, effect);
+    //: Screen reader text for a rule: its name, whether it is on, then what it does.
+    return QCoreApplication::translate("RuleRow", "%1, %2, %3").arg(rule.name, status, effect);
 }
 
 } // namespace RuleRowText

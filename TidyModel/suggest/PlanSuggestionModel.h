@@ -22,6 +22,7 @@
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace PlanSuggestionEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class CardKind { offer, added };
 Q_ENUM_NS(CardKind)
@@ -40,6 +41,7 @@ class WindowPresence;
 struct PlanSuggestionItem : SuggestionRowValues
 {
     Q_GADGET
+    QML_VALUE_TYPE(planSuggestionItem)
     // The name of the rule an Add would make.
     Q_PROPERTY(QString ruleName READ ruleName CONSTANT)
     Q_PROPERTY(bool isCarried MEMBER isCarried CONSTANT)
@@ -57,6 +59,7 @@ public:
 struct AddedSuggestion
 {
     Q_GADGET
+    QML_VALUE_TYPE(addedSuggestion)
     // The added suggestion's identity.
     Q_PROPERTY(QString suggestionId READ suggestionId CONSTANT)
     // The new rule's id, without braces.
@@ -86,7 +89,8 @@ public:
 struct PlanSuggestionCard
 {
     Q_GADGET
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    QML_VALUE_TYPE(planSuggestionCard)
+    Q_PROPERTY(PlanSuggestionEnums::CardKind kind MEMBER kind CONSTANT)
     // The offered suggestion, or the one just added.
     Q_PROPERTY(RuleSuggestion suggestion READ shownSuggestion CONSTANT)
     Q_PROPERTY(QString suggestionId READ suggestionId CONSTANT)
@@ -117,7 +121,6 @@ public:
     }
 
     [[nodiscard]] const PlanSuggestionItem &shownItem() const { return added ? added->item : item; }
-    [[nodiscard]] QString kindName() const { return toString(kind); }
     [[nodiscard]] RuleSuggestion shownSuggestion() const { return shownItem().suggestion; }
     [[nodiscard]] QString suggestionId() const { return shownItem().id(); }
     [[nodiscard]] QString ruleName() const { return shownItem().suggestion.ruleName(); }

@@ -34,7 +34,7 @@ class SuggestionsModel : public QObject
     QML_UNCREATABLE("AppModel creates every model")
     Q_PROPERTY(bool tidyAutomatically READ tidyAutomatically WRITE setTidyAutomatically NOTIFY
                    tidyAutomaticallyChanged)
-    Q_PROPERTY(BacklogAnswer backlogAnswer READ backlogAnswer WRITE setBacklogAnswer NOTIFY backlogAnswerChanged)
+    Q_PROPERTY(AutomaticModeEnums::BacklogAnswer backlogAnswer READ backlogAnswer WRITE setBacklogAnswer NOTIFY backlogAnswerChanged)
     Q_PROPERTY(bool notifyAfterTidy READ notifyAfterTidy WRITE setNotifyAfterTidy NOTIFY notifyAfterTidyChanged)
     Q_PROPERTY(bool openAtLogin READ openAtLogin WRITE setOpenAtLogin NOTIFY openAtLoginChanged)
     // Derived on every read; `displayChanged` follows a change of what they read.
@@ -42,7 +42,7 @@ class SuggestionsModel : public QObject
     Q_PROPERTY(int waitingCount READ waitingCount NOTIFY displayChanged)
     Q_PROPERTY(bool showsBacklogChoice READ showsBacklogChoice NOTIFY displayChanged)
     Q_PROPERTY(bool showsInstallHint READ showsInstallHint NOTIFY displayChanged)
-    Q_PROPERTY(InstallLocation installLocation READ installLocation CONSTANT)
+    Q_PROPERTY(InstallLocationEnums::InstallLocation installLocation READ installLocation CONSTANT)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
 
 public:

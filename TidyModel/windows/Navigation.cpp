@@ -11,7 +11,7 @@ Navigation::Navigation(QObject *parent)
 
 QVariant Navigation::screenValue() const
 {
-    return m_screen ? QVariant(EnumText::toString(*m_screen)) : QVariant();
+    return m_screen ? QVariant(int(*m_screen)) : QVariant();
 }
 
 void Navigation::setScreen(const std::optional<Screen> &screen)
@@ -24,7 +24,8 @@ void Navigation::setScreen(const std::optional<Screen> &screen)
 
 void Navigation::show(Screen screen)
 {
-    setScreen(screen);
+    if (isScreen(screen))
+        setScreen(screen);
 }
 
 void Navigation::setSuggestionsRequested(bool requested)

@@ -6,22 +6,31 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace NavigationEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
-enum class Screen { review, rules, history, settings };
-Q_ENUM_NS(Screen)
+// Not "Screen": QML's tools read that name after a dot as QtQuick's Screen.
+enum class MainScreen { review, rules, history, settings };
+Q_ENUM_NS(MainScreen)
 
 } // namespace NavigationEnums
 
 // The main window's screens, in sidebar order.
-using NavigationEnums::Screen;
+using Screen = NavigationEnums::MainScreen;
 
 inline constexpr std::array allScreens{Screen::review, Screen::rules, Screen::history, Screen::settings};
+
+// QML may hand any number for a screen.
+[[nodiscard]] constexpr bool isScreen(Screen screen)
+{
+    return std::find(allScreens.begin(), allScreens.end(), screen) != allScreens.end();
+}
 
 // How models and menu commands steer the main window without holding a view. Requests
 // are one-shot: the view that serves one takes it, reading and clearing it in one
@@ -31,8 +40,7 @@ class Navigation : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AppModel creates every model")
-    // QML forms of the optional values: undefined when absent (see README.md). The screen
-    // is its case name ("review", "rules", "history", "settings").
+    // QML forms of the optional values: undefined when absent (see README.md).
     Q_PROPERTY(QVariant screen READ screenValue NOTIFY screenChanged)
     Q_PROPERTY(bool suggestionsRequested READ suggestionsRequested WRITE setSuggestionsRequested NOTIFY
                    suggestionsRequestedChanged)
@@ -43,10 +51,10 @@ public:
 
     // None: nothing selected.
     [[nodiscard]] std::optional<Screen> screen() const { return m_screen; }
-    // The screen's case name.
     [[nodiscard]] QVariant screenValue() const;
     void setScreen(const std::optional<Screen> &screen);
-    Q_INVOKABLE void show(Screen screen);
+    // Ignores a value that names no screen.
+    Q_INVOKABLE void show(NavigationEnums::MainScreen screen);
 
     // The optional-settings window should be opened.
     [[nodiscard]] bool suggestionsRequested() const { return m_suggestionsRequested; }

@@ -60,6 +60,7 @@ using SettingsEnums::NotifyRowState;
 struct WatchedFolderRow
 {
     Q_GADGET
+    QML_VALUE_TYPE(watchedFolderRow)
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString displayPath MEMBER displayPath CONSTANT)
@@ -108,18 +109,18 @@ class SettingsModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AppModel creates every model")
-    Q_PROPERTY(LoginItemStatus loginItem READ loginItem NOTIFY loginItemChanged)
-    Q_PROPERTY(NotificationAuthorization notifications READ notifications NOTIFY notificationsChanged)
+    Q_PROPERTY(ServiceEnums::LoginItemStatus loginItem READ loginItem NOTIFY loginItemChanged)
+    Q_PROPERTY(ServiceEnums::NotificationAuthorization notifications READ notifications NOTIFY notificationsChanged)
     Q_PROPERTY(bool loginItemFailed READ loginItemFailed NOTIFY loginItemFailedChanged)
     Q_PROPERTY(bool isAskingAboutInstallLocation READ isAskingAboutInstallLocation NOTIFY
                    isAskingAboutInstallLocationChanged)
-    Q_PROPERTY(InstallLocation installLocation READ installLocation CONSTANT)
+    Q_PROPERTY(InstallLocationEnums::InstallLocation installLocation READ installLocation CONSTANT)
     // Derived on every read.
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY isLoadedChanged)
     Q_PROPERTY(bool isOpenAtLogin READ isOpenAtLogin NOTIFY loginItemChanged)
     Q_PROPERTY(bool notifyAfterTidy READ notifyAfterTidy NOTIFY notifyAfterTidyChanged)
     Q_PROPERTY(bool notificationsDenied READ notificationsDenied NOTIFY notificationsChanged)
-    Q_PROPERTY(NotifyRowState notifyRowState READ notifyRowState NOTIFY notificationsChanged)
+    Q_PROPERTY(SettingsEnums::NotifyRowState notifyRowState READ notifyRowState NOTIFY notificationsChanged)
     // WatchedFolderRow gadgets.
     Q_PROPERTY(QVariantList watchedFolderRows READ watchedFolderRowsValue NOTIFY watchedFolderRowsChanged)
     // The folder last turned away by addFolder, as a WatchedFolderRow whose message says

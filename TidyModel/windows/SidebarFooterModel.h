@@ -17,6 +17,7 @@
 // The meta-object of this header's enumerations: their case names are their texts.
 namespace SidebarFooterEnums {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class StatusKind {
     blocked,  // the system denies access to `folders`
@@ -35,13 +36,14 @@ class Preferences;
 class ReviewModel;
 
 // The watching status at the foot of the sidebar, derived from the preferences and
-// the Review model. QML reads the status and the mode by their case names.
+// the Review model.
 struct SidebarFooterState
 {
     Q_GADGET
-    Q_PROPERTY(QString status READ statusName CONSTANT)
+    QML_VALUE_TYPE(sidebarFooterState)
+    Q_PROPERTY(SidebarFooterEnums::StatusKind status READ statusKind CONSTANT)
     Q_PROPERTY(QStringList blockedFolders READ blockedFolders CONSTANT)
-    Q_PROPERTY(QString mode READ modeName CONSTANT)
+    Q_PROPERTY(SidebarFooterEnums::FooterMode mode MEMBER mode CONSTANT)
     Q_PROPERTY(QStringList watchedFolderNames MEMBER watchedFolderNames CONSTANT)
 
 public:
@@ -79,9 +81,8 @@ public:
     Mode mode = Mode::askFirst;
     QStringList watchedFolderNames = {}; // in the stored order, blocked folders included
 
-    [[nodiscard]] QString statusName() const { return EnumText::toString(status.kind); }
+    [[nodiscard]] SidebarFooterEnums::StatusKind statusKind() const { return status.kind; }
     [[nodiscard]] QStringList blockedFolders() const { return status.folders; }
-    [[nodiscard]] QString modeName() const { return EnumText::toString(mode); }
 
     [[nodiscard]] static SidebarFooterState of(bool watching, bool autoTidy, bool scanning,
                                                const QStringList &watchedFolders,

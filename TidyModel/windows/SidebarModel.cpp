@@ -74,10 +74,10 @@ void SidebarModel::select(const QString &key)
         chosen->apply(m_navigation, m_review);
 }
 
-void SidebarModel::showScreen(const QString &screen)
+void SidebarModel::showScreen(Screen screen)
 {
-    if (const std::optional<Screen> value = enumFromString<Screen>(screen))
-        SidebarSelection::showing(*value).apply(m_navigation, m_review);
+    if (isScreen(screen))
+        SidebarSelection::showing(screen).apply(m_navigation, m_review);
 }
 
 void SidebarModel::showFolder(const QString &path)

@@ -17,6 +17,7 @@ class RuleBook;
 struct SidebarFolder
 {
     Q_GADGET
+    QML_VALUE_TYPE(sidebarFolder)
     Q_PROPERTY(QString key MEMBER key CONSTANT)
     Q_PROPERTY(QString path MEMBER path CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
@@ -66,8 +67,8 @@ public:
 
     // Applies the row's selection; an empty or unknown key changes nothing.
     Q_INVOKABLE void select(const QString &key);
-    // By case name; clears Review's folder filter.
-    Q_INVOKABLE void showScreen(const QString &screen);
+    // Clears Review's folder filter; ignores a value that names no screen.
+    Q_INVOKABLE void showScreen(NavigationEnums::MainScreen screen);
     // Review, filtered to the folder.
     Q_INVOKABLE void showFolder(const QString &path);
 

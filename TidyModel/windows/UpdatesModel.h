@@ -39,7 +39,7 @@ class UpdatesModel : public QObject
     // Only with a feed is there anything to check on a schedule.
     Q_PROPERTY(bool offersAutomaticChecks READ offersAutomaticChecks CONSTANT)
     // What the update window shows, and the newer version while one is available.
-    Q_PROPERTY(UpdateOutcome outcome READ outcome NOTIFY outcomeChanged)
+    Q_PROPERTY(ServiceEnums::UpdateOutcome outcome READ outcome NOTIFY outcomeChanged)
     Q_PROPERTY(QString offeredVersion READ offeredVersion NOTIFY outcomeChanged)
     Q_PROPERTY(bool hasDeferredAlert READ hasDeferredAlert NOTIFY hasDeferredAlertChanged)
 

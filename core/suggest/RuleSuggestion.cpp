@@ -13,29 +13,6 @@
 
 namespace {
 
-QString pluralNoun(FileCategory category)
-{
-    switch (category) {
-    case FileCategory::documents:
-        return QCoreApplication::translate("RuleSuggestion", "documents");
-    case FileCategory::images:
-        return QCoreApplication::translate("RuleSuggestion", "photos");
-    case FileCategory::videos:
-        return QCoreApplication::translate("RuleSuggestion", "videos");
-    case FileCategory::audio:
-        return QCoreApplication::translate("RuleSuggestion", "audio");
-    case FileCategory::archives:
-        return QCoreApplication::translate("RuleSuggestion", "archives");
-    case FileCategory::installers:
-        return QCoreApplication::translate("RuleSuggestion", "installers");
-    case FileCategory::screenshots:
-    case FileCategory::codeAndData:
-    case FileCategory::other:
-        break;
-    }
-    return QCoreApplication::translate("RuleSuggestion", "files");
-}
-
 QString trimmedDots(const QString &text)
 {
     qsizetype begin = 0;
@@ -72,7 +49,37 @@ QString RuleSuggestion::ruleName() const
 {
     if (kind == Kind::fileType)
         return fileExtension.toUpper();
-    return word + QLatin1Char(' ') + pluralNoun(category());
+    return word + QLatin1Char(' ') + kindNoun();
+}
+
+QString RuleSuggestion::kindNoun() const
+{
+    switch (category()) {
+    case FileCategory::documents:
+        //: Plural kind of file in the rule suggestion.
+        return QCoreApplication::translate("RuleSuggestion", "documents");
+    case FileCategory::images:
+        //: Plural kind of file in the rule suggestion, like 'dimey photos'.
+        return QCoreApplication::translate("RuleSuggestion", "photos");
+    case FileCategory::videos:
+        //: Plural kind of file in the rule suggestion.
+        return QCoreApplication::translate("RuleSuggestion", "videos");
+    case FileCategory::audio:
+        //: Plural kind of file in the rule suggestion.
+        return QCoreApplication::translate("RuleSuggestion", "audio");
+    case FileCategory::archives:
+        //: Plural kind of file in the rule suggestion.
+        return QCoreApplication::translate("RuleSuggestion", "archives");
+    case FileCategory::installers:
+        //: Plural kind of file in the rule suggestion.
+        return QCoreApplication::translate("RuleSuggestion", "installers");
+    case FileCategory::screenshots:
+    case FileCategory::codeAndData:
+    case FileCategory::other:
+        break;
+    }
+    //: Plural kind of file in the rule suggestion, when nothing more specific fits.
+    return QCoreApplication::translate("RuleSuggestion", "files");
 }
 
 FileCategory RuleSuggestion::category() const

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] QString id() const;
     // "PDF", or "Invoice documents".
     [[nodiscard]] QString ruleName() const;
+    // The plural kind of file of the extension: "photos", "videos", …, "files".
+    [[nodiscard]] Q_INVOKABLE QString kindNoun() const;
     [[nodiscard]] FileCategory category() const;
     [[nodiscard]] bool hasMoreFiles() const;
 

@@ -1,10 +1,11 @@
 #include "ListFormat.h"
 
+#include "IcuText.h"
+
 #include <QLocale>
 
 #include <unicode/listformatter.h>
 #include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <memory>
 #include <vector>
@@ -24,11 +25,11 @@ QString formatList(const QStringList &items, ListKind kind, ListWidth width)
         std::vector<icu::UnicodeString> pieces;
         pieces.reserve(size_t(items.size()));
         for (const QString &item : items)
-            pieces.emplace_back(reinterpret_cast<const char16_t *>(item.utf16()), int32_t(item.size()));
+            pieces.push_back(toIcu(item));
         icu::UnicodeString joined;
         formatter->format(pieces.data(), int32_t(pieces.size()), joined, status);
         if (U_SUCCESS(status))
-            return QString(reinterpret_cast<const QChar *>(joined.getBuffer()), joined.length());
+            return fromIcu(joined);
     }
     return items.join(QStringLiteral(", "));
 }

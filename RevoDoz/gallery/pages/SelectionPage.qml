@@ -13,9 +13,9 @@ Column {
         title: "Selection checkbox: nothing, all, mixed"
         Row {
             spacing: 16
-            SelectionCheckbox { selection: "nothing" }
-            SelectionCheckbox { selection: "all" }
-            SelectionCheckbox { selection: "mixed" }
+            SelectionCheckbox { checkState: Qt.Unchecked }
+            SelectionCheckbox { checkState: Qt.Checked }
+            SelectionCheckbox { checkState: Qt.PartiallyChecked }
         }
     }
 

@@ -1,9 +1,8 @@
 #include "FileRevealer.h"
 
+#include "FileManagerCall.h"
+
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -12,7 +11,7 @@ FileRevealer::FileRevealer(QObject *parent) : QObject(parent) {}
 
 QString FileRevealer::itemUri(const QString &path)
 {
-    return QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
+    return FileManagerCall::itemUri(path);
 }
 
 QUrl FileRevealer::fallbackFolder(const QString &path)
@@ -27,15 +26,7 @@ void FileRevealer::reveal(const QString &path)
 {
     if (path.isEmpty())
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{itemUri(path)} << QString();
-    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [path](QDBusPendingCallWatcher *finished) {
-        finished->deleteLater();
-        if (!QDBusPendingReply<>(*finished).isError())
-            return;
+    FileManagerCall::showItems(QDBusConnection::sessionBus(), {path}, this, [path] {
         // Checked now, not when asked: the folder may have gone meanwhile.
         if (const QUrl folder = fallbackFolder(path); !folder.isEmpty())
             QDesktopServices::openUrl(folder);

@@ -17,16 +17,16 @@ Row {
     HistoryFactTile {
         width: root.tileWidth
         label: qsTr("This week")
-        value: Texts.fileCountText(root.facts.weekCount)
+        value: CountTexts.fileCountText(root.facts.weekCount)
     }
     HistoryFactTile {
         width: root.tileWidth
         label: qsTr("Most common")
-        value: HistoryTexts.mostCommon(root.facts.mostCommon)
+        value: HistoryTexts.mostCommonText(root.facts.mostCommon)
     }
     HistoryFactTile {
         width: root.tileWidth
         label: qsTr("History kept for")
-        value: Texts.dayCountText(root.facts.keptDays)
+        value: CountTexts.dayCountText(root.facts.keptDays)
     }
 }

@@ -10,7 +10,7 @@ Item {
 
     required property var item
     readonly property bool canReveal: root.item.currentPath.length > 0 && !root.item.failed
-    readonly property string status: HistoryTexts.fileStatus(root.item.failed, root.item.isRestored)
+    readonly property string status: HistoryTexts.fileStatus(root.item)
 
     implicitHeight: Math.max(28, line.implicitHeight)
     Accessible.role: Accessible.ListItem

@@ -37,7 +37,7 @@ Column {
             y: 4
             variant: PillButton.Ghost
             tracksHover: false
-            text: HistoryTexts.showAll(root.items.length)
+            text: HistoryTexts.showAllFilesTitle(root.items.length)
             onClicked: root.showsAll = true
             Accessible.name: showAll.text
         }

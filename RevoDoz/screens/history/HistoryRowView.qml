@@ -167,14 +167,14 @@ Item {
                                         required property var modelData
                                         tone: Chip.Category
                                         style: Theme.categoryStyle(modelData.isTrash ? "trash" : modelData.category)
-                                        text: Texts.groupCountText(modelData.count, modelData.name)
+                                        text: CountTexts.groupCountText(modelData.count, modelData.name)
                                         Accessible.ignored: true
                                     }
                                 }
                                 Chip {
                                     visible: root.destinations.length > 4
                                     tone: Chip.Gray
-                                    text: HistoryTexts.hiddenDestinations(root.destinations.length)
+                                    text: HistoryTexts.hiddenDestinationsText(root.destinations.length)
                                     Accessible.ignored: true
                                 }
                             }

@@ -13,7 +13,7 @@ Item {
     required property HistoryModel history
     // Read by a test; the filter field's keyboard focus.
     readonly property bool filterHasFocus: filter.isFocused
-    readonly property bool canUndoLatest: root.history.undoTarget !== undefined && !root.history.isUndoing
+    readonly property bool canUndoLatest: root.history.canUndoLatest
 
     // "Open Review" in the empty state: the window shows Review without a folder filter.
     signal openReviewRequested()

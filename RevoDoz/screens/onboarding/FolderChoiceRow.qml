@@ -73,7 +73,7 @@ Item {
         PlainText {
             visible: !root.folder.isDenied
             width: parent.width
-            text: root.folder.hasProblem ? qsTr("Folder not found") : FirstRunTexts.folderBlurbText(root.folder.id)
+            text: root.folder.hasProblem ? qsTr("Folder not found") : OnboardingTexts.folderBlurbText(root.folder.id)
             textStyle: Theme.Meta
         }
     }

@@ -20,7 +20,7 @@ Column {
     }
     PlainText {
         width: root.width
-        text: FirstRunTexts.foldersText
+        text: OnboardingTexts.foldersText
         textStyle: Theme.Subhead
         wrapMode: Text.Wrap
         elide: Text.ElideNone
@@ -73,7 +73,7 @@ Column {
             x: lock.x + lock.width + 12
             y: 12
             width: parent.width - x - 12
-            text: FirstRunTexts.foldersNote
+            text: OnboardingTexts.foldersNote
             textStyle: Theme.Meta
             wrapMode: Text.Wrap
             elide: Text.ElideNone

@@ -27,7 +27,7 @@ Item {
 
         PlainText {
             anchors.verticalCenter: parent.verticalCenter
-            text: FirstRunTexts.moreFoldersCountText(root.hidden)
+            text: OnboardingTexts.moreFoldersCountText(root.hidden)
             textStyle: Theme.Meta
         }
         Button {
@@ -42,7 +42,7 @@ Item {
                 spacing: 4
                 PlainText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: FirstRunTexts.showAllFoldersTitle(root.total)
+                    text: OnboardingTexts.showAllFoldersTitle(root.total)
                     textStyle: Theme.Meta
                     color: Theme.accentInk
                     Accessible.ignored: true
@@ -64,8 +64,8 @@ Item {
                 radius: 4
             }
             Accessible.role: Accessible.Link
-            Accessible.name: FirstRunTexts.showAllFoldersLabel(root.total)
-            Accessible.description: FirstRunTexts.reviewAllHint
+            Accessible.name: OnboardingTexts.showAllFoldersLabel(root.total)
+            Accessible.description: OnboardingTexts.reviewAllHint
             Accessible.onPressAction: if (link.enabled) link.clicked()
         }
     }

@@ -9,11 +9,6 @@ namespace OnboardingFooterTable {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("OnboardingFooter", text);
-}
-
 OnboardingFooterButton leave(const QString &title, bool primary)
 {
     return {.action = QStringLiteral("leave"), .title = title, .primary = primary, .isDefault = primary};
@@ -25,11 +20,16 @@ QList<OnboardingFooterButton> buttons(const OnboardingFooterInput &input)
 {
     switch (input.step) {
     case OnboardingStep::welcome:
-        return {{.action = QStringLiteral("getStarted"), .title = tr("Get Started"), .primary = true, .isDefault = true}};
+        return {{.action = QStringLiteral("getStarted"),
+                 .title = QCoreApplication::translate("OnboardingFooter", "Get Started"),
+                 .primary = true,
+                 .isDefault = true}};
     case OnboardingStep::folders:
-        return {{.action = QStringLiteral("back"), .title = tr("Back")},
+        return {{.action = QStringLiteral("back"), .title = QCoreApplication::translate("OnboardingFooter", "Back")},
                 {.action = QStringLiteral("continueFolders"),
-                 .title = input.allSelectedDenied ? tr("Continue Without Access") : tr("Continue"),
+                 .title = input.allSelectedDenied
+                     ? QCoreApplication::translate("OnboardingFooter", "Continue Without Access")
+                     : QCoreApplication::translate("OnboardingFooter", "Continue"),
                  .primary = true,
                  .isDefault = true,
                  .enabled = input.canContinue,
@@ -37,20 +37,20 @@ QList<OnboardingFooterButton> buttons(const OnboardingFooterInput &input)
     case OnboardingStep::preview:
         break;
     case OnboardingStep::success:
-        return {leave(tr("Done"), true)};
+        return {leave(QCoreApplication::translate("OnboardingFooter", "Done"), true)};
     }
 
     if (input.isPlanPending)
-        return {leave(tr("Skip for Now"), false)};
+        return {leave(QCoreApplication::translate("OnboardingFooter", "Skip for Now"), false)};
     if (input.isBlocked || input.isAllTidy)
-        return {leave(tr("Continue"), true)};
+        return {leave(QCoreApplication::translate("OnboardingFooter", "Continue"), true)};
 
     const bool hasHidden = input.hiddenGroupCount > 0;
     // The Move button never takes Return, also when it is the primary one.
     QList<OnboardingFooterButton> row{
-        leave(tr("Skip for Now"), false),
+        leave(QCoreApplication::translate("OnboardingFooter", "Skip for Now"), false),
         {.action = QStringLiteral("move"),
-         .title = ViewTexts::moveFilesTitle(input.selectedCount),
+         .title = CountTexts::moveFilesTitle(input.selectedCount),
          .symbol = QStringLiteral("sparkles"),
          .primary = !hasHidden,
          .enabled = input.selectedCount > 0 && !input.isMoving,
@@ -58,8 +58,8 @@ QList<OnboardingFooterButton> buttons(const OnboardingFooterInput &input)
     };
     if (hasHidden) {
         row.append({.action = QStringLiteral("reviewAll"),
-                    .title = tr("Review All"),
-                    .hint = ViewTexts::Onboarding::reviewAllHint(),
+                    .title = QCoreApplication::translate("OnboardingFooter", "Review All"),
+                    .hint = OnboardingTexts::reviewAllHint(),
                     .primary = true,
                     .isDefault = true,
                     .enabled = !input.isMoving});

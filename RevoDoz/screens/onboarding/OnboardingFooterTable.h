@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // What the first-run window's footer and frame depend on, read off the model.
 struct OnboardingFooterInput
@@ -28,6 +29,7 @@ struct OnboardingFooterInput
 struct OnboardingFooterButton
 {
     Q_GADGET
+    QML_VALUE_TYPE(onboardingFooterButton)
     Q_PROPERTY(QString action MEMBER action CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)

@@ -74,7 +74,7 @@ Rectangle {
     Shortcut {
         objectName: "undoShortcut"
         sequences: [StandardKey.Undo]
-        enabled: root.onboarding.step === 3 && root.onboarding.undo.kind === 0 && !root.onboarding.isUndoing
+        enabled: root.onboarding.step === OnboardingEnums.OnboardingStep.success && root.onboarding.undo.kind === OnboardingEnums.UndoKind.available && !root.onboarding.isUndoing
         onActivated: root.onboarding.undoTidy()
     }
 
@@ -108,7 +108,7 @@ Rectangle {
 
                 function load() {
                     const files = ["WelcomeStep.qml", "FoldersStep.qml", "PreviewStep.qml", "SuccessStep.qml"]
-                    const properties = stepLoader.step === 0 ? {} : { onboarding: root.onboarding }
+                    const properties = stepLoader.step === OnboardingEnums.OnboardingStep.welcome ? {} : { onboarding: root.onboarding }
                     stepLoader.setSource(Qt.resolvedUrl(files[stepLoader.step]), properties)
                 }
 
@@ -144,7 +144,7 @@ Rectangle {
                 target: stepLoader.item
                 property: "hasTray"
                 value: root.hasTray
-                when: stepLoader.step === 3 && stepLoader.status === Loader.Ready
+                when: stepLoader.step === OnboardingEnums.OnboardingStep.success && stepLoader.status === Loader.Ready
             }
             Connections {
                 target: stepLoader.item

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
+import Ziru.Models
 import Ziru.Texts
 
 // One destination group of the first plan: its tick box, kind, name, source, count
@@ -9,13 +10,11 @@ import Ziru.Texts
 Item {
     id: root
 
-    // An onboarding plan row (id, name, category, isTrash, destinationPath, byMonth,
-    // olderThanDays, fileCount, selectedCount, sourceTag, selection).
-    required property var header
+    required property onboardingPlanRow header
 
     signal toggle()
 
-    readonly property string destinationText: Texts.groupDestinationDisplayText(root.header.isTrash,
+    readonly property string destinationText: DestinationTexts.displayText(root.header.isTrash,
         root.header.destinationPath, root.header.byMonth, root.header.olderThanDays)
 
     width: parent ? parent.width : implicitWidth
@@ -45,7 +44,8 @@ Item {
             contentItem: Item {
                 SelectionCheckbox {
                     anchors.centerIn: parent
-                    selection: root.header.selection
+                    checkState: root.header.selection === ReviewRowEnums.SelectionState.all ? Qt.Checked
+                        : root.header.selection === ReviewRowEnums.SelectionState.mixed ? Qt.PartiallyChecked : Qt.Unchecked
                 }
             }
             background: Item {}
@@ -57,7 +57,7 @@ Item {
                 radius: 6
             }
             Accessible.role: Accessible.CheckBox
-            Accessible.name: Texts.groupHeaderAccessibilityLabel(root.header.name, root.header.sourceTag,
+            Accessible.name: DestinationTexts.accessibilityLabel(root.header.name, root.header.sourceTag,
                 root.header.fileCount, root.header.isTrash, root.header.destinationPath, root.header.byMonth,
                 root.header.olderThanDays)
             Accessible.description: root.header.selectedCount > 0 ? qsTr("Selected") : qsTr("Not selected")
@@ -83,7 +83,7 @@ Item {
         }
         PlainText {
             anchors.verticalCenter: parent.verticalCenter
-            text: Texts.fileCountText(root.header.fileCount)
+            text: CountTexts.fileCountText(root.header.fileCount)
             textStyle: Theme.Meta
         }
     }

@@ -16,13 +16,14 @@ Item {
     signal reviewAll()
     signal announced(string message)
 
-    // "pending", "blocked", "plan" or "allTidy", tested in this order.
-    readonly property string shown: root.onboarding.isPlanPending ? "pending"
-        : root.onboarding.isBlocked ? "blocked"
-        : !root.onboarding.isAllTidy ? "plan" : "allTidy"
+    // What the step shows, tested in this order.
+    enum Shown { Pending, Blocked, Plan, AllTidy }
+    readonly property int shown: root.onboarding.isPlanPending ? PreviewStep.Pending
+        : root.onboarding.isBlocked ? PreviewStep.Blocked
+        : !root.onboarding.isAllTidy ? PreviewStep.Plan : PreviewStep.AllTidy
 
     Column {
-        visible: root.shown === "pending"
+        visible: root.shown === PreviewStep.Pending
         width: root.width
         spacing: 16
 
@@ -33,23 +34,23 @@ Item {
         }
         Spinner {
             objectName: "pendingSpinner"
-            running: root.shown === "pending"
+            running: root.shown === PreviewStep.Pending
         }
     }
 
     Column {
-        visible: root.shown === "blocked"
+        visible: root.shown === PreviewStep.Blocked
         width: root.width
         spacing: 16
 
         OnboardingHeadline {
             width: parent.width
-            first: FirstRunTexts.blockedHeadline
+            first: OnboardingTexts.blockedHeadline
             second: qsTr("your folders.")
         }
         PlainText {
             width: parent.width
-            text: FirstRunTexts.blockedText
+            text: OnboardingTexts.blockedText
             textStyle: Theme.Subhead
             wrapMode: Text.Wrap
             elide: Text.ElideNone
@@ -57,14 +58,14 @@ Item {
         PermissionBanner {
             width: parent.width
             layout: PermissionBanner.Inline
-            message: FirstRunTexts.blockedBannerMessage
+            message: OnboardingTexts.blockedBannerMessage
             actionTitle: qsTr("Show in File Manager")
             onTriggered: root.onboarding.openSystemSettings()
         }
     }
 
     Column {
-        visible: root.shown === "allTidy"
+        visible: root.shown === PreviewStep.AllTidy
         width: root.width
         spacing: 16
 
@@ -75,7 +76,7 @@ Item {
         }
         PlainText {
             width: parent.width
-            text: FirstRunTexts.allTidyText
+            text: OnboardingTexts.allTidyText
             textStyle: Theme.Subhead
             wrapMode: Text.Wrap
             elide: Text.ElideNone
@@ -85,7 +86,7 @@ Item {
     Item {
         id: plan
 
-        visible: root.shown === "plan"
+        visible: root.shown === PreviewStep.Plan
         anchors.fill: parent
 
         Column {
@@ -95,12 +96,12 @@ Item {
 
             OnboardingHeadline {
                 width: parent.width
-                first: FirstRunTexts.planHeadlineText(root.onboarding.visibleCount)
+                first: OnboardingTexts.planHeadlineText(root.onboarding.visibleCount)
                 second: qsTr("Here’s what would move.")
             }
             PlainText {
                 width: parent.width
-                text: FirstRunTexts.planSubheadText(root.onboarding.hiddenGroupCount > 0)
+                text: OnboardingTexts.planSubheadText(root.onboarding.hiddenGroupCount > 0)
                 textStyle: Theme.Subhead
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone

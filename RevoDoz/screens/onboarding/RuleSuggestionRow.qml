@@ -10,8 +10,8 @@ import Ziru.Texts
 Item {
     id: root
 
-    // The suggestion's values: kind (0 file type, 1 name cluster), fileExtension,
-    // word, fileCount, examples.
+    // The suggestion row's values: kind (0 file type, 1 name cluster), fileExtension,
+    // word, fileCount, examples, and the whole suggestion for its texts.
     required property var suggestion
     // The watched folder that holds the files; undefined when unknown.
     property var watchedFolder
@@ -24,17 +24,14 @@ Item {
     // The caller's controls.
     default property alias trailing: trailingHolder.data
 
-    readonly property string title: FirstRunTexts.suggestionTitle(root.suggestion.kind,
-        root.suggestion.fileExtension, root.suggestion.word, root.suggestion.fileCount)
-    readonly property string destination: FirstRunTexts.suggestionDestinationText(root.watchedFolder, root.folder)
-    readonly property string subline: FirstRunTexts.suggestionSubline(root.watchedFolder, root.folder, root.isAdded)
+    readonly property string title: SuggestedRuleTexts.title(root.suggestion.suggestion)
+    readonly property string destination: SuggestedRuleTexts.destinationText(root.watchedFolder, root.folder)
+    readonly property string subline: SuggestedRuleTexts.subline(root.watchedFolder, root.folder, root.isAdded)
     readonly property bool hasNote: root.note !== undefined && root.note !== null && root.note !== ""
     readonly property string examples: root.hasNote ? root.note
-        : FirstRunTexts.suggestionExamplesText(root.suggestion.kind, root.suggestion.fileExtension,
-            root.suggestion.word, root.suggestion.fileCount, root.suggestion.examples)
-    readonly property string label: FirstRunTexts.suggestionRowLabel(root.suggestion.kind,
-        root.suggestion.fileExtension, root.suggestion.word, root.suggestion.fileCount, root.suggestion.examples,
-        root.watchedFolder, root.folder, root.isAdded, root.note)
+        : SuggestedRuleTexts.examplesText(root.suggestion.suggestion)
+    readonly property string label: SuggestedRuleTexts.rowLabel(root.suggestion.suggestion, root.watchedFolder,
+        root.folder, root.isAdded, root.hasNote)
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 480

@@ -18,7 +18,7 @@ Column {
     spacing: 8
 
     PlainText {
-        text: FirstRunTexts.suggestedRulesLabel
+        text: SuggestedRuleTexts.sectionLabel
         textStyle: Theme.Meta
         Accessible.role: Accessible.Heading
     }
@@ -52,8 +52,8 @@ Column {
                     PillButton {
                         id: button
 
-                        readonly property string word: entry.row.isAdded ? FirstRunTexts.removeRuleButtonTitle
-                                                                               : FirstRunTexts.addRuleButtonTitle
+                        readonly property string word: entry.row.isAdded ? SuggestedRuleTexts.removeButtonTitle
+                                                                               : SuggestedRuleTexts.addButtonTitle
 
                         text: button.word
                         // As wide as the wider word, so the button keeps its size when it flips.
@@ -75,30 +75,28 @@ Column {
                         variant: PillButton.Secondary
                         size: PillButton.Regular
                         enabled: !root.onboarding.isMoving
-                        hint: entry.row.isAdded ? "" : FirstRunTexts.addRuleHint
+                        hint: entry.row.isAdded ? "" : SuggestedRuleTexts.addHint
                         Accessible.name: entry.row.isAdded
-                            ? FirstRunTexts.suggestionRemoveLabel(entry.row.kind, entry.row.fileExtension,
-                                entry.row.word, entry.row.fileCount)
-                            : FirstRunTexts.suggestionAddLabel(entry.row.kind, entry.row.fileExtension,
-                                entry.row.word, entry.row.fileCount)
+                            ? SuggestedRuleTexts.removeLabel(entry.row.suggestion)
+                            : SuggestedRuleTexts.addLabel(entry.row.suggestion)
                         onClicked: {
                             if (entry.row.isAdded) {
                                 if (root.onboarding.removeSuggestion(entry.row.id))
-                                    root.announced(FirstRunTexts.ruleRemovedAnnouncement)
+                                    root.announced(SuggestedRuleTexts.removedAnnouncement)
                             } else if (root.onboarding.addSuggestion(entry.row.id)) {
-                                root.announced(FirstRunTexts.ruleAddedAnnouncement)
+                                root.announced(SuggestedRuleTexts.addedAnnouncement)
                             }
                         }
 
                         TextMetrics {
                             id: widest
                             font: button.font
-                            text: FirstRunTexts.removeRuleButtonTitle
+                            text: SuggestedRuleTexts.removeButtonTitle
                         }
                         TextMetrics {
                             id: narrow
                             font: button.font
-                            text: FirstRunTexts.addRuleButtonTitle
+                            text: SuggestedRuleTexts.addButtonTitle
                         }
                     }
                 }

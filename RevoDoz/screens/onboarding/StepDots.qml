@@ -14,7 +14,7 @@ Row {
     spacing: 6
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: FirstRunTexts.stepDotsLabel(root.step)
+    Accessible.name: OnboardingTexts.stepDotsLabel(root.step)
 
     Repeater {
         model: 4

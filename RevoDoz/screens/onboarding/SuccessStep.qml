@@ -47,13 +47,13 @@ Column {
     OnboardingHeadline {
         width: root.width
         horizontalAlignment: Text.AlignHCenter
-        first: FirstRunTexts.tidiedHeadlineText(root.onboarding.tidied !== undefined ? root.onboarding.tidied.count : 0)
+        first: OnboardingTexts.tidiedHeadlineText(root.onboarding.tidied !== undefined ? root.onboarding.tidied.count : 0)
         second: qsTr("Changed your mind?")
     }
     PlainText {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(root.width, 440)
-        text: FirstRunTexts.undoHintText(root.hasTray)
+        text: OnboardingTexts.undoHintText(root.hasTray)
         textStyle: Theme.Subhead
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -62,14 +62,14 @@ Column {
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.max(undoButton.implicitWidth, undoneRow.implicitWidth, unavailable.implicitWidth)
-        height: root.undoKind === 0 ? undoButton.implicitHeight
-              : root.undoKind === 1 ? undoneRow.implicitHeight : unavailable.implicitHeight
+        height: root.undoKind === OnboardingEnums.UndoKind.available ? undoButton.implicitHeight
+              : root.undoKind === OnboardingEnums.UndoKind.undone ? undoneRow.implicitHeight : unavailable.implicitHeight
 
         PillButton {
             id: undoButton
             objectName: "undoButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.undoKind === 0
+            visible: root.undoKind === OnboardingEnums.UndoKind.available
             text: qsTr("Undo This Ziru")
             symbol: "arrow.uturn.backward"
             variant: PillButton.Secondary
@@ -82,7 +82,7 @@ Column {
         Row {
             id: undoneRow
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.undoKind === 1
+            visible: root.undoKind === OnboardingEnums.UndoKind.undone
             spacing: 6
             Accessible.role: Accessible.StaticText
             Accessible.name: undoneText.text
@@ -96,7 +96,7 @@ Column {
             PlainText {
                 id: undoneText
                 anchors.verticalCenter: parent.verticalCenter
-                text: Texts.undoneSentence(root.onboarding.undo.restored)
+                text: CountTexts.undoneSentence(root.onboarding.undo.restored)
                 textStyle: Theme.Body
                 Accessible.ignored: true
             }
@@ -105,7 +105,7 @@ Column {
             id: unavailable
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, root.width)
-            visible: root.undoKind === 2
+            visible: root.undoKind === OnboardingEnums.UndoKind.unavailable
             text: qsTr("These files were moved or deleted since, so there was nothing to put back.")
             textStyle: Theme.Meta
             horizontalAlignment: Text.AlignHCenter
@@ -127,7 +127,7 @@ Column {
     PlainText {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, root.width)
-        text: FirstRunTexts.homeText(root.hasTray)
+        text: OnboardingTexts.homeText(root.hasTray)
         textStyle: Theme.Meta
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

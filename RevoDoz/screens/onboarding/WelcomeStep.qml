@@ -21,7 +21,7 @@ Column {
     }
     PlainText {
         width: Math.min(root.width, 480)
-        text: FirstRunTexts.welcomeText
+        text: OnboardingTexts.welcomeText
         textStyle: Theme.Subhead
         wrapMode: Text.Wrap
         elide: Text.ElideNone

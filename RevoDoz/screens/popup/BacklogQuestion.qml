@@ -38,8 +38,8 @@ Rectangle {
     function answer(name) {
         const kept = root.popover ? root.popover.answerBacklog(name) : root.automatic.answer(name)
         if (kept !== undefined) {
-            root.announcement(name === "onlyNewFiles" ? PopupTexts.onlyNewFilesAnnouncement(kept)
-                                                      : PopupTexts.automaticOnAnnouncement())
+            root.announcement(name === "onlyNewFiles" ? BacklogTexts.onlyNewFilesAnnouncement(kept)
+                                                      : BacklogTexts.automaticOnAnnouncement())
         }
         root.finished()
     }
@@ -52,7 +52,7 @@ Rectangle {
         else
             root.automatic.dismiss(root.origin)
         if (pending)
-            root.announcement(PopupTexts.stillAskFirstAnnouncement())
+            root.announcement(BacklogTexts.stillAskFirstAnnouncement())
         root.finished()
     }
 
@@ -62,8 +62,8 @@ Rectangle {
         visible: shown
         objectName: shown ? "tidyNowButton" : ""
         width: answers.buttonWidth
-        text: PopupTexts.tidyThemNowTitle(root.count)
-        hint: PopupTexts.tidyThemNowHint(root.count)
+        text: BacklogTexts.tidyThemNowTitle(root.count)
+        hint: BacklogTexts.tidyThemNowHint(root.count)
         variant: PillButton.Secondary
         size: PillButton.Large
         onClicked: root.answer("tidyNow")
@@ -111,7 +111,7 @@ Rectangle {
                 id: title
                 objectName: "backlogTitle"
                 width: parent.width
-                text: PopupTexts.backlogQuestionTitle(root.count)
+                text: BacklogTexts.backlogQuestionTitle(root.count)
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
@@ -121,7 +121,7 @@ Rectangle {
                 id: body
                 objectName: "backlogBody"
                 width: parent.width
-                text: PopupTexts.backlogQuestionBody(root.count)
+                text: BacklogTexts.backlogQuestionBody(root.count)
                 textStyle: Theme.Meta
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
@@ -143,8 +143,8 @@ Rectangle {
                 id: onlyNewButton
                 objectName: "onlyNewFilesButton"
                 width: answers.buttonWidth
-                text: PopupTexts.onlyNewFilesTitle()
-                hint: PopupTexts.onlyNewFilesHint()
+                text: BacklogTexts.onlyNewFilesTitle()
+                hint: BacklogTexts.onlyNewFilesHint()
                 variant: PillButton.Primary
                 size: PillButton.Large
                 onClicked: root.answer("onlyNewFiles")
@@ -156,7 +156,7 @@ Rectangle {
                 objectName: "backlogCancelButton"
                 visible: root.showsCancel
                 width: answers.buttonWidth
-                text: PopupTexts.backlogCancelTitle()
+                text: BacklogTexts.backlogCancelTitle()
                 variant: PillButton.Secondary
                 size: PillButton.Large
                 onClicked: root.cancel()

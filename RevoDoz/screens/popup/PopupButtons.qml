@@ -11,17 +11,20 @@ import Ziru.Texts
 Item {
     id: root
 
+    // What a button does.
+    enum Role { None, Primary, Review }
+
     required property PopoverModel popover
     // The PopoverState of the moment.
     required property var popoverState
 
     readonly property var primary: root.popoverState.primary
     readonly property bool hasPrimary: root.primary !== undefined && root.primary !== null
-    readonly property string defaultRole: root.popoverState.reviewIsDefault ? "review"
-        : root.hasPrimary ? "primary" : root.popoverState.showsReview ? "review" : ""
-    readonly property string otherRole: root.defaultRole === "primary" && root.popoverState.showsReview ? "review"
-        : root.defaultRole === "review" && root.hasPrimary ? "primary" : ""
-    readonly property bool stacked: root.otherRole !== ""
+    readonly property int defaultRole: root.popoverState.reviewIsDefault ? PopupButtons.Review
+        : root.hasPrimary ? PopupButtons.Primary : root.popoverState.showsReview ? PopupButtons.Review : PopupButtons.None
+    readonly property int otherRole: root.defaultRole === PopupButtons.Primary && root.popoverState.showsReview ? PopupButtons.Review
+        : root.defaultRole === PopupButtons.Review && root.hasPrimary ? PopupButtons.Primary : PopupButtons.None
+    readonly property bool stacked: root.otherRole !== PopupButtons.None
         && Math.max(first.naturalWidth, second.naturalWidth) * 2 + grid.spacing > root.width
     // The button that Return presses; disabled when the primary cannot act now.
     readonly property alias defaultButton: second
@@ -32,46 +35,46 @@ Item {
 
     // Review (Ctrl+R) when it is not the default.
     function openReviewShortcut() {
-        if (root.otherRole !== "review")
+        if (root.otherRole !== PopupButtons.Review)
             return false
         first.clicked()
         return true
     }
 
-    visible: root.defaultRole !== ""
+    visible: root.defaultRole !== PopupButtons.None
     implicitHeight: root.visible ? grid.implicitHeight : 0
 
     component RoleButton: WidePillButton {
         id: button
 
-        required property string role
+        required property int role
         required property bool isDefault
-        readonly property bool moving: button.role === "primary" && root.hasPrimary
-            && root.primary.kind === "tidy" && root.popoverState.isMoving
+        readonly property bool moving: button.role === PopupButtons.Primary && root.hasPrimary
+            && root.primary.kind === PopoverEnums.PrimaryKind.tidy && root.popoverState.isMoving
 
-        visible: button.role !== ""
+        visible: button.role !== PopupButtons.None
         variant: button.isDefault ? PillButton.Primary : PillButton.Secondary
         size: PillButton.Large
-        width: root.stacked || root.otherRole === "" ? root.width : (root.width - grid.spacing) / 2
+        width: root.stacked || root.otherRole === PopupButtons.None ? root.width : (root.width - grid.spacing) / 2
         loading: button.moving
-        symbol: button.role === "primary" && root.hasPrimary && root.primary.kind === "tidy" && !button.moving
+        symbol: button.role === PopupButtons.Primary && root.hasPrimary && root.primary.kind === PopoverEnums.PrimaryKind.tidy && !button.moving
                 ? "sparkles" : ""
-        text: button.role === "review" ? qsTr("Review")
+        text: button.role === PopupButtons.Review ? qsTr("Review")
             : button.moving ? qsTr("Moving…")
-            : button.role === "primary" ? PopupTexts.primaryTitle(root.primary) : ""
-        enabled: button.role !== "primary"
+            : button.role === PopupButtons.Primary && root.hasPrimary ? PopupTexts.primaryTitle(root.primary) : ""
+        enabled: button.role !== PopupButtons.Primary
             || (root.popoverState.isEnabled && !root.popoverState.isMoving
-                && !(root.hasPrimary && root.primary.kind === "tidy" && root.primary.count === 0))
+                && !(root.hasPrimary && root.primary.kind === PopoverEnums.PrimaryKind.tidy && root.primary.count === 0))
 
         PlainToolTip {
-            visible: button.role === "review" && button.hovered
+            visible: button.role === PopupButtons.Review && button.hovered
             text: button.isDefault ? qsTr("Open Review") : qsTr("Open Review (Ctrl+R)")
         }
 
         onClicked: {
-            if (button.role === "review")
-                root.popover.openMainWindow("review")
-            else if (root.hasPrimary && root.primary.kind === "finishSetup")
+            if (button.role === PopupButtons.Review)
+                root.popover.openMainWindow(NavigationEnums.MainScreen.review)
+            else if (root.hasPrimary && root.primary.kind === PopoverEnums.PrimaryKind.finishSetup)
                 root.popover.openOnboarding()
             else
                 root.popover.performPrimary()

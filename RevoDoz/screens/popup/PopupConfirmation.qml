@@ -47,7 +47,8 @@ Rectangle {
                 id: title
                 objectName: "confirmationTitle"
                 width: parent.width
-                text: PopupTexts.confirmationTitle(root.confirmation)
+                text: root.confirmation !== undefined && root.confirmation !== null
+                      ? ReviewTexts.confirmationTitle(root.confirmation) : ""
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.DemiBold

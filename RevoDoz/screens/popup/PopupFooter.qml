@@ -29,10 +29,11 @@ Column {
 
         Repeater {
             model: [
-                { key: "rules", title: qsTr("Rules"), symbol: "slider.horizontal.3" },
-                { key: "history", title: qsTr("History"), symbol: "clock.arrow.circlepath" },
-                { key: "settings", title: qsTr("Settings"), symbol: "gearshape" },
-                { key: "quit", title: qsTr("Quit"), symbol: "power" },
+                // A screen of the main window, or none: Quit.
+                { key: "rules", screen: NavigationEnums.MainScreen.rules, title: qsTr("Rules"), symbol: "slider.horizontal.3" },
+                { key: "history", screen: NavigationEnums.MainScreen.history, title: qsTr("History"), symbol: "clock.arrow.circlepath" },
+                { key: "settings", screen: NavigationEnums.MainScreen.settings, title: qsTr("Settings"), symbol: "gearshape" },
+                { key: "quit", screen: undefined, title: qsTr("Quit"), symbol: "power" },
             ]
 
             AbstractButton {
@@ -104,10 +105,10 @@ Column {
                 Accessible.onPressAction: button.clicked()
 
                 onClicked: {
-                    if (button.modelData.key === "quit")
+                    if (button.modelData.screen === undefined)
                         root.quitRequested()
                     else
-                        root.popover.openMainWindow(button.modelData.key)
+                        root.popover.openMainWindow(button.modelData.screen)
                 }
             }
         }

@@ -42,12 +42,12 @@ Item {
         clip: true
         status: {
             switch (root.popoverState.status) {
-            case "checking": return StatusFooter.Checking
-            case "paused": return StatusFooter.Paused
-            case "blocked": return StatusFooter.Blocked
+            case SidebarFooterEnums.StatusKind.checking: return StatusFooter.Checking
+            case SidebarFooterEnums.StatusKind.paused: return StatusFooter.Paused
+            case SidebarFooterEnums.StatusKind.blocked: return StatusFooter.Blocked
             default: return StatusFooter.Watching
             }
         }
-        text: PopupTexts.statusTitle(root.popoverState)
+        text: ShellTexts.statusTitle(root.popoverState)
     }
 }

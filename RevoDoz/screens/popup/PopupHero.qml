@@ -14,7 +14,7 @@ Column {
     // The PopoverState of the moment.
     required property var popoverState
 
-    readonly property bool counting: root.popoverState.headline.kind === "count"
+    readonly property bool counting: root.popoverState.headline.kind === PopoverEnums.HeadlineKind.count
 
     spacing: 0
     Accessible.role: Accessible.StaticText

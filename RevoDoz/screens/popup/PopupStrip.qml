@@ -17,16 +17,17 @@ Rectangle {
     // The time relative times are measured from.
     required property date now
 
-    readonly property string kind: root.strip !== undefined && root.strip !== null ? root.strip.kind : ""
-    readonly property bool showsUndo: root.kind === "lastTidy"
-    readonly property bool showsDetails: root.kind === "failed"
-    readonly property bool canUndo: root.kind === "lastTidy" && root.strip.last.availability !== "none"
+    readonly property bool hasStrip: root.strip !== undefined && root.strip !== null
+    readonly property int kind: root.hasStrip ? root.strip.kind : -1
+    readonly property bool showsUndo: root.kind === PopoverEnums.StripKind.lastTidy
+    readonly property bool showsDetails: root.kind === PopoverEnums.StripKind.failed
+    readonly property bool canUndo: root.kind === PopoverEnums.StripKind.lastTidy && root.strip.last.canUndo
     // The notice this strip shows, by the model's current notice, so that a new notice
     // with the same counts still starts a full interval.
     readonly property var noticeKey: {
-        if (root.kind === "undone" && root.popover.undone !== undefined)
+        if (root.kind === PopoverEnums.StripKind.undone && root.popover.undone !== undefined)
             return "undone:" + root.popover.undone.id
-        if (root.kind === "keptInReview" && root.popover.keptNotice !== undefined)
+        if (root.kind === PopoverEnums.StripKind.keptInReview && root.popover.keptNotice !== undefined)
             return "kept:" + root.popover.keptNotice.id
         return undefined
     }
@@ -64,7 +65,7 @@ Rectangle {
         x: 12
         anchors.verticalCenter: parent.verticalCenter
         size: 20
-        style: root.kind === "failed" ? Theme.style("exclamationmark", Theme.CatGold)
+        style: root.kind === PopoverEnums.StripKind.failed ? Theme.style("exclamationmark", Theme.CatGold)
                                       : Theme.style("checkmark", Theme.AccentInk)
     }
 
@@ -84,7 +85,7 @@ Rectangle {
             id: title
             objectName: "stripTitle"
             width: lines.width
-            text: PopupTexts.stripTitle(root.strip)
+            text: root.hasStrip ? PopupTexts.stripTitle(root.strip) : ""
             font.family: Theme.fontFamily
             font.pixelSize: 13
             font.weight: Font.Medium
@@ -98,7 +99,7 @@ Rectangle {
             objectName: "stripDetail"
             width: lines.width
             visible: text.length > 0
-            text: PopupTexts.stripDetail(root.strip, root.now)
+            text: root.hasStrip ? PopupTexts.stripDetail(root.strip, root.now) : ""
             textStyle: Theme.Meta
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -127,12 +128,12 @@ Rectangle {
             size: PillButton.Compact
             // Nothing left to put back, or an Undo already on its way.
             enabled: root.canUndo && !root.popover.isUndoing
-            Accessible.name: PopupTexts.undoLastTidyLabel(root.strip)
+            Accessible.name: root.hasStrip ? PopupTexts.undoLastTidyLabel(root.strip) : ""
             onClicked: root.popover.undoLastTidy()
 
             PlainToolTip {
                 visible: undoButton.hovered
-                text: PopupTexts.undoLastTidyLabel(root.strip)
+                text: root.hasStrip ? PopupTexts.undoLastTidyLabel(root.strip) : ""
             }
         }
         PillButton {

@@ -34,10 +34,11 @@ FocusScope {
     readonly property bool hasConfirmation: root.popoverState.confirmation !== undefined
     readonly property bool hasBacklogQuestion: !root.hasConfirmation && root.popoverState.backlogQuestion !== undefined
     readonly property bool hasStrip: root.popoverState.strip !== undefined
-    // Which piece the centre shows: "confirmation", "backlog", "buttons" or "" for none.
-    readonly property string centreKind: root.hasConfirmation ? "confirmation"
-        : root.hasBacklogQuestion ? "backlog"
-        : buttons.defaultRole !== "" ? "buttons" : ""
+    // Which piece the centre shows.
+    enum Centre { None, Confirmation, Backlog, Buttons }
+    readonly property int centreKind: root.hasConfirmation ? PopupView.Confirmation
+        : root.hasBacklogQuestion ? PopupView.Backlog
+        : buttons.defaultRole !== PopupButtons.None ? PopupView.Buttons : PopupView.None
     // The popup is on screen: its window shows, whether or not it has the activation.
     readonly property bool isOpen: root.visible && root.Window.window !== null && root.Window.window.visible
 
@@ -59,9 +60,9 @@ FocusScope {
 
     // Escape's first meaning: cancels the card in the centre. False when none is shown.
     function cancelCard() {
-        if (root.centreKind === "confirmation")
+        if (root.centreKind === PopupView.Confirmation)
             root.popover.cancelConfirmation()
-        else if (root.centreKind === "backlog")
+        else if (root.centreKind === PopupView.Backlog)
             backlogCard.cancel()
         else
             return false
@@ -69,11 +70,11 @@ FocusScope {
     }
 
     function focusDefault() {
-        if (root.centreKind === "confirmation")
+        if (root.centreKind === PopupView.Confirmation)
             confirmationCard.focusCancel()
-        else if (root.centreKind === "backlog")
+        else if (root.centreKind === PopupView.Backlog)
             backlogCard.focusSafeAnswer()
-        else if (root.centreKind === "buttons")
+        else if (root.centreKind === PopupView.Buttons)
             buttons.focusDefault()
         else
             root.forceActiveFocus()
@@ -119,7 +120,7 @@ FocusScope {
     onCentreKindChanged: {
         if (!Motion.reduce)
             fade.restart()
-        if (root.centreKind === "confirmation" || root.centreKind === "backlog") {
+        if (root.centreKind === PopupView.Confirmation || root.centreKind === PopupView.Backlog) {
             // The question's safe answer takes the focus.
             if (!root.asked)
                 root.focusBeforeQuestion = root.focusOutsideQuestion
@@ -150,7 +151,7 @@ FocusScope {
         objectName: "minuteClock"
         clock: root.clock
         running: root.isOpen
-        since: root.hasStrip && root.popoverState.strip.kind === "lastTidy" ? root.popoverState.strip.last.date
+        since: root.hasStrip && root.popoverState.strip.kind === PopoverEnums.StripKind.lastTidy ? root.popoverState.strip.last.date
                                                                             : new Date(NaN)
     }
 
@@ -159,16 +160,16 @@ FocusScope {
         if (command && event.key === Qt.Key_Z) {
             event.accepted = root.hasStrip && strip.undoShortcut()
         } else if (command && event.key === Qt.Key_R) {
-            event.accepted = root.centreKind === "buttons" && buttons.openReviewShortcut()
+            event.accepted = root.centreKind === PopupView.Buttons && buttons.openReviewShortcut()
         } else if (command && event.key === Qt.Key_Comma) {
-            root.popover.openMainWindow("settings")
+            root.popover.openMainWindow(NavigationEnums.MainScreen.settings)
             event.accepted = true
         } else if (command && event.key === Qt.Key_Q) {
             root.quitRequested()
             event.accepted = true
         } else if (!command && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
             // The default button; the Trash question has none.
-            if (root.centreKind === "buttons" && buttons.defaultButton.enabled)
+            if (root.centreKind === PopupView.Buttons && buttons.defaultButton.enabled)
                 buttons.defaultButton.clicked()
             event.accepted = true
         }
@@ -202,7 +203,7 @@ FocusScope {
 
         Item {
             width: 1
-            height: root.centreKind !== "" ? 18 : 0
+            height: root.centreKind !== PopupView.None ? 18 : 0
         }
 
         // Exactly one of: the Trash question, the question about waiting files, the buttons.
@@ -217,7 +218,7 @@ FocusScope {
             PopupConfirmation {
                 id: confirmationCard
                 width: centre.width
-                visible: root.centreKind === "confirmation"
+                visible: root.centreKind === PopupView.Confirmation
                 popover: root.popover
                 confirmation: root.popoverState.confirmation
             }
@@ -226,7 +227,7 @@ FocusScope {
                 id: backlogCard
                 objectName: "backlogCard"
                 width: centre.width
-                visible: root.centreKind === "backlog"
+                visible: root.centreKind === PopupView.Backlog
                 automatic: root.automatic
                 popover: root.popover
                 onAnnouncement: message => root.announcement(message)
@@ -235,7 +236,7 @@ FocusScope {
             PopupButtons {
                 id: buttons
                 width: centre.width
-                visible: root.centreKind === "buttons"
+                visible: root.centreKind === PopupView.Buttons
                 popover: root.popover
                 popoverState: root.popoverState
             }
@@ -277,7 +278,7 @@ FocusScope {
             id: modeSwitch
             objectName: "modeSwitch"
             width: column.width
-            visible: root.popoverState.headline.kind !== "setup"
+            visible: root.popoverState.headline.kind !== PopoverEnums.HeadlineKind.setup
             popover: root.popover
             autoTidy: root.popoverState.autoTidy
             isEnabled: root.popoverState.isEnabled

@@ -39,7 +39,7 @@ Item {
         id: box
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        selection: root.isIncluded ? "all" : "nothing"
+        checkState: root.isIncluded ? Qt.Checked : Qt.Unchecked
     }
     Image {
         id: icon

@@ -20,18 +20,18 @@ Item {
     property var olderThanDays
     property int fileCount: 0
     property int selectedCount: 0
-    property string selectionState: "nothing"
+    property int selectionState: ReviewRowEnums.SelectionState.nothing
     property var sourceTag
     required property ReviewModel review
 
     readonly property bool hasSourceTag: root.sourceTag !== undefined && root.sourceTag !== null
     readonly property var pathComponents: root.destinationPath === undefined || root.destinationPath === null
                                           ? [] : root.destinationPath
-    readonly property string destinationText: Texts.groupDestinationDisplayText(root.isTrash, root.pathComponents,
+    readonly property string destinationText: DestinationTexts.displayText(root.isTrash, root.pathComponents,
                                                                                root.byMonth, root.olderThanDays)
 
     Accessible.role: Accessible.Heading
-    Accessible.name: Texts.groupHeaderAccessibilityLabel(root.name, root.sourceTag, root.fileCount, root.isTrash,
+    Accessible.name: DestinationTexts.accessibilityLabel(root.name, root.sourceTag, root.fileCount, root.isTrash,
                                                          root.pathComponents, root.byMonth, root.olderThanDays)
     Accessible.description: ReviewScreenTexts.groupSelectionValue(root.selectedCount, root.fileCount)
 
@@ -91,7 +91,7 @@ Item {
         anchors.right: trashButton.left
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        text: Texts.fileCountText(root.fileCount)
+        text: CountTexts.fileCountText(root.fileCount)
         textStyle: Theme.Meta
         Accessible.ignored: true
     }
@@ -125,13 +125,14 @@ Item {
         hoverEnabled: true
         text: ReviewScreenTexts.groupToggleActionName(root.selectedCount, root.fileCount)
         tristate: true
-        checkState: root.selectionState === "all" ? Qt.Checked : root.selectionState === "mixed" ? Qt.PartiallyChecked : Qt.Unchecked
+        checkState: root.selectionState === ReviewRowEnums.SelectionState.all ? Qt.Checked
+                    : root.selectionState === ReviewRowEnums.SelectionState.mixed ? Qt.PartiallyChecked : Qt.Unchecked
         nextCheckState: () => selectButton.checkState
         indicator: Item {}
         contentItem: Item {
             SelectionCheckbox {
                 anchors.centerIn: parent
-                selection: root.selectionState
+                checkState: selectButton.checkState
             }
         }
         background: Item {}

@@ -18,7 +18,7 @@ Item {
 
     readonly property var card: root.model.card
     readonly property bool shown: root.card !== undefined && root.card !== null
-    readonly property bool isAdded: root.shown && root.card.kind === "added"
+    readonly property bool isAdded: root.shown && root.card.kind === PlanSuggestionEnums.CardKind.added
 
     // Takes its height at once and is never clipped: the software renderer left a
     // copy of a clipped card painted behind the headline when the card moved.
@@ -49,48 +49,48 @@ Item {
 
     NoticeAction {
         id: addAction
-        title: SuggestionCardTexts.addRule
-        hint: SuggestionCardTexts.addRuleHint
-        label: root.shown ? SuggestionCardTexts.addLabel(root.card.suggestion) : ""
+        title: SuggestedRuleTexts.addRule
+        hint: SuggestedRuleTexts.addHint
+        label: root.shown ? SuggestedRuleTexts.addLabel(root.card.suggestion) : ""
         isPrimary: true
         onTriggered: {
             if (root.model.addOffer())
-                Announcer.announce(SuggestionCardTexts.addedAnnouncement)
+                Announcer.announce(SuggestedRuleTexts.addedAnnouncement)
         }
     }
     NoticeAction {
         id: undoAction
-        title: SuggestionCardTexts.undo
-        label: root.shown ? SuggestionCardTexts.undoAddLabel(root.card.suggestion) : ""
+        title: SuggestedRuleTexts.undo
+        label: root.shown ? SuggestedRuleTexts.undoAddLabel(root.card.suggestion) : ""
         onTriggered: {
             if (root.model.undoAdd())
-                Announcer.announce(SuggestionCardTexts.removedAnnouncement)
+                Announcer.announce(SuggestedRuleTexts.removedAnnouncement)
         }
     }
     NoticeAction {
         id: customizeAction
-        title: SuggestionCardTexts.customize
+        title: SuggestedRuleTexts.customize
         onTriggered: root.model.customizeOffer()
     }
     NoticeAction {
         id: moreAction
-        title: root.shown ? SuggestionCardTexts.moreInRulesText(root.card.more) : ""
+        title: root.shown ? SuggestedRuleTexts.moreInRulesText(root.card.more) : ""
         onTriggered: root.showRules()
     }
     NoticeAction {
         id: notNowAction
-        title: SuggestionCardTexts.notNow
+        title: SuggestedRuleTexts.notNow
         onTriggered: {
             root.model.snoozeOffer()
-            Announcer.announce(SuggestionCardTexts.notNowAnnouncement)
+            Announcer.announce(SuggestedRuleTexts.notNowAnnouncement)
         }
     }
     NoticeAction {
         id: dontSuggestAction
-        title: SuggestionCardTexts.dontSuggest
+        title: SuggestionTexts.dismissTitle
         onTriggered: {
             root.model.dismissOffer()
-            Announcer.announce(SuggestionCardTexts.dontSuggestAnnouncement)
+            Announcer.announce(SuggestedRuleTexts.dontSuggestAnnouncement)
         }
     }
 
@@ -101,21 +101,21 @@ Item {
         visible: root.shown
         transform: Translate { id: drop }
         symbol: root.isAdded ? "checkmark" : "folder.badge.plus"
-        headline: !root.shown ? "" : root.isAdded ? SuggestionCardTexts.addedHeadline
-                                                  : SuggestionCardTexts.offerHeadline(root.card.suggestion)
+        headline: !root.shown ? "" : root.isAdded ? SuggestedRuleTexts.addedAnnouncement
+                                                  : SuggestedRuleTexts.offerHeadline(root.card.suggestion)
         detail: !root.shown ? ""
-                : root.isAdded ? SuggestionCardTexts.addedDetail(root.card.watchedFolder, root.card.folder)
-                               : SuggestionCardTexts.offerDetail(root.card.watchedFolder, root.card.ruleName)
+                : root.isAdded ? SuggestedRuleTexts.addedDetail(root.card.watchedFolder, root.card.folder)
+                               : SuggestedRuleTexts.offerDetail(root.card.watchedFolder, root.card.ruleName)
         action: root.isAdded ? undoAction : addAction
         secondary: root.isAdded ? null : customizeAction
         footnote: root.shown && !root.isAdded && root.card.more > 0 ? moreAction : null
-        dismissTitle: SuggestionCardTexts.moreOptions
+        dismissTitle: SuggestedRuleTexts.moreOptions
         dismissMenu: root.isAdded ? [] : [notNowAction, dontSuggestAction]
         onDismissed: root.model.clearAdded()
-        Accessible.name: SuggestionCardTexts.cardLabel
+        Accessible.name: SuggestedRuleTexts.cardLabel
         Accessible.description: !root.shown ? ""
-            : root.isAdded ? SuggestionCardTexts.addedDetail(root.card.watchedFolder, root.card.folder)
-                           : SuggestionCardTexts.offerAccessibilityValue(root.card.suggestion, root.card.watchedFolder,
+            : root.isAdded ? SuggestedRuleTexts.addedDetail(root.card.watchedFolder, root.card.folder)
+                           : SuggestedRuleTexts.offerAccessibilityValue(root.card.suggestion, root.card.watchedFolder,
                                                                         root.card.ruleName)
     }
 

@@ -73,7 +73,7 @@ Item {
                     color: Theme.danger
                 }
                 PlainText {
-                    text: Texts.trashCountCaption(root.review.trashSelectedCount)
+                    text: CountTexts.trashCountCaption(root.review.trashSelectedCount)
                     textStyle: Theme.Chip
                     color: Theme.danger
                 }
@@ -107,9 +107,9 @@ Item {
             size: PillButton.Large
             symbol: root.moving ? "" : "sparkles"
             loading: root.moving
-            text: root.moving ? qsTr("Moving…") : Texts.moveFilesTitle(root.review.selectedCount)
+            text: root.moving ? qsTr("Moving…") : CountTexts.moveFilesTitle(root.review.selectedCount)
             enabled: root.review.selectedCount > 0 && !root.moving
-            Accessible.name: root.moving ? qsTr("Moving") : Texts.moveFilesTitle(root.review.selectedCount)
+            Accessible.name: root.moving ? qsTr("Moving") : CountTexts.moveFilesTitle(root.review.selectedCount)
             onClicked: root.review.moveSelection()
         }
     }

@@ -24,7 +24,7 @@ Item {
             objectName: "folderClearTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: Texts.reviewHeadlineText(root.review.headline)
+            text: ReviewTexts.headlineText(root.review.headline)
             textStyle: Theme.Display
             wrapMode: Text.Wrap
         }

@@ -22,8 +22,8 @@ Column {
 
     ScreenHeader {
         width: root.width
-        title: Texts.reviewHeadlineText(root.review.headline)
-        subtitle: Texts.reviewSubheadText(root.review.subhead)
+        title: ReviewTexts.headlineText(root.review.headline)
+        subtitle: ReviewTexts.subheadText(root.review.subhead)
     }
 
     Item {
@@ -46,31 +46,31 @@ Column {
         model: root.review.notices
         delegate: Item {
             id: notice
-            required property var modelData
+            required property reviewNotice modelData
             width: root.width
             height: (notice.isBlocked ? blocked.height : banner.height) + 12
-            readonly property bool isBlocked: notice.modelData.kind === "blockedFolders"
+            readonly property bool isBlocked: notice.modelData.kind === ReviewDisplayEnums.NoticeKind.blockedFolders
 
             PermissionBanner {
                 id: blocked
                 objectName: notice.isBlocked ? "blockedNotice" : ""
                 visible: notice.isBlocked
                 width: notice.width
-                message: notice.isBlocked ? Texts.blockedFoldersText(notice.modelData.folders) : ""
+                message: notice.isBlocked ? NoticeTexts.blockedFoldersText(notice.modelData.folders) : ""
                 actionTitle: qsTr("Show in File Manager")
                 onTriggered: root.footer.openFolderAccessSettings()
             }
             NoticeBanner {
                 id: banner
-                objectName: notice.isBlocked ? "" : notice.modelData.kind === "failed" ? "failedNotice" : "pausedNotice"
+                objectName: notice.isBlocked ? "" : notice.modelData.kind === ReviewDisplayEnums.NoticeKind.failed ? "failedNotice" : "pausedNotice"
                 visible: !notice.isBlocked
                 width: notice.width
-                symbol: notice.modelData.kind === "failed" ? "exclamationmark.triangle" : "pause.circle"
+                symbol: notice.modelData.kind === ReviewDisplayEnums.NoticeKind.failed ? "exclamationmark.triangle" : "pause.circle"
                 tint: Theme.catGold
-                message: notice.modelData.kind === "failed"
-                         ? Texts.failureSummaryMessage(notice.modelData.failure)
-                         : notice.modelData.kind === "autoTidyPaused" ? Texts.autoTidyPauseMessage(notice.modelData.pause) : ""
-                dismissible: notice.modelData.kind === "failed"
+                message: notice.modelData.kind === ReviewDisplayEnums.NoticeKind.failed
+                         ? NoticeTexts.failureSummaryMessage(notice.modelData.failure)
+                         : notice.modelData.kind === ReviewDisplayEnums.NoticeKind.autoTidyPaused ? NoticeTexts.autoTidyPauseMessage(notice.modelData.pause) : ""
+                dismissible: notice.modelData.kind === ReviewDisplayEnums.NoticeKind.failed
                 onDismissed: root.review.dismissFailure()
             }
         }

@@ -28,7 +28,7 @@ Item {
 
     signal showRules()
 
-    readonly property bool noMatches: root.review.phase.kind === "noMatches"
+    readonly property bool noMatches: root.review.phase.kind === ReviewDisplayEnums.PhaseKind.noMatches
 
     clip: true
     readonly property alias listView: list
@@ -59,7 +59,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         Accessible.role: Accessible.List
-        Accessible.name: Texts.reviewHeadlineText(root.review.headline)
+        Accessible.name: ReviewTexts.headlineText(root.review.headline)
 
         // Clicking a file row makes it the keyboard's row too.
         function activate(index: int) {
@@ -71,7 +71,7 @@ Item {
             role: "kind"
 
             DelegateChoice {
-                roleValue: "header"
+                roleValue: ReviewRowEnums.RowContentKind.header
 
                 ReviewRow {
                     id: headerRow
@@ -83,10 +83,10 @@ Item {
                     required property var olderThanDays
                     required property int fileCount
                     required property int selectedCount
-                    required property string selectionState
+                    required property int selectionState
                     required property var sourceTag
 
-                    kind: "header"
+                    kind: ReviewRowEnums.RowContentKind.header
                     isCurrent: list.currentIndex === headerRow.index
                     listHasFocus: list.activeFocus
 
@@ -110,7 +110,7 @@ Item {
             }
 
             DelegateChoice {
-                roleValue: "file"
+                roleValue: ReviewRowEnums.RowContentKind.file
 
                 ReviewRow {
                     id: fileRow
@@ -120,7 +120,7 @@ Item {
                     required property real size
                     required property string folderName
 
-                    kind: "file"
+                    kind: ReviewRowEnums.RowContentKind.file
                     isCurrent: list.currentIndex === fileRow.index
                     listHasFocus: list.activeFocus
                     hovered: line.hovered
@@ -145,14 +145,14 @@ Item {
             }
 
             DelegateChoice {
-                roleValue: "more"
+                roleValue: ReviewRowEnums.RowContentKind.more
 
                 ReviewRow {
                     id: moreRow
                     required property int hidden
                     required property bool isExpanded
 
-                    kind: "more"
+                    kind: ReviewRowEnums.RowContentKind.more
                     isCurrent: list.currentIndex === moreRow.index
                     listHasFocus: list.activeFocus
 
@@ -169,10 +169,10 @@ Item {
 
         Keys.onPressed: (event) => {
             const item = list.currentItem
-            const kind = item ? item.kind : ""
-            const target = kind === "file" ? ReviewKeyboard.FileRow
-                         : kind === "header" ? ReviewKeyboard.HeaderRow
-                         : kind === "more" ? ReviewKeyboard.ShowMoreRow : ReviewKeyboard.Screen
+            const kind = item ? item.kind : -1
+            const target = kind === ReviewRowEnums.RowContentKind.file ? ReviewKeyboard.FileRow
+                         : kind === ReviewRowEnums.RowContentKind.header ? ReviewKeyboard.HeaderRow
+                         : kind === ReviewRowEnums.RowContentKind.more ? ReviewKeyboard.ShowMoreRow : ReviewKeyboard.Screen
             const action = ReviewKeyboard.action(event.key, event.modifiers, event.isAutoRepeat, target)
             switch (action) {
             case ReviewKeyboard.ToggleFile:

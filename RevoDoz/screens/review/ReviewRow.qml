@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
+import Ziru.Models
 import Ziru.Screens
 
 // One row of the Review list, as wide as the list: its slice of the group's card in the
@@ -15,8 +16,8 @@ Item {
     required property string rowId
     required property string groupId
     required property bool isLastInGroup
-    // "header", "file" or "more". A row keeps its kind for life: its id names it.
-    property string kind
+    // A row keeps its kind for life: its id names it.
+    property int kind: ReviewRowEnums.RowContentKind.file
     // The row has the list's keyboard focus.
     property bool isCurrent: false
     property bool listHasFocus: false
@@ -25,7 +26,7 @@ Item {
     // The row's line, laid in the reading column at the row's height.
     default property alias line: lineHolder.data
 
-    readonly property real rowHeight: root.kind === "header" ? 52 : 36
+    readonly property real rowHeight: root.kind === ReviewRowEnums.RowContentKind.header ? 52 : 36
     readonly property real columnWidth: Math.max(0, Math.min(720, root.width - 80))
     readonly property real columnX: Math.max(40, (root.width - root.columnWidth) / 2)
 
@@ -42,7 +43,7 @@ Item {
         x: root.columnX
         width: root.columnWidth
         height: root.rowHeight
-        roundTop: root.kind === "header"
+        roundTop: root.kind === ReviewRowEnums.RowContentKind.header
         roundBottom: root.isLastInGroup
         color: root.hovered ? Theme.surfaceHover : Theme.surface
     }
@@ -52,7 +53,7 @@ Item {
         x: root.columnX
         width: root.columnWidth
         height: root.rowHeight
-        radius: root.kind === "header" || root.isLastInGroup ? 14 : 4
+        radius: root.kind === ReviewRowEnums.RowContentKind.header || root.isLastInGroup ? 14 : 4
         listHasFocus: true
         color: "transparent"
     }

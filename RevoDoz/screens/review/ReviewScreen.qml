@@ -24,17 +24,10 @@ FocusScope {
     // Whether the desktop shows our panel icon: the first-run tip says where we live.
     property bool trayAvailable: true
 
-    readonly property string phaseKind: root.review.phase.kind
-    readonly property var undoTarget: root.history.undoTarget
-    // Nothing undoable disables Undo Last Ziru, also while an undo runs.
-    readonly property bool canUndoLatest: root.undoTarget !== undefined && root.undoTarget !== null
-                                          && root.undoTarget.availability.kindName !== "none"
-                                          && !root.history.isUndoing
+    readonly property int phaseKind: root.review.phase.kind
+    readonly property bool canUndoLatest: root.history.canUndoLatest
     readonly property alias filterHasFocus: filter.isFocused
     readonly property alias trashQuestion: question
-
-    // The screens of the sidebar, in its order.
-    readonly property int rulesScreen: 1
 
     function undoLatest() {
         if (root.canUndoLatest)
@@ -43,7 +36,7 @@ FocusScope {
 
     function showRules() {
         root.review.folderFilter = undefined
-        root.navigation.show(root.rulesScreen)
+        root.navigation.show(NavigationEnums.MainScreen.rules)
     }
 
     function handleKey(event, target) {
@@ -154,11 +147,11 @@ FocusScope {
 
         readonly property Item item: {
             switch (root.phaseKind) {
-            case "blocked": return blockedState
-            case "allTidy": return allTidyState
-            case "folderClear": return folderClearState
-            case "files":
-            case "noMatches": return listState
+            case ReviewDisplayEnums.PhaseKind.blocked: return blockedState
+            case ReviewDisplayEnums.PhaseKind.allTidy: return allTidyState
+            case ReviewDisplayEnums.PhaseKind.folderClear: return folderClearState
+            case ReviewDisplayEnums.PhaseKind.files:
+            case ReviewDisplayEnums.PhaseKind.noMatches: return listState
             default: return loadingState
             }
         }
@@ -167,7 +160,7 @@ FocusScope {
             if (Motion.reduce || content.item === listState)
                 return
             appear.target = content.item
-            appear.scaling = root.phaseKind === "allTidy"
+            appear.scaling = root.phaseKind === ReviewDisplayEnums.PhaseKind.allTidy
             appear.restart()
         }
 
@@ -267,7 +260,7 @@ FocusScope {
         ReviewActionBar {
             id: bar
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.phaseKind === "files"
+            visible: root.phaseKind === ReviewDisplayEnums.PhaseKind.files
             review: root.review
         }
     }

@@ -39,21 +39,21 @@ Item {
         visible: root.shown
         transform: Translate { id: drop }
         symbol: "wand.and.stars"
-        headline: root.shown ? Texts.ruleSuggestionReviewHeadline(root.offer, false) : ""
-        detail: Texts.undoneLine
+        headline: root.shown ? SuggestionTexts.reviewHeadline(root.offer, false) : ""
+        detail: SuggestionTexts.undoneLine
         action: NoticeAction {
-            title: Texts.makeRuleButtonTitle
-            hint: root.shown ? Texts.ruleSuggestionMakeRuleHint(root.offer) : ""
+            title: SuggestionTexts.makeRuleButtonTitle
+            hint: root.shown ? SuggestionTexts.makeRuleHint(root.offer) : ""
             isPrimary: true
             onTriggered: root.model.makeRuleFromOffer()
         }
-        dismissTitle: Texts.dismissTitle
+        dismissTitle: SuggestionTexts.dismissTitle
         onDismissed: {
-            const announcement = Texts.ruleSuggestionDismissedAnnouncement(root.offer)
+            const announcement = SuggestionTexts.dismissedAnnouncement(root.offer)
             root.model.dismissOffer()
             Announcer.announce(announcement)
         }
-        Accessible.name: root.shown ? Texts.ruleSuggestionReviewHeadline(root.offer, true) : ""
-        Accessible.description: root.shown ? Texts.ruleSuggestionUndoneAccessibilityValue(root.offer) : ""
+        Accessible.name: root.shown ? SuggestionTexts.reviewHeadline(root.offer, true) : ""
+        Accessible.description: root.shown ? SuggestionTexts.undoneAccessibilityValue(root.offer) : ""
     }
 }

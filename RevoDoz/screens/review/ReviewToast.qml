@@ -87,7 +87,7 @@ Item {
             objectName: "toastText"
             anchors.verticalCenter: parent.verticalCenter
             text: root.undoResult.length > 0 ? root.undoResult
-                  : root.toast !== undefined ? Texts.moveToastText(root.toast) : ""
+                  : root.toast !== undefined ? ReviewTexts.moveToastText(root.toast) : ""
             textStyle: Theme.Body
         }
         PillButton {

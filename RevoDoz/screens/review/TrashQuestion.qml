@@ -60,7 +60,7 @@ Dialog {
     width: Math.min(420, parent ? parent.width - 48 : 420)
     padding: 20
     closePolicy: Popup.CloseOnEscape
-    title: root.presented !== undefined ? Texts.moveConfirmationTitle(root.presented) : ""
+    title: root.presented !== undefined ? ReviewTexts.confirmationTitle(root.presented) : ""
 
     background: Rectangle {
         color: Theme.raised

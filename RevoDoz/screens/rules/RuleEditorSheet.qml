@@ -6,6 +6,7 @@ import QtQuick.Dialogs
 import Ziru.Design
 import Ziru.Models
 import Ziru.Screens
+import Ziru.Texts
 
 // The one place where a rule is made or changed, over the window while the editor
 // holds a draft. Nothing reaches the rules until Add Rule, Save, Delete Rule or Move
@@ -51,7 +52,7 @@ Dialog {
         border.color: Theme.hairlineStrong
     }
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25)
+        color: Theme.scrim
     }
 
     component RowLabel: PlainText {
@@ -366,7 +367,7 @@ Dialog {
             PlainText {
                 objectName: "deleteTitle"
                 width: parent.width
-                text: qsTr("Delete the rule “%1”?").arg(root.editor.name)
+                text: RulesTexts.deleteQuestion(root.editor.name)
                 font.bold: true
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.Heading

@@ -62,8 +62,8 @@ Rectangle {
                 visible: root.editor.status === RuleEditorStatus.Status.covered
                 width: Math.min(implicitWidth, parent.width)
                 variant: PillButton.Secondary
-                text: qsTr("Move Above “%1”").arg(Texts.middleTruncated(root.editor.coveringRuleName))
-                Accessible.name: qsTr("Move this rule above %1").arg(root.editor.coveringRuleName)
+                text: RulesTexts.moveAboveTitle(root.editor.coveringRuleName)
+                Accessible.name: RulesTexts.moveAboveLabel(root.editor.coveringRuleName)
                 onClicked: root.editor.moveAboveCoveringRule()
             }
         }

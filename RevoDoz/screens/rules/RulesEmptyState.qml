@@ -56,7 +56,7 @@ Item {
             spacing: 8
             PlainText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: SuggestionCardTexts.rulesEmptyHeader
+                text: SuggestedRuleTexts.rulesEmptyHeader
                 textStyle: Theme.SectionTitle
             }
             Item {

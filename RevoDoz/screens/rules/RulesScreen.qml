@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Ziru.Design
 import Ziru.Models
+import Ziru.Texts
 
 // The Rules screen: the ordered rules under a header, filtered from the toolbar; a
 // notice instead while month folders pause the rules; an empty state without rules.
@@ -284,7 +285,7 @@ Item {
                         spacing: 4
                         PlainText {
                             width: parent.width
-                            text: qsTr("No rules match “%1”.").arg(filterField.text)
+                            text: RulesTexts.noMatchesText(filterField.text)
                             ink: Theme.secondaryInk
                             wrapMode: Text.Wrap
                         }

@@ -30,7 +30,7 @@ Item {
         const model = root.model;
         if (!model.addItem(root.item.id))
             return;
-        Announcer.announce(SuggestionCardTexts.addedAnnouncement);
+        Announcer.announce(SuggestedRuleTexts.addedAnnouncement);
         const state = model.added;
         if (state !== undefined && state !== null)
             root.added(state.ruleId);
@@ -40,11 +40,11 @@ Item {
     }
     function notNow() {
         root.model.snoozeItem(root.item.id);
-        Announcer.announce(SuggestionCardTexts.notNowAnnouncement);
+        Announcer.announce(SuggestedRuleTexts.notNowAnnouncement);
     }
     function never() {
         root.model.dismissItem(root.item.id);
-        Announcer.announce(SuggestionCardTexts.dontSuggestAnnouncement);
+        Announcer.announce(SuggestedRuleTexts.dontSuggestAnnouncement);
     }
 
     implicitWidth: row.implicitWidth
@@ -58,7 +58,7 @@ Item {
         watchedFolder: root.item.watchedFolder
         folder: root.isAdded ? root.addedState.folder : root.item.ruleName
         isAdded: root.isAdded
-        note: root.item.isCarried ? SuggestionCardTexts.fromFirstTidy : undefined
+        note: root.item.isCarried ? SuggestedRuleTexts.fromFirstTidy : undefined
         minHeight: 52
 
         Row {
@@ -74,10 +74,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 variant: PillButton.Primary
                 size: PillButton.Compact
-                text: FirstRunTexts.addRuleButtonTitle
-                hint: SuggestionCardTexts.addRuleHint
-                Accessible.name: FirstRunTexts.suggestionAddLabel(root.item.kind, root.item.fileExtension,
-                                                                  root.item.word, root.item.fileCount)
+                text: SuggestedRuleTexts.addButtonTitle
+                hint: SuggestedRuleTexts.addHint
+                Accessible.name: SuggestedRuleTexts.addLabel(root.item.suggestion)
                 onClicked: root.add()
             }
             PillButton {
@@ -85,24 +84,24 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 variant: PillButton.Ghost
                 size: PillButton.Compact
-                text: SuggestionCardTexts.customize
+                text: SuggestedRuleTexts.customize
                 onClicked: root.customize()
             }
             SuggestionDismissButton {
                 id: more
                 objectName: "moreSuggestionButton"
                 anchors.verticalCenter: parent.verticalCenter
-                title: SuggestionCardTexts.moreOptions
+                title: SuggestedRuleTexts.moreOptions
                 menu: [notNowAction, neverAction]
 
                 NoticeAction {
                     id: notNowAction
-                    title: SuggestionCardTexts.notNow
+                    title: SuggestedRuleTexts.notNow
                     onTriggered: root.notNow()
                 }
                 NoticeAction {
                     id: neverAction
-                    title: SuggestionCardTexts.dontSuggest
+                    title: SuggestionTexts.dismissTitle
                     onTriggered: root.never()
                 }
             }

@@ -33,7 +33,7 @@ Column {
             x: root.columnX
             y: 12
             width: root.columnWidth
-            text: SuggestionCardTexts.rulesHeader
+            text: SuggestedRuleTexts.rulesHeader
             textStyle: Theme.SectionTitle
             Accessible.role: Accessible.Heading
         }

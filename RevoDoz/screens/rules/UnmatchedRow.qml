@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
+import Ziru.Texts
 
 // "Everything else": where files that no rule matches go, and a way to change it.
 Column {
@@ -42,7 +43,7 @@ Column {
             anchors.right: change.left
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: root.folder.length > 0 ? qsTr("Goes to %1").arg(root.folder) : qsTr("Stays where it is")
+            text: RulesTexts.unmatchedDestinationText(root.folder)
             elide: Text.ElideMiddle
         }
         PillButton {

@@ -55,7 +55,7 @@ Dialog {
     }
 
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25)
+        color: Theme.scrim
     }
     background: Rectangle {
         radius: 12

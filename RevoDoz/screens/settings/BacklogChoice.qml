@@ -27,19 +27,19 @@ Item {
         PlainText {
             objectName: "waitingLine"
             width: parent.width
-            text: SettingsTexts.laterPromptWaitingLine(root.count)
+            text: BacklogTexts.laterPromptWaitingLine(root.count)
             textStyle: Theme.Meta
         }
         Column {
             objectName: "backlogOptions"
             spacing: 4
             Accessible.role: Accessible.Grouping
-            Accessible.name: SettingsTexts.laterPromptChoiceLabel(root.count)
+            Accessible.name: BacklogTexts.laterPromptChoiceLabel(root.count)
 
             Repeater {
                 model: [
-                    { value: BacklogAnswers.BacklogAnswer.onlyNewFiles, title: SettingsTexts.leaveInReviewOptionTitle(root.count) },
-                    { value: BacklogAnswers.BacklogAnswer.tidyNow, title: SettingsTexts.tidyWhenSavedOptionTitle(root.count) }
+                    { value: BacklogAnswers.BacklogAnswer.onlyNewFiles, title: BacklogTexts.leaveInReviewOptionTitle(root.count) },
+                    { value: BacklogAnswers.BacklogAnswer.tidyNow, title: BacklogTexts.tidyWhenSavedOptionTitle(root.count) }
                 ]
 
                 delegate: RadioButton {
@@ -98,7 +98,7 @@ Item {
         }
         PlainText {
             width: parent.width
-            text: qsTr("Left files stay in Review until you move them. A tidy can be undone.")
+            text: BacklogTexts.laterPromptFootnote()
             textStyle: Theme.Meta
             wrapMode: Text.WordWrap
             elide: Text.ElideNone

@@ -62,11 +62,13 @@ SettingsSection {
     SettingRow {
         objectName: "updatesSwitchRow"
         visible: root.updates.offersAutomaticChecks
+        //: The switch in Settings › General that turns automatic update checks on.
         title: qsTr("Check for updates automatically")
         help: SettingsTexts.updatesHelpText(root.updates.checkHost, root.updates.showsMoveToUpdateNote)
 
         ToggleSwitch {
             objectName: "updatesSwitch"
+            //: The switch in Settings › General that turns automatic update checks on.
             label: qsTr("Check for updates automatically")
             hint: SettingsTexts.updatesHelpText(root.updates.checkHost, root.updates.showsMoveToUpdateNote)
             on: root.updates.automaticallyChecks
@@ -92,6 +94,7 @@ SettingsSection {
             // The pill's own padding lines its title up with the rows' titles.
             x: 0
             anchors.verticalCenter: parent.verticalCenter
+            //: Button in Settings and the app menu.
             text: qsTr("Check for Updates…")
             variant: PillButton.Ghost
             enabled: root.updates.canCheck
@@ -152,7 +155,9 @@ SettingsSection {
         objectName: "installLocationDialog"
         title: SettingsTexts.installLocationTitle(root.settings.installLocation)
         message: SettingsTexts.installLocationAdvice()
+        //: Leaves Open at login off, so the app can be moved first.
         rejectTitle: qsTr("Not Now")
+        //: Turns Open at login on from where the app is now.
         acceptTitle: qsTr("Turn On Anyway")
         rejectIsDefault: true
         // Any way of closing it while the question is up answers "Not Now".

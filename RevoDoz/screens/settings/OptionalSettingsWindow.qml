@@ -112,6 +112,7 @@ Window {
                         objectName: "notify"
                         symbol: "bell"
                         title: qsTr("Notify after an automatic tidy")
+                        //: Reuse the translated button label verbatim.
                         detail: qsTr("A banner with an “Undo” button")
                         on: root.suggestions.notifyAfterTidy
                         onSwitched: on => root.suggestions.notifyAfterTidy = on

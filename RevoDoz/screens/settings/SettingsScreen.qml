@@ -136,7 +136,7 @@ Item {
         onClosed: {
             if (root.backlogAlertWanted) {
                 if (backlogLoader.item)
-                    backlogLoader.item.cancel();
+                    (backlogLoader.item as BacklogQuestion).cancel();
                 else
                     root.automatic.dismiss("settings");
             }
@@ -148,7 +148,7 @@ Item {
                 backlogLoader.source = "";
         }
         T.Overlay.modal: Rectangle {
-            color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25)
+            color: Theme.scrim
         }
 
         contentItem: Loader {
@@ -157,7 +157,7 @@ Item {
         // Once shown: an item of a popup that is not open yet takes no focus.
         onOpened: {
             if (backlogLoader.item)
-                backlogLoader.item.focusSafeAnswer();
+                (backlogLoader.item as BacklogQuestion).focusSafeAnswer();
         }
 
         FocusReturn {

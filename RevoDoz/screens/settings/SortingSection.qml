@@ -130,7 +130,7 @@ SettingsSection {
         onOpened: nameField.forceActiveFocus()
 
         T.Overlay.modal: Rectangle {
-            color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25)
+            color: Theme.scrim
         }
         background: Rectangle {
             radius: 12

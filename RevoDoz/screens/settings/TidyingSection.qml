@@ -48,7 +48,7 @@ SettingsSection {
             PlainText {
                 objectName: "waitText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: Texts.minuteCountText(root.preferences.autoTidyWaitMinutes)
+                text: CountTexts.minuteCountText(root.preferences.autoTidyWaitMinutes)
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 Accessible.ignored: true
@@ -60,7 +60,7 @@ SettingsSection {
                 to: 60
                 shown: root.preferences.autoTidyWaitMinutes
                 label: qsTr("Wait before tidying")
-                spokenValue: Texts.minuteCountText(root.preferences.autoTidyWaitMinutes)
+                spokenValue: CountTexts.minuteCountText(root.preferences.autoTidyWaitMinutes)
                 onStepped: minutes => root.preferences.autoTidyWaitMinutes = minutes
             }
         }

@@ -11,7 +11,7 @@ import Ziru.Texts
 Window {
     id: root
 
-    title: qsTr("About %1").arg(ShellTexts.appDisplayName())
+    title: qsTr("About %1").arg(Qt.application.displayName)
     color: Theme.canvas
     flags: Qt.Dialog
     width: 460
@@ -45,7 +45,7 @@ Window {
                 objectName: "aboutName"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: ShellTexts.appDisplayName()
+                text: Qt.application.displayName
                 textStyle: Theme.SectionTitle
                 Accessible.role: Accessible.Heading
             }

@@ -23,18 +23,12 @@ Window {
     readonly property real maximumSidebarWidth: 260
 
     // No selection counts as Review.
-    readonly property string screen: root.app.navigation.screen ?? "review"
-    // The newest tidy can still be put back, at least in part, and no undo is running.
-    readonly property bool canUndo: {
-        const target = root.app.history.undoTarget
-        if (target === undefined || target === null || root.app.history.isUndoing)
-            return false
-        return target.availability.kindName !== "none"
-    }
+    readonly property int screen: root.app.navigation.screen ?? NavigationEnums.MainScreen.review
+    readonly property bool canUndo: root.app.history.canUndoLatest
     // The Rules screen's undoable edits while it is shown: there Ctrl+Z undoes them, and
     // the menu says so.
-    readonly property RuleEditing ruleEditing: root.screen === "rules" && screenLoader.item
-        ? screenLoader.item.editing ?? null : null
+    readonly property RuleEditing ruleEditing: root.screen === NavigationEnums.MainScreen.rules && screenLoader.item
+        ? (screenLoader.item as RulesScreen)?.editing ?? null : null
     // Made when first asked for.
     property Window aboutWindow: null
     readonly property alias primaryMenu: primaryMenu
@@ -43,10 +37,10 @@ Window {
 
     signal quitRequested()
 
-    // Shows a screen by its case name: clears Review's folder filter, then brings the
+    // Shows a screen: clears Review's folder filter, then brings the
     // window forward (through the program, which opens it when it is closed).
-    function showScreen(name) {
-        root.app.sidebar.showScreen(name)
+    function showScreen(screen) {
+        root.app.sidebar.showScreen(screen)
         root.app.presence.open("main")
     }
     function focusSidebar() {
@@ -70,7 +64,7 @@ Window {
         root.aboutWindow.requestActivate()
     }
 
-    title: ShellTexts.appDisplayName()
+    title: Qt.application.displayName
     width: 1080
     height: 720
     minimumWidth: 820
@@ -96,25 +90,25 @@ Window {
         objectName: "shortcutReview"
         sequence: "Ctrl+1"
         context: Qt.ApplicationShortcut
-        onActivated: root.showScreen("review")
+        onActivated: root.showScreen(NavigationEnums.MainScreen.review)
     }
     Shortcut {
         objectName: "shortcutRules"
         sequence: "Ctrl+2"
         context: Qt.ApplicationShortcut
-        onActivated: root.showScreen("rules")
+        onActivated: root.showScreen(NavigationEnums.MainScreen.rules)
     }
     Shortcut {
         objectName: "shortcutHistory"
         sequence: "Ctrl+3"
         context: Qt.ApplicationShortcut
-        onActivated: root.showScreen("history")
+        onActivated: root.showScreen(NavigationEnums.MainScreen.history)
     }
     Shortcut {
         objectName: "shortcutSettings"
         sequences: ["Ctrl+4", "Ctrl+,"]
         context: Qt.ApplicationShortcut
-        onActivated: root.showScreen("settings")
+        onActivated: root.showScreen(NavigationEnums.MainScreen.settings)
     }
     Shortcut {
         objectName: "shortcutQuit"
@@ -128,7 +122,7 @@ Window {
         // The popup gives Ctrl+R and Ctrl+Z meanings of its own.
         context: Qt.WindowShortcut
         // Review has its own Ctrl+R.
-        enabled: root.screen !== "review"
+        enabled: root.screen !== NavigationEnums.MainScreen.review
         onActivated: root.app.review.rescan()
     }
     Shortcut {
@@ -136,7 +130,7 @@ Window {
         sequence: "Ctrl+Z"
         context: Qt.WindowShortcut
         // History and Rules give Ctrl+Z their own meaning (the search field, the rule edits).
-        enabled: root.canUndo && root.screen !== "history" && root.screen !== "rules"
+        enabled: root.canUndo && root.screen !== NavigationEnums.MainScreen.history && root.screen !== NavigationEnums.MainScreen.rules
         onActivated: root.undoLatest()
     }
     Shortcut {
@@ -154,10 +148,10 @@ Window {
             popup: primaryMenu
         }
 
-        MenuCommand { objectName: "menuReview"; text: qsTr("Review"); shortcut: "Ctrl+1"; onTriggered: root.showScreen("review") }
-        MenuCommand { objectName: "menuRules"; text: qsTr("Rules"); shortcut: "Ctrl+2"; onTriggered: root.showScreen("rules") }
-        MenuCommand { objectName: "menuHistory"; text: qsTr("History"); shortcut: "Ctrl+3"; onTriggered: root.showScreen("history") }
-        MenuCommand { objectName: "menuSettingsScreen"; text: qsTr("Settings"); shortcut: "Ctrl+4"; onTriggered: root.showScreen("settings") }
+        MenuCommand { objectName: "menuReview"; text: qsTr("Review"); shortcut: "Ctrl+1"; onTriggered: root.showScreen(NavigationEnums.MainScreen.review) }
+        MenuCommand { objectName: "menuRules"; text: qsTr("Rules"); shortcut: "Ctrl+2"; onTriggered: root.showScreen(NavigationEnums.MainScreen.rules) }
+        MenuCommand { objectName: "menuHistory"; text: qsTr("History"); shortcut: "Ctrl+3"; onTriggered: root.showScreen(NavigationEnums.MainScreen.history) }
+        MenuCommand { objectName: "menuSettingsScreen"; text: qsTr("Settings"); shortcut: "Ctrl+4"; onTriggered: root.showScreen(NavigationEnums.MainScreen.settings) }
         MenuSeparator {}
         // Ctrl+Z means what the screen in front gives it: the rule edits on Rules, the
         // last tidy elsewhere.
@@ -192,7 +186,7 @@ Window {
         MenuSeparator {}
         MenuCommand {
             objectName: "menuAbout"
-            text: qsTr("About %1").arg(ShellTexts.appDisplayName())
+            text: qsTr("About %1").arg(Qt.application.displayName)
             onTriggered: root.showAbout()
         }
         MenuCommand {
@@ -281,11 +275,11 @@ Window {
             property Item item: null
             readonly property Component component: {
                 switch (root.screen) {
-                case "rules":
+                case NavigationEnums.MainScreen.rules:
                     return rulesScreen
-                case "history":
+                case NavigationEnums.MainScreen.history:
                     return historyScreen
-                case "settings":
+                case NavigationEnums.MainScreen.settings:
                     return settingsScreen
                 default:
                     return reviewScreen
@@ -346,7 +340,7 @@ Window {
             navigation: root.app.navigation
             planSuggestions: root.app.planSuggestions
             presence: root.app.presence
-            onSettingsRequested: root.showScreen("settings")
+            onSettingsRequested: root.showScreen(NavigationEnums.MainScreen.settings)
             onAnnounced: text => Announcer.announce(text)
         }
     }
@@ -354,7 +348,7 @@ Window {
         id: historyScreen
         HistoryScreen {
             history: root.app.history
-            onOpenReviewRequested: root.showScreen("review")
+            onOpenReviewRequested: root.showScreen(NavigationEnums.MainScreen.review)
         }
     }
     Component {

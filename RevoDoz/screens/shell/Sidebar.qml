@@ -74,7 +74,7 @@ FocusScope {
             y: 8
             spacing: 8
             Accessible.role: Accessible.Heading
-            Accessible.name: ShellTexts.appDisplayName()
+            Accessible.name: Qt.application.displayName
 
             AppTile {
                 anchors.verticalCenter: parent.verticalCenter
@@ -82,7 +82,7 @@ FocusScope {
             }
             PlainText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: ShellTexts.appDisplayName()
+                text: Qt.application.displayName
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
                 Accessible.ignored: true

@@ -12,15 +12,15 @@ Item {
 
     required property SidebarFooterModel footer
 
-    readonly property var footerState: root.footer.state
-    readonly property string status: root.footerState.status
+    readonly property sidebarFooterState footerState: root.footer.state
+    readonly property int status: root.footerState.status
 
     implicitWidth: 216
     implicitHeight: bar.height + 16
 
     // The click acts on the state at that moment, not on the one drawn.
     function act() {
-        if (root.footer.state.status === "blocked")
+        if (root.footer.state.status === SidebarFooterEnums.StatusKind.blocked)
             root.footer.openFolderAccessSettings()
         else
             root.footer.toggleWatching()
@@ -65,17 +65,17 @@ Item {
                 Rectangle {
                     objectName: "statusDot"
                     anchors.centerIn: parent
-                    visible: root.status !== "blocked"
+                    visible: root.status !== SidebarFooterEnums.StatusKind.blocked
                     width: 7
                     height: 7
                     radius: 3.5
-                    color: root.status === "paused" ? Theme.secondaryInk : Theme.green
+                    color: root.status === SidebarFooterEnums.StatusKind.paused ? Theme.secondaryInk : Theme.green
                     Behavior on color { ColorAnimation { duration: Motion.quickEaseOutDuration } }
                 }
                 Symbol {
                     objectName: "statusLock"
                     anchors.centerIn: parent
-                    visible: root.status === "blocked"
+                    visible: root.status === SidebarFooterEnums.StatusKind.blocked
                     name: "lock.fill"
                     size: 11
                     color: Theme.catGold
@@ -86,7 +86,7 @@ Item {
                 objectName: "footerTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, statusGroup.width - 17)
-                text: ShellTexts.footerTitle(root.footerState)
+                text: ShellTexts.statusTitle(root.footerState)
                 font.pixelSize: 12
                 ink: Theme.secondaryInk
                 maximumLineCount: 1

@@ -123,15 +123,15 @@ Item {
 
         function test_checkbox_data() {
             return [
-                { tag: "nothing", selection: "nothing", fillAlpha: 0, border: true, mark: 0 },
-                { tag: "all", selection: "all", fillAlpha: 1, border: false, mark: 1 },
-                { tag: "mixed", selection: "mixed", fillAlpha: 1, border: false, mark: 1 }
+                { tag: "nothing", checkState: Qt.Unchecked, fillAlpha: 0, border: true, mark: 0 },
+                { tag: "all", checkState: Qt.Checked, fillAlpha: 1, border: false, mark: 1 },
+                { tag: "mixed", checkState: Qt.PartiallyChecked, fillAlpha: 1, border: false, mark: 1 }
             ];
         }
 
         function test_checkbox(data) {
             Motion.reduce = true;
-            const box = make(checkboxComponent, { selection: data.selection });
+            const box = make(checkboxComponent, { checkState: data.checkState });
             compare(box.width, 16);
             compare(box.height, 16);
             const square = box.children[0];
@@ -141,20 +141,20 @@ Item {
             near(square.border.color.a, data.border ? 1 : 0, "border");
             const mark = box.children[1];
             compare(mark.opacity, data.mark);
-            compare(mark.name, data.selection === "mixed" ? "minus" : "checkmark");
+            compare(mark.name, data.checkState === Qt.PartiallyChecked ? "minus" : "checkmark");
             compare(box.Accessible.ignored, true);
         }
 
         function test_checkboxAnimatesUnlessReduced() {
-            const box = make(checkboxComponent, { selection: "nothing" });
-            box.selection = "all";
+            const box = make(checkboxComponent, { checkState: Qt.Unchecked });
+            box.checkState = Qt.Checked;
             // The quick spring is under way: not yet filled.
             verify(box.children[0].color.a < 1);
             tryCompare(box.children[1], "opacity", 1);
 
             Motion.reduce = true;
-            const reduced = make(checkboxComponent, { selection: "nothing" });
-            reduced.selection = "all";
+            const reduced = make(checkboxComponent, { checkState: Qt.Unchecked });
+            reduced.checkState = Qt.Checked;
             compare(reduced.children[0].color.a, 1);
             compare(reduced.children[1].opacity, 1);
         }

@@ -254,5 +254,23 @@ Item {
             compare(label.textFormat, Text.PlainText);
             compare(field.input.Accessible.name, "file type");
         }
+
+        // A token's own markers are never filled in, whatever the sentence.
+        function test_tokenNamesInSentences_data() {
+            return [
+                { tag: "first marker", token: "%1", noun: "file type" },
+                { tag: "second marker", token: "%2", noun: "file type" },
+                { tag: "both, markup and an entity", token: "%2 <b>R&D %1", noun: "name start" },
+                { tag: "the noun holds a marker", token: "pdf", noun: "%1 type" },
+            ];
+        }
+
+        function test_tokenNamesInSentences(data) {
+            const field = make({ tokens: [data.token], noun: data.noun });
+            const c = chip(field, data.token);
+            compare(c.Accessible.name, data.token + ", " + data.noun);
+            compare(c.Accessible.description, "Removes " + data.token + " from this rule");
+            verify(findChild(c, item => item.Accessible.name === "Remove " + data.token), "no Remove button");
+        }
     }
 }

@@ -7,7 +7,6 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-using namespace ViewTexts;
 
 using CountedText = std::function<QString(qint64)>;
 Q_DECLARE_METATYPE(CountedText)
@@ -27,39 +26,39 @@ private slots:
         QTest::addColumn<qint64>("count");
         QTest::addColumn<QString>("expected");
 
-        QTest::addRow("title, one") << CountedText(backlogQuestionTitle) << 1LL << u"1 file is waiting."_s;
-        QTest::addRow("title, many") << CountedText(backlogQuestionTitle) << 1200LL << u"1,200 files are waiting."_s;
+        QTest::addRow("title, one") << CountedText(BacklogTexts::backlogQuestionTitle) << 1LL << u"1 file is waiting."_s;
+        QTest::addRow("title, many") << CountedText(BacklogTexts::backlogQuestionTitle) << 1200LL << u"1,200 files are waiting."_s;
         QTest::addRow("body, one")
-            << CountedText(backlogQuestionBody) << 1LL
+            << CountedText(BacklogTexts::backlogQuestionBody) << 1LL
             << u"Automatic will handle new files from now on. “Ziru It Now” moves this one now, and you can undo it. “Only New Files” leaves it in Review until you move it."_s;
         QTest::addRow("body, many")
-            << CountedText(backlogQuestionBody) << 3LL
+            << CountedText(BacklogTexts::backlogQuestionBody) << 3LL
             << u"Automatic will handle new files from now on. “Ziru Them Now” moves these now, and you can undo it. “Only New Files” leaves them in Review until you move them."_s;
-        QTest::addRow("tidy now, one") << CountedText(tidyThemNowTitle) << 1LL << u"Ziru It Now"_s;
-        QTest::addRow("tidy now, many") << CountedText(tidyThemNowTitle) << 2LL << u"Ziru Them Now"_s;
-        QTest::addRow("tidy now hint, one") << CountedText(tidyThemNowHint) << 1LL
+        QTest::addRow("tidy now, one") << CountedText(BacklogTexts::tidyThemNowTitle) << 1LL << u"Ziru It Now"_s;
+        QTest::addRow("tidy now, many") << CountedText(BacklogTexts::tidyThemNowTitle) << 2LL << u"Ziru Them Now"_s;
+        QTest::addRow("tidy now hint, one") << CountedText(BacklogTexts::tidyThemNowHint) << 1LL
                                             << u"Turns on Automatic and moves the waiting file now. You can undo this."_s;
-        QTest::addRow("tidy now hint, many") << CountedText(tidyThemNowHint) << 5LL
+        QTest::addRow("tidy now hint, many") << CountedText(BacklogTexts::tidyThemNowHint) << 5LL
                                              << u"Turns on Automatic and moves the waiting files now. You can undo this."_s;
-        QTest::addRow("only new announcement, none") << CountedText(onlyNewFilesAnnouncement) << 0LL
+        QTest::addRow("only new announcement, none") << CountedText(BacklogTexts::onlyNewFilesAnnouncement) << 0LL
                                                      << u"Automatic is on. 0 files stay in Review."_s;
-        QTest::addRow("only new announcement, one") << CountedText(onlyNewFilesAnnouncement) << 1LL
+        QTest::addRow("only new announcement, one") << CountedText(BacklogTexts::onlyNewFilesAnnouncement) << 1LL
                                                     << u"Automatic is on. 1 file stays in Review."_s;
-        QTest::addRow("only new announcement, many") << CountedText(onlyNewFilesAnnouncement) << 4LL
+        QTest::addRow("only new announcement, many") << CountedText(BacklogTexts::onlyNewFilesAnnouncement) << 4LL
                                                      << u"Automatic is on. 4 files stay in Review."_s;
-        QTest::addRow("kept notice, one") << CountedText(keptInReviewNotice) << 1LL << u"1 file stays in Review."_s;
-        QTest::addRow("kept notice, many") << CountedText(keptInReviewNotice) << 9LL << u"9 files stay in Review."_s;
-        QTest::addRow("waiting line, one") << CountedText(laterPromptWaitingLine) << 1LL << u"1 file is waiting now."_s;
-        QTest::addRow("waiting line, many") << CountedText(laterPromptWaitingLine) << 2LL
+        QTest::addRow("kept notice, one") << CountedText(BacklogTexts::keptInReviewNotice) << 1LL << u"1 file stays in Review."_s;
+        QTest::addRow("kept notice, many") << CountedText(BacklogTexts::keptInReviewNotice) << 9LL << u"9 files stay in Review."_s;
+        QTest::addRow("waiting line, one") << CountedText(BacklogTexts::laterPromptWaitingLine) << 1LL << u"1 file is waiting now."_s;
+        QTest::addRow("waiting line, many") << CountedText(BacklogTexts::laterPromptWaitingLine) << 2LL
                                             << u"2 files are waiting now."_s;
-        QTest::addRow("choice label, one") << CountedText(laterPromptChoiceLabel) << 1LL
+        QTest::addRow("choice label, one") << CountedText(BacklogTexts::laterPromptChoiceLabel) << 1LL
                                            << u"Files waiting now, 1 file"_s;
-        QTest::addRow("choice label, many") << CountedText(laterPromptChoiceLabel) << 6LL
+        QTest::addRow("choice label, many") << CountedText(BacklogTexts::laterPromptChoiceLabel) << 6LL
                                             << u"Files waiting now, 6 files"_s;
-        QTest::addRow("leave, one") << CountedText(leaveInReviewOptionTitle) << 1LL << u"Leave it in Review"_s;
-        QTest::addRow("leave, many") << CountedText(leaveInReviewOptionTitle) << 3LL << u"Leave them in Review"_s;
-        QTest::addRow("when I save, one") << CountedText(tidyWhenSavedOptionTitle) << 1LL << u"Ziru it when I save"_s;
-        QTest::addRow("when I save, many") << CountedText(tidyWhenSavedOptionTitle) << 3LL
+        QTest::addRow("leave, one") << CountedText(BacklogTexts::leaveInReviewOptionTitle) << 1LL << u"Leave it in Review"_s;
+        QTest::addRow("leave, many") << CountedText(BacklogTexts::leaveInReviewOptionTitle) << 3LL << u"Leave them in Review"_s;
+        QTest::addRow("when I save, one") << CountedText(BacklogTexts::tidyWhenSavedOptionTitle) << 1LL << u"Ziru it when I save"_s;
+        QTest::addRow("when I save, many") << CountedText(BacklogTexts::tidyWhenSavedOptionTitle) << 3LL
                                            << u"Ziru them when I save"_s;
     }
 
@@ -73,13 +72,13 @@ private slots:
 
     void fixed()
     {
-        QCOMPARE(onlyNewFilesTitle(), u"Only New Files"_s);
-        QCOMPARE(onlyNewFilesHint(), u"Turns on Automatic. Files already waiting stay in Review."_s);
-        QCOMPARE(backlogCancelTitle(), u"Cancel"_s);
-        QCOMPARE(automaticOnAnnouncement(), u"Automatic is on."_s);
-        QCOMPARE(stillAskFirstAnnouncement(), u"Still on Ask first."_s);
-        QCOMPARE(filesWaitingNowTitle(), u"Files waiting now"_s);
-        QCOMPARE(laterPromptFootnote(), u"Left files stay in Review until you move them. A tidy can be undone."_s);
+        QCOMPARE(BacklogTexts::onlyNewFilesTitle(), u"Only New Files"_s);
+        QCOMPARE(BacklogTexts::onlyNewFilesHint(), u"Turns on Automatic. Files already waiting stay in Review."_s);
+        QCOMPARE(BacklogTexts::backlogCancelTitle(), u"Cancel"_s);
+        QCOMPARE(BacklogTexts::automaticOnAnnouncement(), u"Automatic is on."_s);
+        QCOMPARE(BacklogTexts::stillAskFirstAnnouncement(), u"Still on Ask first."_s);
+        QCOMPARE(BacklogTexts::filesWaitingNowTitle(), u"Files waiting now"_s);
+        QCOMPARE(BacklogTexts::laterPromptFootnote(), u"Left files stay in Review until you move them. A tidy can be undone."_s);
     }
 };
 

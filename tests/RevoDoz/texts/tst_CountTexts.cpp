@@ -5,7 +5,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-using namespace ViewTexts;
 
 class tst_CountTexts : public QObject
 {
@@ -26,13 +25,13 @@ private slots:
             QString one;
             QString other; // with "#" for the number
         } builders[] = {
-            {"files", fileCountText, u"1 file"_s, u"# files"_s},
-            {"days", dayCountText, u"1 day"_s, u"# days"_s},
-            {"folders", folderCountText, u"1 folder"_s, u"# folders"_s},
-            {"minutes", minuteCountText, u"1 minute"_s, u"# minutes"_s},
-            {"Move button", moveFilesTitle, u"Move 1 File"_s, u"Move # Files"_s},
-            {"Trash caption", trashCountCaption, u"1 will go to the Trash"_s, u"# will go to the Trash"_s},
-            {"undone", undoneSentence, u"Undone. 1 file is back where it was."_s,
+            {"files", CountTexts::fileCountText, u"1 file"_s, u"# files"_s},
+            {"days", CountTexts::dayCountText, u"1 day"_s, u"# days"_s},
+            {"folders", CountTexts::folderCountText, u"1 folder"_s, u"# folders"_s},
+            {"minutes", CountTexts::minuteCountText, u"1 minute"_s, u"# minutes"_s},
+            {"Move button", CountTexts::moveFilesTitle, u"Move 1 File"_s, u"Move # Files"_s},
+            {"Trash caption", CountTexts::trashCountCaption, u"1 will go to the Trash"_s, u"# will go to the Trash"_s},
+            {"undone", CountTexts::undoneSentence, u"Undone. 1 file is back where it was."_s,
              u"Undone. # files are back where they were."_s},
         };
         for (const auto &builder : builders) {
@@ -69,7 +68,7 @@ private slots:
         QFETCH(qint64, n);
         QFETCH(QString, name);
         QFETCH(QString, expected);
-        QCOMPARE(groupCountText(n, name), expected);
+        QCOMPARE(CountTexts::groupCountText(n, name), expected);
     }
 
     void menuBarLabel_data()
@@ -89,7 +88,7 @@ private slots:
     {
         QFETCH(qint64, count);
         QFETCH(QString, expected);
-        QCOMPARE(menuBarAccessibilityLabel(count), expected);
+        QCOMPARE(CountTexts::menuBarAccessibilityLabel(count), expected);
     }
 
     // The name is inserted as it is, even when it looks like a placeholder.
@@ -97,8 +96,8 @@ private slots:
     {
         const QString saved = QGuiApplication::applicationDisplayName();
         QGuiApplication::setApplicationDisplayName(u"Zi%1ru"_s);
-        QCOMPARE(menuBarAccessibilityLabel(0), u"Zi%1ru"_s);
-        QCOMPARE(menuBarAccessibilityLabel(4), u"Zi%1ru, 4 files waiting"_s);
+        QCOMPARE(CountTexts::menuBarAccessibilityLabel(0), u"Zi%1ru"_s);
+        QCOMPARE(CountTexts::menuBarAccessibilityLabel(4), u"Zi%1ru, 4 files waiting"_s);
         QGuiApplication::setApplicationDisplayName(saved);
     }
 };

@@ -5,7 +5,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-using namespace ViewTexts;
 
 class tst_DestinationTexts : public QObject
 {
@@ -47,8 +46,8 @@ private slots:
         QFETCH(GroupDestination, destination);
         QFETCH(QString, shown);
         QFETCH(QString, spoken);
-        QCOMPARE(displayText(destination), shown);
-        QCOMPARE(spokenText(destination), spoken);
+        QCOMPARE(DestinationTexts::displayText(destination), shown);
+        QCOMPARE(DestinationTexts::spokenText(destination), spoken);
     }
 
     void headerLabel_data()
@@ -89,7 +88,7 @@ private slots:
     {
         QFETCH(GroupHeader, header);
         QFETCH(QString, expected);
-        QCOMPARE(accessibilityLabel(header), expected);
+        QCOMPARE(DestinationTexts::accessibilityLabel(header), expected);
     }
 };
 

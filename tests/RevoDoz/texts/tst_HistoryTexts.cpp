@@ -5,7 +5,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-using namespace ViewTexts;
 
 class tst_HistoryTexts : public QObject
 {
@@ -34,7 +33,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, trashOnly);
         QFETCH(QString, expected);
-        QCOMPARE(historyRowTitle(kind, count, trashOnly), expected);
+        QCOMPARE(HistoryTexts::rowTitle(kind, count, trashOnly), expected);
     }
 
     void rowDetail_data()
@@ -62,14 +61,14 @@ private slots:
         QFETCH(QList<HistorySource>, sources);
         QFETCH(QString, expected);
         // The narrow "and" list of English ICU data joins with commas only.
-        QCOMPARE(historyRowDetail(kind, sources), expected);
+        QCOMPARE(HistoryTexts::rowDetail(kind, sources), expected);
     }
 
     void spokenLabel()
     {
-        QCOMPARE(historyRowSpokenLabel(u"Moved 2 files"_s, u"9:41 AM"_s, u"All from Desktop"_s),
+        QCOMPARE(HistoryTexts::rowSpokenLabel(u"Moved 2 files"_s, u"9:41 AM"_s, u"All from Desktop"_s),
                  u"Moved 2 files at 9:41 AM, All from Desktop"_s);
-        QCOMPARE(historyRowSpokenLabel(u"Moved 2 files"_s, u"9:41 AM"_s, QString()), u"Moved 2 files at 9:41 AM"_s);
+        QCOMPARE(HistoryTexts::rowSpokenLabel(u"Moved 2 files"_s, u"9:41 AM"_s, QString()), u"Moved 2 files at 9:41 AM"_s);
     }
 
     void stateAndUndo_data()
@@ -99,9 +98,9 @@ private slots:
         QFETCH(QString, stateText);
         QFETCH(QString, undoTitle);
         QFETCH(QString, undoHelp);
-        QCOMPARE(historyStateText(state), stateText);
-        QCOMPARE(historyUndoTitle(offer), undoTitle);
-        QCOMPARE(historyUndoHelp(offer), undoHelp);
+        QCOMPARE(HistoryTexts::stateText(state), stateText);
+        QCOMPARE(HistoryTexts::undoTitle(offer), undoTitle);
+        QCOMPARE(HistoryTexts::undoHelp(offer), undoHelp);
     }
 
     void dayTitle_data()
@@ -128,7 +127,7 @@ private slots:
         QFETCH(QDate, today);
         QFETCH(QLocale, locale);
         QFETCH(QString, expected);
-        QCOMPARE(historyDayTitle(day, today, locale), expected);
+        QCOMPARE(HistoryTexts::dayTitle(day, today, locale), expected);
     }
 
     // Times are read in the user's zone, also on the night the clocks change.
@@ -151,25 +150,25 @@ private slots:
         QFETCH(QByteArray, zone);
         QFETCH(QString, expected);
         // ICU may put a narrow space before AM/PM.
-        QString text = historyTimeText(date, QTimeZone(zone), QLocale(QLocale::English, QLocale::UnitedStates));
+        QString text = HistoryTexts::timeText(date, QTimeZone(zone), QLocale(QLocale::English, QLocale::UnitedStates));
         text.replace(QChar(0x202F), QLatin1Char(' '));
         QCOMPARE(text, expected);
     }
 
     void smallTexts()
     {
-        QCOMPARE(fileCategoryName(FileCategory::codeAndData), u"Code & Data"_s);
-        QCOMPARE(mostCommonText(std::nullopt), u"None yet"_s);
-        QCOMPARE(mostCommonText(FileCategory::screenshots), u"Screenshots"_s);
-        QCOMPARE(historyFileStatus({.failed = true}), u"Couldn’t be moved"_s);
-        QCOMPARE(historyFileStatus({.isRestored = true, .failed = true}), u"Couldn’t be moved"_s);
-        QCOMPARE(historyFileStatus({.isRestored = true}), u"Put back"_s);
-        QCOMPARE(historyFileStatus({}), QString());
-        QCOMPARE(hiddenDestinationsText(4), QString());
-        QCOMPARE(hiddenDestinationsText(6), u"+2"_s);
-        QCOMPARE(showAllFilesTitle(21), u"Show All 21"_s);
-        QCOMPARE(historyNoResultsTitle(u"  %1 x "_s), u"No tidy has moved a file called “  %1 x ”."_s);
-        QCOMPARE(historyEmptyMessage(), u"When Ziru moves files, you’ll see them here, with a way to undo."_s);
+        QCOMPARE(HistoryTexts::categoryName(FileCategory::codeAndData), u"Code & Data"_s);
+        QCOMPARE(HistoryTexts::mostCommonText(std::nullopt), u"None yet"_s);
+        QCOMPARE(HistoryTexts::mostCommonText(FileCategory::screenshots), u"Screenshots"_s);
+        QCOMPARE(HistoryTexts::fileStatus({.failed = true}), u"Couldn’t be moved"_s);
+        QCOMPARE(HistoryTexts::fileStatus({.isRestored = true, .failed = true}), u"Couldn’t be moved"_s);
+        QCOMPARE(HistoryTexts::fileStatus({.isRestored = true}), u"Put back"_s);
+        QCOMPARE(HistoryTexts::fileStatus({}), QString());
+        QCOMPARE(HistoryTexts::hiddenDestinationsText(4), QString());
+        QCOMPARE(HistoryTexts::hiddenDestinationsText(6), u"+2"_s);
+        QCOMPARE(HistoryTexts::showAllFilesTitle(21), u"Show All 21"_s);
+        QCOMPARE(HistoryTexts::noResultsTitle(u"  %1 x "_s), u"No tidy has moved a file called “  %1 x ”."_s);
+        QCOMPARE(HistoryTexts::emptyMessage(), u"When Ziru moves files, you’ll see them here, with a way to undo."_s);
     }
 };
 

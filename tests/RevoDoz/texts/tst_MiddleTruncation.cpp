@@ -3,7 +3,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-using namespace ViewTexts;
 
 namespace {
 
@@ -63,9 +62,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        const QString shortened = middleTruncated(text);
+        const QString shortened = MiddleTruncation::middleTruncated(text);
         QCOMPARE(shortened, expected);
-        QVERIFY(characterCount(shortened) <= 24);
+        QVERIFY(MiddleTruncation::characterCount(shortened) <= 24);
     }
 
     void counts_data()
@@ -86,7 +85,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(qsizetype, count);
-        QCOMPARE(characterCount(text), count);
+        QCOMPARE(MiddleTruncation::characterCount(text), count);
     }
 };
 

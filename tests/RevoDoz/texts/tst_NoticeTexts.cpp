@@ -5,7 +5,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-using namespace ViewTexts;
 
 class tst_NoticeTexts : public QObject
 {
@@ -36,14 +35,14 @@ private slots:
     {
         QFETCH(QStringList, folders);
         QFETCH(QString, expected);
-        QCOMPARE(blockedFoldersText(folders), expected);
+        QCOMPARE(NoticeTexts::blockedFoldersText(folders), expected);
     }
 
     // The list follows the current locale.
     void blockedFoldersInGerman()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const QString text = blockedFoldersText({u"/a/Schreibtisch"_s, u"/a/Downloads"_s});
+        const QString text = NoticeTexts::blockedFoldersText({u"/a/Schreibtisch"_s, u"/a/Downloads"_s});
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QVERIFY2(text.contains(u"Schreibtisch und Downloads"_s), qPrintable(text));
     }
@@ -72,7 +71,7 @@ private slots:
     {
         QFETCH(AutoTidyPause, pause);
         QFETCH(QString, expected);
-        QCOMPARE(message(pause), expected);
+        QCOMPARE(NoticeTexts::autoTidyPauseMessage(pause), expected);
     }
 
     void reason_data()
@@ -107,7 +106,7 @@ private slots:
     {
         QFETCH(FailureReason, reason);
         QFETCH(QString, expected);
-        QCOMPARE(sentence(reason), expected);
+        QCOMPARE(NoticeTexts::failureReasonSentence(reason), expected);
     }
 
     void summary_data()
@@ -144,7 +143,7 @@ private slots:
     {
         QFETCH(FailureSummary, summary);
         QFETCH(QString, expected);
-        QCOMPARE(message(summary), expected);
+        QCOMPARE(NoticeTexts::failureSummaryMessage(summary), expected);
     }
 };
 

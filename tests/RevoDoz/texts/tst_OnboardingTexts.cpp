@@ -6,8 +6,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-namespace Onboarding = ViewTexts::Onboarding;
-namespace SuggestedRule = ViewTexts::SuggestedRule;
 
 namespace {
 
@@ -67,8 +65,8 @@ private slots:
         QFETCH(RuleSuggestion, suggestion);
         QFETCH(QString, title);
         QFETCH(QString, spoken);
-        QCOMPARE(SuggestedRule::title(suggestion), title);
-        QCOMPARE(SuggestedRule::spokenTitle(suggestion), spoken);
+        QCOMPARE(SuggestedRuleTexts::title(suggestion), title);
+        QCOMPARE(SuggestedRuleTexts::spokenTitle(suggestion), spoken);
     }
 
     void examples_data()
@@ -90,7 +88,7 @@ private slots:
         QFETCH(QStringList, examples);
         QFETCH(qint64, count);
         QFETCH(QString, text);
-        QCOMPARE(SuggestedRule::examplesText(suggestion(u"pdf"_s, {}, count, examples)), text);
+        QCOMPARE(SuggestedRuleTexts::examplesText(suggestion(u"pdf"_s, {}, count, examples)), text);
     }
 
     void rowTexts_data()
@@ -132,21 +130,23 @@ private slots:
         QFETCH(QString, subline);
         QFETCH(QString, label);
         const QString folder = u"Invoice documents"_s;
-        QCOMPARE(SuggestedRule::subline(watched, folder, isAdded), subline);
-        QCOMPARE(SuggestedRule::rowLabel(suggestion, watched, folder, isAdded, hasNote), label);
+        // The rows hand an absent watched folder out as undefined.
+        const QVariant watchedFolder = watched ? QVariant(*watched) : QVariant();
+        QCOMPARE(SuggestedRuleTexts::subline(watchedFolder, folder, isAdded), subline);
+        QCOMPARE(SuggestedRuleTexts::rowLabel(suggestion, watchedFolder, folder, isAdded, hasNote), label);
     }
 
     void buttonLabelsSpeakTheWholeWord()
     {
         const QString longWord = u"Quarterlyfinancialstatement"_s;
         const RuleSuggestion s = suggestion(u"pdf"_s, longWord, 3);
-        QCOMPARE(SuggestedRule::addLabel(s), u"Add a rule for 3 PDF files named “%1”"_s.arg(longWord));
-        QCOMPARE(SuggestedRule::removeLabel(s), u"Remove the rule for 3 PDF files named “%1”"_s.arg(longWord));
-        QCOMPARE(SuggestedRule::addButtonTitle(), u"Add"_s);
-        QCOMPARE(SuggestedRule::removeButtonTitle(), u"Remove"_s);
-        QCOMPARE(SuggestedRule::addHint(), u"Adds a rule. Nothing moves until you say so."_s);
-        QCOMPARE(SuggestedRule::addedAnnouncement(), u"Rule added. Nothing has moved yet."_s);
-        QCOMPARE(SuggestedRule::removedAnnouncement(), u"Rule removed."_s);
+        QCOMPARE(SuggestedRuleTexts::addLabel(s), u"Add a rule for 3 PDF files named “%1”"_s.arg(longWord));
+        QCOMPARE(SuggestedRuleTexts::removeLabel(s), u"Remove the rule for 3 PDF files named “%1”"_s.arg(longWord));
+        QCOMPARE(SuggestedRuleTexts::addButtonTitle(), u"Add"_s);
+        QCOMPARE(SuggestedRuleTexts::removeButtonTitle(), u"Remove"_s);
+        QCOMPARE(SuggestedRuleTexts::addHint(), u"Adds a rule. Nothing moves until you say so."_s);
+        QCOMPARE(SuggestedRuleTexts::addedAnnouncement(), u"Rule added. Nothing has moved yet."_s);
+        QCOMPARE(SuggestedRuleTexts::removedAnnouncement(), u"Rule removed."_s);
     }
 
     void folderBlurb_data()
@@ -165,26 +165,26 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, blurb);
-        QCOMPARE(Onboarding::folderBlurbText(path), blurb);
+        QCOMPARE(OnboardingTexts::folderBlurbText(path), blurb);
     }
 
     void counts_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("plan of one") << Onboarding::planHeadlineText(1) << u"1 loose file."_s;
-        QTest::addRow("plan of many") << Onboarding::planHeadlineText(1200) << u"1,200 loose files."_s;
-        QTest::addRow("tidied none") << Onboarding::tidiedHeadlineText(0) << u"0 files tidied."_s;
-        QTest::addRow("tidied one") << Onboarding::tidiedHeadlineText(1) << u"1 file tidied."_s;
-        QTest::addRow("tidied three") << Onboarding::tidiedHeadlineText(3) << u"3 files tidied."_s;
-        QTest::addRow("more folders") << Onboarding::moreFoldersCountText(1) << u"+1 more ·"_s;
-        QTest::addRow("show all") << Onboarding::showAllFoldersTitle(7) << u"Show all 7 folders"_s;
-        QTest::addRow("show all, spoken") << Onboarding::showAllFoldersLabel(7) << u"Show all 7 folders in Review"_s;
-        QTest::addRow("step dots, welcome") << Onboarding::stepDotsLabel(OnboardingStep::welcome) << u"Step 1 of 4"_s;
-        QTest::addRow("step dots, preview") << Onboarding::stepDotsLabel(OnboardingStep::preview) << u"Step 3 of 4"_s;
-        QTest::addRow("short subhead") << Onboarding::planSubheadText(false)
+        QTest::addRow("plan of one") << OnboardingTexts::planHeadlineText(1) << u"1 loose file."_s;
+        QTest::addRow("plan of many") << OnboardingTexts::planHeadlineText(1200) << u"1,200 loose files."_s;
+        QTest::addRow("tidied none") << OnboardingTexts::tidiedHeadlineText(0) << u"0 files tidied."_s;
+        QTest::addRow("tidied one") << OnboardingTexts::tidiedHeadlineText(1) << u"1 file tidied."_s;
+        QTest::addRow("tidied three") << OnboardingTexts::tidiedHeadlineText(3) << u"3 files tidied."_s;
+        QTest::addRow("more folders") << OnboardingTexts::moreFoldersCountText(1) << u"+1 more ·"_s;
+        QTest::addRow("show all") << OnboardingTexts::showAllFoldersTitle(7) << u"Show all 7 folders"_s;
+        QTest::addRow("show all, spoken") << OnboardingTexts::showAllFoldersLabel(7) << u"Show all 7 folders in Review"_s;
+        QTest::addRow("step dots, welcome") << OnboardingTexts::stepDotsLabel(OnboardingStep::welcome) << u"Step 1 of 4"_s;
+        QTest::addRow("step dots, preview") << OnboardingTexts::stepDotsLabel(OnboardingStep::preview) << u"Step 3 of 4"_s;
+        QTest::addRow("short subhead") << OnboardingTexts::planSubheadText(false)
                                        << u"Nothing has moved yet. Untick anything that should stay."_s;
-        QTest::addRow("long subhead") << Onboarding::planSubheadText(true)
+        QTest::addRow("long subhead") << OnboardingTexts::planSubheadText(true)
                                       << u"Nothing has moved yet. Untick anything that should stay, or open Review to see every folder."_s;
     }
 
@@ -199,17 +199,17 @@ private slots:
     // permission prompt.
     void namedTexts()
     {
-        for (const QString &text : {Onboarding::welcomeText(), Onboarding::foldersText(), Onboarding::foldersNote(),
-                                    Onboarding::blockedHeadline(), Onboarding::blockedText(),
-                                    Onboarding::blockedBannerMessage(), Onboarding::allTidyText(),
-                                    Onboarding::homeText(true), Onboarding::homeText(false)}) {
+        for (const QString &text : {OnboardingTexts::welcomeText(), OnboardingTexts::foldersText(), OnboardingTexts::foldersNote(),
+                                    OnboardingTexts::blockedHeadline(), OnboardingTexts::blockedText(),
+                                    OnboardingTexts::blockedBannerMessage(), OnboardingTexts::allTidyText(),
+                                    OnboardingTexts::homeText(true), OnboardingTexts::homeText(false)}) {
             QVERIFY2(text.contains(u"Ziru"_s), qPrintable(text));
             QVERIFY2(!text.contains(u"macOS"_s) && !text.contains(u"System Settings"_s), qPrintable(text));
         }
-        QCOMPARE(Onboarding::blockedHeadline(), u"Ziru can’t see"_s);
-        QVERIFY(Onboarding::undoHintText(true).contains(u"panel"_s));
-        QVERIFY(!Onboarding::undoHintText(false).contains(u"panel"_s));
-        QVERIFY(!Onboarding::homeText(false).contains(u"panel"_s));
+        QCOMPARE(OnboardingTexts::blockedHeadline(), u"Ziru can’t see"_s);
+        QVERIFY(OnboardingTexts::undoHintText(true).contains(u"panel"_s));
+        QVERIFY(!OnboardingTexts::undoHintText(false).contains(u"panel"_s));
+        QVERIFY(!OnboardingTexts::homeText(false).contains(u"panel"_s));
     }
 };
 

@@ -1,11 +1,11 @@
 #include "TextsTestSetup.h"
 
 #include "PopupTexts.h"
+#include "ShellTexts.h"
 
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-using namespace ViewTexts;
 
 namespace {
 
@@ -79,7 +79,7 @@ private slots:
     {
         QFETCH(PopoverState, state);
         QFETCH(QString, expected);
-        QCOMPARE(ViewTexts::heroSentence(state), expected);
+        QCOMPARE(PopupTexts::heroSentence(state), expected);
     }
 
     void heroAccessibilityLabel_data()
@@ -110,7 +110,7 @@ private slots:
     {
         QFETCH(PopoverState, state);
         QFETCH(QString, expected);
-        QCOMPARE(ViewTexts::heroAccessibilityLabel(state), expected);
+        QCOMPARE(PopupTexts::heroAccessibilityLabel(state), expected);
     }
 
     void heroWord_data()
@@ -128,7 +128,7 @@ private slots:
     {
         QFETCH(PopoverHeadline::Kind, kind);
         QFETCH(QString, expected);
-        QCOMPARE(ViewTexts::heroWord(kind), expected);
+        QCOMPARE(PopupTexts::heroWord(PopoverHeadline{.kind = kind}), expected);
     }
 
     void chips_data()
@@ -145,10 +145,10 @@ private slots:
     {
         QFETCH(PopoverChip, chip);
         QFETCH(QString, expected);
-        QCOMPARE(chipText(chip), expected);
+        QCOMPARE(PopupTexts::chipText(chip), expected);
     }
 
-    void moreFiles() { QCOMPARE(moreFilesChipText(1234), u"+1,234 more"_s); }
+    void moreFiles() { QCOMPARE(PopupTexts::moreFilesChipText(1234), u"+1,234 more"_s); }
 
     void primaryTitle_data()
     {
@@ -165,7 +165,7 @@ private slots:
     {
         QFETCH(PopoverPrimary, primary);
         QFETCH(QString, expected);
-        QCOMPARE(ViewTexts::primaryTitle(primary), expected);
+        QCOMPARE(PopupTexts::primaryTitle(primary), expected);
     }
 
     void status_data()
@@ -184,13 +184,13 @@ private slots:
     {
         QFETCH(SidebarFooterState::Status, status);
         QFETCH(QString, expected);
-        QCOMPARE(statusTitle(status), expected);
+        QCOMPARE(ShellTexts::statusTitle(status), expected);
     }
 
     void unreadableFolders()
     {
-        QCOMPARE(unreadableFoldersMessage({u"Desktop"_s, u"Downloads"_s}), u"Ziru can’t see your Desktop and Downloads."_s);
-        QCOMPARE(unreadableFoldersMessage({u"%2"_s}), u"Ziru can’t see your %2."_s);
+        QCOMPARE(PopupTexts::unreadableFoldersMessage({u"Desktop"_s, u"Downloads"_s}), u"Ziru can’t see your Desktop and Downloads."_s);
+        QCOMPARE(PopupTexts::unreadableFoldersMessage({u"%2"_s}), u"Ziru can’t see your %2."_s);
     }
 
     void stripTitle_data()
@@ -218,7 +218,7 @@ private slots:
     {
         QFETCH(PopoverStrip, strip);
         QFETCH(QString, expected);
-        QCOMPARE(ViewTexts::stripTitle(strip), expected);
+        QCOMPARE(PopupTexts::stripTitle(strip), expected);
     }
 
     void stripDetail_data()
@@ -247,7 +247,7 @@ private slots:
         QFETCH(PopoverStrip, strip);
         QFETCH(qint64, secondsLater);
         QFETCH(QString, expected);
-        QCOMPARE(ViewTexts::stripDetail(strip, tidyTime.addSecs(secondsLater)), expected);
+        QCOMPARE(PopupTexts::stripDetail(strip, tidyTime.addSecs(secondsLater)), expected);
     }
 
     void undoLabel_data()
@@ -266,7 +266,7 @@ private slots:
     {
         QFETCH(UndoAvailability, availability);
         QFETCH(QString, expected);
-        QCOMPARE(undoLastTidyLabel(availability), expected);
+        QCOMPARE(PopupTexts::undoLastTidyLabel(lastTidy(HistoryKind::reviewed, 3, 1, availability)), expected);
     }
 };
 

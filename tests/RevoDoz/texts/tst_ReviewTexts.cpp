@@ -5,7 +5,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-using namespace ViewTexts;
 
 namespace {
 
@@ -60,7 +59,7 @@ private slots:
     {
         QFETCH(ReviewHeadline, headline);
         QFETCH(QString, expected);
-        QCOMPARE(text(headline), expected);
+        QCOMPARE(ReviewTexts::headlineText(headline), expected);
     }
 
     void subhead_data()
@@ -95,7 +94,7 @@ private slots:
     {
         QFETCH(ReviewSubhead, subhead);
         QFETCH(QString, expected);
-        QCOMPARE(text(subhead), expected);
+        QCOMPARE(ReviewTexts::subheadText(subhead), expected);
     }
 
     void toast_data()
@@ -121,7 +120,7 @@ private slots:
         QFETCH(int, moved);
         QFETCH(int, failed);
         QFETCH(QString, expected);
-        QCOMPARE(text(MoveToast{.id = QUuid::createUuid(), .moved = moved, .failed = failed}), expected);
+        QCOMPARE(ReviewTexts::moveToastText(MoveToast{.id = QUuid::createUuid(), .moved = moved, .failed = failed}), expected);
     }
 
     void confirmation_data()
@@ -155,7 +154,7 @@ private slots:
     {
         QFETCH(MoveConfirmation, confirmation);
         QFETCH(QString, expected);
-        QCOMPARE(title(confirmation), expected);
+        QCOMPARE(ReviewTexts::confirmationTitle(confirmation), expected);
     }
 };
 

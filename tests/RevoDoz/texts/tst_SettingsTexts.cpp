@@ -6,7 +6,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-using namespace ViewTexts;
 
 class tst_SettingsTexts : public QObject
 {
@@ -32,9 +31,9 @@ private slots:
     {
         QFETCH(InstallLocation, location);
         QFETCH(QString, expected);
-        QCOMPARE(ViewTexts::installLocationTitle(location), expected);
-        QVERIFY(!ViewTexts::installLocationAdvice().isEmpty());
-        QVERIFY(ViewTexts::installLocationAdvice().contains(u"Quit Ziru,"_s));
+        QCOMPARE(SettingsTexts::installLocationTitle(location), expected);
+        QVERIFY(!SettingsTexts::installLocationAdvice().isEmpty());
+        QVERIFY(SettingsTexts::installLocationAdvice().contains(u"Quit Ziru,"_s));
     }
 
     void loginItemHelp_data()
@@ -56,13 +55,13 @@ private slots:
         QFETCH(bool, failed);
         QFETCH(LoginItemStatus, status);
         QFETCH(QString, expected);
-        QCOMPARE(loginItemHelpText(failed, status), expected);
+        QCOMPARE(SettingsTexts::loginItemHelpText(failed, status), expected);
     }
 
     void notifyHelp()
     {
-        QCOMPARE(notifyHelpText(false), QString());
-        QCOMPARE(notifyHelpText(true), u"Notifications are off for Ziru in your desktop’s settings."_s);
+        QCOMPARE(SettingsTexts::notifyHelpText(false), QString());
+        QCOMPARE(SettingsTexts::notifyHelpText(true), u"Notifications are off for Ziru in your desktop’s settings."_s);
     }
 
     void updatesHelp_data()
@@ -91,19 +90,19 @@ private slots:
         QFETCH(QString, host);
         QFETCH(bool, note);
         QFETCH(QString, expected);
-        QCOMPARE(updatesHelpText(host, note), expected);
+        QCOMPARE(SettingsTexts::updatesHelpText(host, note), expected);
     }
 
     void sortingLabels()
     {
-        QCOMPARE(organizeModeLabel(OrganizeMode::byType), u"Your rules"_s);
-        QCOMPARE(organizeModeLabel(OrganizeMode::byDate), u"Month folders"_s);
-        QCOMPARE(organizeModeHelp(OrganizeMode::byType), u"Your rules decide where each file goes."_s);
-        QCOMPARE(organizeModeHelp(OrganizeMode::byDate),
+        QCOMPARE(SettingsTexts::organizeModeLabel(OrganizeMode::byType), u"Your rules"_s);
+        QCOMPARE(SettingsTexts::organizeModeLabel(OrganizeMode::byDate), u"Month folders"_s);
+        QCOMPARE(SettingsTexts::organizeModeHelp(OrganizeMode::byType), u"Your rules decide where each file goes."_s);
+        QCOMPARE(SettingsTexts::organizeModeHelp(OrganizeMode::byDate),
                  u"Every file goes into a month folder, like 2026-11. Your rules aren’t used."_s);
-        QCOMPARE(groupByMonthHelp(OrganizeMode::byDate, QDate(2026, 3, 9)), u"Not used with month folders."_s);
-        QCOMPARE(groupByMonthHelp(OrganizeMode::byType, QDate(2026, 3, 9)), u"Example: Screenshots › 2026-03"_s);
-        QCOMPARE(groupByMonthHelp(OrganizeMode::byType, QDate(987, 11, 30)), u"Example: Screenshots › 0987-11"_s);
+        QCOMPARE(SettingsTexts::groupByMonthHelp(OrganizeMode::byDate, QDate(2026, 3, 9)), u"Not used with month folders."_s);
+        QCOMPARE(SettingsTexts::groupByMonthHelp(OrganizeMode::byType, QDate(2026, 3, 9)), u"Example: Screenshots › 2026-03"_s);
+        QCOMPARE(SettingsTexts::groupByMonthHelp(OrganizeMode::byType, QDate(987, 11, 30)), u"Example: Screenshots › 0987-11"_s);
     }
 
     void unmatchedFolderOptions_data()
@@ -123,7 +122,7 @@ private slots:
     {
         QFETCH(QString, current);
         QFETCH(QStringList, expected);
-        QCOMPARE(ViewTexts::unmatchedFolderOptions(current), expected);
+        QCOMPARE(SettingsTexts::unmatchedFolderOptions(current), expected);
     }
 
     void unmatchedFolderLabel_data()
@@ -145,7 +144,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, watched);
         QFETCH(QString, expected);
-        QCOMPARE(ViewTexts::unmatchedFolderLabel(name, watched), expected);
+        QCOMPARE(SettingsTexts::unmatchedFolderLabel(name, watched), expected);
     }
 
     void countedTexts_data()
@@ -180,19 +179,19 @@ private slots:
         QFETCH(QString, choiceLabel);
         QFETCH(QString, leave);
         QFETCH(QString, tidy);
-        QCOMPARE(looseFileCountText(n), looseFiles);
-        QCOMPARE(automaticWaitDetail(n), waitDetail);
-        QCOMPARE(laterPromptWaitingLine(n), waitingLine);
-        QCOMPARE(laterPromptChoiceLabel(n), choiceLabel);
-        QCOMPARE(leaveInReviewOptionTitle(n), leave);
-        QCOMPARE(tidyWhenSavedOptionTitle(n), tidy);
+        QCOMPARE(SettingsTexts::looseFileCountText(n), looseFiles);
+        QCOMPARE(SettingsTexts::automaticWaitDetail(n), waitDetail);
+        QCOMPARE(BacklogTexts::laterPromptWaitingLine(n), waitingLine);
+        QCOMPARE(BacklogTexts::laterPromptChoiceLabel(n), choiceLabel);
+        QCOMPARE(BacklogTexts::leaveInReviewOptionTitle(n), leave);
+        QCOMPARE(BacklogTexts::tidyWhenSavedOptionTitle(n), tidy);
     }
 
     void namesAreInsertedAsTheyAre()
     {
-        QCOMPARE(stopWatchingTitle(u"%1 & <b>x</b>"_s), u"Stop watching %1 & <b>x</b>"_s);
-        QCOMPARE(settingsSubtitle(), u"Choose which folders Ziru watches and how it tidies them."_s);
-        QCOMPARE(optionalSettingsHeadline(), u"Want Ziru to keep it this way?"_s);
+        QCOMPARE(SettingsTexts::stopWatchingTitle(u"%1 & <b>x</b>"_s), u"Stop watching %1 & <b>x</b>"_s);
+        QCOMPARE(SettingsTexts::settingsSubtitle(), u"Choose which folders Ziru watches and how it tidies them."_s);
+        QCOMPARE(SettingsTexts::optionalSettingsHeadline(), u"Want Ziru to keep it this way?"_s);
     }
 };
 

@@ -5,7 +5,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-using namespace ViewTexts;
 
 namespace {
 
@@ -82,11 +81,11 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, buttonSpoken);
 
-        QCOMPARE(footerTitle(state), title);
-        QCOMPARE(footerDetail(state), detail);
-        QCOMPARE(footerAccessibilityLabel(state), spoken);
-        QCOMPARE(footerButtonTitle(state), button);
-        QCOMPARE(footerButtonAccessibilityLabel(state), buttonSpoken);
+        QCOMPARE(ShellTexts::statusTitle(state), title);
+        QCOMPARE(ShellTexts::footerDetail(state), detail);
+        QCOMPARE(ShellTexts::footerAccessibilityLabel(state), spoken);
+        QCOMPARE(ShellTexts::footerButtonTitle(state), button);
+        QCOMPARE(ShellTexts::footerButtonAccessibilityLabel(state), buttonSpoken);
     }
 
     void watchingSentence_data()
@@ -105,14 +104,14 @@ private slots:
     {
         QFETCH(QStringList, names);
         QFETCH(QString, expected);
-        QCOMPARE(ViewTexts::watchingSentence(Mode::askFirst, names), expected);
+        QCOMPARE(ShellTexts::watchingSentence(Mode::askFirst, names), expected);
     }
 
     void noticeMessage()
     {
-        QCOMPARE(ViewTexts::noticeMessage(DataNotice::historyNotSaved()),
+        QCOMPARE(ShellTexts::noticeMessage(DataNotice::historyNotSaved()),
                  u"Your history couldn’t be saved. You can still undo until you quit Ziru."_s);
-        QCOMPARE(ViewTexts::noticeMessage(DataNotice::launch(LaunchProblem::migrationIncomplete())),
+        QCOMPARE(ShellTexts::noticeMessage(DataNotice::launch(LaunchProblem::migrationIncomplete())),
                  DataNoticeMessages::text(DataNotice::launch(LaunchProblem::migrationIncomplete()), u"Ziru"_s));
     }
 };

@@ -6,7 +6,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-using namespace ViewTexts;
 
 namespace {
 
@@ -31,18 +30,18 @@ private slots:
 
     void constants()
     {
-        QCOMPARE(undoneLine(), u"You’ve undone a few of these moves. A rule sends them where you choose."_s);
-        QCOMPARE(makeRuleButtonTitle(), u"Make a Rule…"_s);
-        QCOMPARE(dismissTitle(), u"Don’t Suggest This Again"_s);
-        QCOMPARE(makeRuleActionName(), u"Make a Rule"_s);
+        QCOMPARE(SuggestionTexts::undoneLine(), u"You’ve undone a few of these moves. A rule sends them where you choose."_s);
+        QCOMPARE(SuggestionTexts::makeRuleButtonTitle(), u"Make a Rule…"_s);
+        QCOMPARE(SuggestionTexts::dismissTitle(), u"Don’t Suggest This Again"_s);
+        QCOMPARE(SuggestionTexts::makeRuleActionName(), u"Make a Rule"_s);
     }
 
     // Built once: every call hands out the same text, also to threads racing for it.
     void constantsAreBuiltOnce()
     {
-        const QString *first = &dismissTitle();
+        const QString *first = &SuggestionTexts::dismissTitle();
         const QList<const QString *> seen = QtConcurrent::blockingMapped(QList<int>(64, 0), [](int) {
-            return &dismissTitle();
+            return &SuggestionTexts::dismissTitle();
         });
         for (const QString *text : seen)
             QCOMPARE(text, first);
@@ -69,7 +68,7 @@ private slots:
     {
         QFETCH(QString, extension);
         QFETCH(QString, noun);
-        QCOMPARE(ViewTexts::kindNoun(suggestion(extension, u"Invoice"_s)), noun);
+        QCOMPARE(suggestion(extension, u"Invoice"_s).kindNoun(), noun);
     }
 
     void headline_data()
@@ -96,7 +95,7 @@ private slots:
         QFETCH(QString, word);
         QFETCH(bool, full);
         QFETCH(QString, expected);
-        QCOMPARE(reviewHeadline(suggestion(u"pdf"_s, word), full), expected);
+        QCOMPARE(SuggestionTexts::reviewHeadline(suggestion(u"pdf"_s, word), full), expected);
     }
 
     void accessibilityTexts_data()
@@ -128,9 +127,9 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, hint);
         QFETCH(QString, announcement);
-        QCOMPARE(undoneAccessibilityValue(suggestion), value);
-        QCOMPARE(makeRuleHint(suggestion), hint);
-        QCOMPARE(dismissedAnnouncement(suggestion), announcement);
+        QCOMPARE(SuggestionTexts::undoneAccessibilityValue(suggestion), value);
+        QCOMPARE(SuggestionTexts::makeRuleHint(suggestion), hint);
+        QCOMPARE(SuggestionTexts::dismissedAnnouncement(suggestion), announcement);
     }
 };
 

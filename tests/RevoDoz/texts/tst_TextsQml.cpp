@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-// Model values as the models hand them to QML, for the tests to pass back to Texts.
+// Model values as the models hand them to QML, for the tests to pass back to the texts.
 class ModelValues : public QObject
 {
     Q_OBJECT

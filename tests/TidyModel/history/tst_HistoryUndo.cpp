@@ -274,6 +274,43 @@ private Q_SLOTS:
     }
 
     // The popover's last tidy: the newest entry not fully undone, as a row.
+    // What every screen's Undo Last Tidy and Ctrl+Z follow: a target with something to
+    // put back, and no undo running; one change signal per change.
+    void canUndoLatestFollowsTheTargetAndTheRunningUndo()
+    {
+        Fixture fixture;
+        const HistoryEntry tidy = tidyOf(fixture.now, {"a.png", "b.png"});
+        fixture.start({tidy});
+        QTRY_COMPARE(fixture.engine.undoTargetCalls.last()->isAnswered(), true);
+        QVERIFY(!fixture.model.canUndoLatest());
+        QSignalSpy changed(&fixture.model, &HistoryModel::canUndoLatestChanged);
+
+        fixture.engine.answerLatestUndoTarget = [&] {
+            return std::optional(UndoTarget{.entryID = tidy.id, .availability = UndoAvailability::none()});
+        };
+        QSignalSpy target(&fixture.model, &HistoryModel::undoTargetChanged);
+        fixture.model.refreshUndoAvailability();
+        QTRY_COMPARE(target.size(), 1);
+        QVERIFY(!fixture.model.canUndoLatest());
+        QCOMPARE(changed.size(), 0);
+
+        fixture.engine.answerLatestUndoTarget = [&] {
+            return std::optional(UndoTarget{.entryID = tidy.id, .availability = UndoAvailability::all(2)});
+        };
+        fixture.model.refreshUndoAvailability();
+        QTRY_COMPARE(target.size(), 2);
+        QVERIFY(fixture.model.canUndoLatest());
+        QCOMPARE(changed.size(), 1);
+
+        fixture.engine.answerUndo = nullptr;
+        fixture.model.undoLatest();
+        QVERIFY(fixture.model.isUndoing());
+        QVERIFY(!fixture.model.canUndoLatest());
+        QCOMPARE(changed.size(), 2);
+        fixture.engine.undos.first()->release(fixture.undoInStore(tidy.id));
+        QTRY_VERIFY(!fixture.model.isUndoing());
+    }
+
     void lastTidyFollowsTheEntries()
     {
         Fixture fixture;

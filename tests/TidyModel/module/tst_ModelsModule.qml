@@ -30,7 +30,7 @@ TestCase {
     }
 
     function test_optionalReadsUndefinedWhenAbsent() {
-        compare(root.app.navigation.screen, "review")
+        compare(root.app.navigation.screen, NavigationEnums.MainScreen.review)
         compare(root.app.preferences.automaticCutoff, undefined)
         compare(root.app.navigation.ruleEditorRequest, undefined)
     }

@@ -537,10 +537,10 @@ private slots:
     void qmlFormsIgnoreUnknownValues()
     {
         Fixture fixture;
-        fixture.popover->openMainWindow(u"rules"_s);
+        fixture.popover->openMainWindow(Screen::rules);
         QCOMPARE(fixture.navigation.screen(), std::optional(Screen::rules));
         QCOMPARE(fixture.openRequests, QStringList{u"main"_s});
-        fixture.popover->openMainWindow(u"nowhere"_s);
+        fixture.popover->openMainWindow(Screen(99));
         QCOMPARE(fixture.openRequests.size(), 1);
 
         fixture.receive(documents(3), 3);

@@ -47,7 +47,7 @@ private Q_SLOTS:
         QVERIFY(!f.model.property("menuBarTip").isValid());
         f.model.setShowsMenuBarTip(true);
         QCOMPARE(f.model.property("menuBarTip").toString(), u"filesWaiting"_qs);
-        QCOMPARE(f.model.property("phase").value<ReviewPhase>().kindName(), u"files"_qs);
+        QCOMPARE(toString(f.model.property("phase").value<ReviewPhase>().kind), u"files"_qs);
     }
 
     void folderFilterRoundTrips()

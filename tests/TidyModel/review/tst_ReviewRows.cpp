@@ -175,8 +175,8 @@ private Q_SLOTS:
 
         QCOMPARE(ids(model), ids(rows));
         QCOMPARE(model.lastDiff(), (ReviewRowModel::Diff{.inserted = 4}));
-        QCOMPARE(model.data(model.index(0), ReviewRowModel::KindRole), QVariant(u"header"_qs));
-        QCOMPARE(model.data(model.index(0), ReviewRowModel::SelectionStateRole), QVariant(u"all"_qs));
+        QCOMPARE(toString(RowKind(model.data(model.index(0), ReviewRowModel::KindRole).toInt())), u"header"_qs);
+        QCOMPARE(toString(SelectionState(model.data(model.index(0), ReviewRowModel::SelectionStateRole).toInt())), u"all"_qs);
         QCOMPARE(model.data(model.index(1), ReviewRowModel::FileNameRole), QVariant(u"Report 1.pdf"_qs));
         QCOMPARE(model.data(model.index(1), ReviewRowModel::NameRole), QVariant());
         QVERIFY(model.roleNames().value(ReviewRowModel::SelectionStateRole) == "selectionState");

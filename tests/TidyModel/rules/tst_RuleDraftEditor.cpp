@@ -295,6 +295,17 @@ private slots:
         QCOMPARE(f.editor.status(), RuleDraftEditor::Status::move);
     }
 
+    // The covering rule's name goes into the warning as it is.
+    void coveringRuleNameInTheWarning()
+    {
+        const QString name = QStringLiteral("%2 <b>R&D %1");
+        EditorFixture f({rule(name, {QStringLiteral("pdf")}), rule(QStringLiteral("Invoices"), {QStringLiteral("pdf")})});
+        QVERIFY(f.editor.openRule(f.book.rules().at(1).id.toString()));
+        QCOMPARE(f.editor.statusText(),
+                 QStringLiteral("“%2 <b>R&D %1” is above this rule and already takes all of its files, so this rule "
+                                "won’t match anything."));
+    }
+
     void moveAboveTheCoveringRule()
     {
         EditorFixture f({rule(QStringLiteral("All PDFs"), {QStringLiteral("pdf")}),

@@ -129,6 +129,9 @@ private slots:
                                       << QStringLiteral("3 rules. Showing 1 that match “zip”.");
         QTest::addRow("nothing matches, filter as typed")
             << QStringLiteral(" xyz ") << QStringList{} << QStringLiteral("3 rules. Showing 0 that match “ xyz ”.");
+        QTest::addRow("a filter holding markers and markup, as it is")
+            << QStringLiteral("%2 <b>R&D %1") << QStringList{}
+            << QStringLiteral("3 rules. Showing 0 that match “%2 <b>R&D %1”.");
     }
 
     void filterCountsAndSubhead()

@@ -126,10 +126,10 @@ private slots:
     {
         sidebar().showFolder(downloads);
         QCOMPARE(sidebar().selection(), u"folder:"_s + downloads);
-        sidebar().showScreen(u"history"_s);
+        sidebar().showScreen(Screen::history);
         QCOMPARE(m_models->navigation.screen(), std::optional(Screen::history));
         QCOMPARE(m_models->review->folderFilter(), std::nullopt);
-        sidebar().showScreen(u"nowhere"_s);
+        sidebar().showScreen(Screen(99));
         QCOMPARE(m_models->navigation.screen(), std::optional(Screen::history));
     }
 

@@ -166,7 +166,8 @@ public:
         }
         lines.append(u"quit %1"_s.arg(m_quits.count));
         const Preferences &prefs = *m_app->preferences();
-        lines.append(u"screen %1"_s.arg(m_app->navigation()->screenValue().toString()));
+        const std::optional<Screen> screen = m_app->navigation()->screen();
+        lines.append(u"screen %1"_s.arg(screen ? toString(*screen) : QString()));
         lines.append(u"opened %1"_s.arg(m_opened.join(u',')));
         lines.append(u"prefs auto=%1 wait=%2 notify=%3 appearance=%4 watching=%5 folders=%6 mode=%7 month=%8 unmatched=%9"_s
                          .arg(prefs.autoTidy())

@@ -237,7 +237,7 @@ TestCase {
         const ctx = test.make({ launch: data.launch, window: "popup" })
         test.openInPopup(ctx, data.opener, data.key, data.card)
         Fixture.keyClick(ctx.window, Qt.Key_Escape)
-        compare(findChild(ctx.window.contentItem, "popupView").centreKind, "buttons")
+        compare(findChild(ctx.window.contentItem, "popupView").centreKind, PopupView.Buttons)
         verify(ctx.window.visible)
         Fixture.keyClick(ctx.window, Qt.Key_Escape)
         tryCompare(ctx.window, "visible", false)
@@ -295,7 +295,7 @@ TestCase {
         const rules = findChild(ctx.host, "footer_rules")
         rules.forceActiveFocus(Qt.TabFocusReason)
         Fixture.keyClick(ctx.window, Qt.Key_Return)
-        compare(ctx.app.navigation.screen, "rules")
+        compare(ctx.app.navigation.screen, NavigationEnums.MainScreen.rules)
         wait(100)
         compare(Fixture.waiting("pdf"), 2)
     }
@@ -336,8 +336,8 @@ TestCase {
         return { app: app, window: window, host: window.contentItem, opener: null, screen: null }
     }
 
-    function showScreen(ctx, name) {
-        ctx.window.showScreen(name)
+    function showScreen(ctx, screen) {
+        ctx.window.showScreen(screen)
         tryVerify(() => ctx.window.screenLoader.item !== null && ctx.window.screenLoader.item.opacity === 1)
         ctx.screen = ctx.window.screenLoader.item
         waitForRendering(ctx.screen)
@@ -345,7 +345,7 @@ TestCase {
 
     // Focuses the control in Settings that raises the question and presses `key` on it.
     function openFromSettings(ctx, opener, dialog, key) {
-        test.showScreen(ctx, "settings")
+        test.showScreen(ctx, NavigationEnums.MainScreen.settings)
         ctx.opener = findChild(ctx.screen, opener)
         verify(ctx.opener !== null, "no " + opener)
         ctx.opener.forceActiveFocus(Qt.TabFocusReason)
@@ -358,18 +358,18 @@ TestCase {
 
     function openInPopup(ctx, opener, key, card) {
         const view = findChild(ctx.window.contentItem, "popupView")
-        tryCompare(view, "centreKind", "buttons")
+        tryCompare(view, "centreKind", PopupView.Buttons)
         ctx.opener = findChild(ctx.host, opener)
         ctx.opener.forceActiveFocus(Qt.TabFocusReason)
         Fixture.keyClick(ctx.window, key)
-        tryCompare(view, "centreKind", card === "backlogCard" ? "backlog" : "confirmation")
+        tryCompare(view, "centreKind", card === "backlogCard" ? PopupView.Backlog : PopupView.Confirmation)
         ctx.host = findChild(ctx.window.contentItem, card)
         // The popup gives the question's safe answer the focus.
         wait(50)
     }
 
     function openTrashInReview(ctx) {
-        test.showScreen(ctx, "review")
+        test.showScreen(ctx, NavigationEnums.MainScreen.review)
         ctx.opener = findChild(ctx.screen, "moveButton")
         tryCompare(ctx.opener, "enabled", true)
         ctx.opener.forceActiveFocus(Qt.TabFocusReason)
@@ -397,7 +397,7 @@ TestCase {
     }
 
     function openRuleEditor(ctx) {
-        test.showScreen(ctx, "rules")
+        test.showScreen(ctx, NavigationEnums.MainScreen.rules)
         ctx.opener = ctx.screen.list
         ctx.opener.forceActiveFocus(Qt.TabFocusReason)
         Fixture.keyClick(ctx.window, Qt.Key_Down)
@@ -429,7 +429,7 @@ TestCase {
     }
 
     function openFolderRow(ctx) {
-        test.showScreen(ctx, "settings")
+        test.showScreen(ctx, NavigationEnums.MainScreen.settings)
         ctx.folders = ctx.app.preferences.watchedFolders.length
         const row = findChild(ctx.screen, "folderRow")
         ctx.host = row

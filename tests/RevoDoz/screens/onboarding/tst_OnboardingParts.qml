@@ -137,10 +137,10 @@ Item {
             compare(box.Accessible.description, "Selected")
             mouseClick(box)
             compare(Fixture.onboarding.selectedCount, 0)
-            compare(Fixture.onboarding.previewGroups[0].selection, "nothing")
+            compare(Fixture.onboarding.previewGroups[0].selection, ReviewRowEnums.SelectionState.nothing)
             compare(box.Accessible.description, "Not selected")
             box.Accessible.pressAction()
-            compare(Fixture.onboarding.previewGroups[0].selection, "all")
+            compare(Fixture.onboarding.previewGroups[0].selection, ReviewRowEnums.SelectionState.all)
             compare(group.fileCount, 3)
         }
 
@@ -149,8 +149,7 @@ Item {
             const rows = Fixture.onboarding.suggestionRows
             verify(rows.length > 0)
             const rules = Fixture.ruleCount()
-            const addName = "Add a rule for " + FirstRunTexts.suggestionTitle(rows[0].kind, rows[0].fileExtension,
-                                                                             rows[0].word, rows[0].fileCount)
+            const addName = "Add a rule for " + SuggestedRuleTexts.title(rows[0].suggestion)
             const add = test.byName(addName)
             verify(add !== null, addName)
             compare(add.text, "Add")

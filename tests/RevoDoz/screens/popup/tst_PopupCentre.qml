@@ -142,7 +142,7 @@ TestCase {
     function test_nothingWaitingShowsNoButtons() {
         const view = makeView()
         Fixture.receive(0)
-        compare(view.centreKind, "")
+        compare(view.centreKind, PopupView.None)
         verify(findChild(view, "modeSwitch").visible)
         compare(findChild(view, "heroNumber").text, "All tidy.")
     }
@@ -168,7 +168,7 @@ TestCase {
         tryVerify(() => button(view, "defaultButton").activeFocus)
         keyClick(Qt.Key_Return)
         compare(Fixture.openedWindows, data.window ? [data.window] : [])
-        compare(Fixture.popover.state.status !== "paused", data.watching)
+        compare(Fixture.popover.state.status !== SidebarFooterEnums.StatusKind.paused, data.watching)
     }
 
     function test_controlR_data() {
@@ -183,7 +183,7 @@ TestCase {
         Fixture.receive(2)
         keyClick(Qt.Key_R, Qt.ControlModifier)
         compare(Fixture.openedWindows, data.opened)
-        compare(Fixture.screen, "review")
+        compare(Fixture.screen, NavigationEnums.MainScreen.review)
     }
 
     function test_primaryMovesAndShowsMoving() {

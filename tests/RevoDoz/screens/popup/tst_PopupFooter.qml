@@ -41,9 +41,9 @@ TestCase {
 
     function test_buttons_data() {
         return [
-            { tag: "Rules", key: "rules", title: "Rules", screen: "rules" },
-            { tag: "History", key: "history", title: "History", screen: "history" },
-            { tag: "Settings", key: "settings", title: "Settings", screen: "settings" },
+            { tag: "Rules", key: "rules", title: "Rules", screen: NavigationEnums.MainScreen.rules },
+            { tag: "History", key: "history", title: "History", screen: NavigationEnums.MainScreen.history },
+            { tag: "Settings", key: "settings", title: "Settings", screen: NavigationEnums.MainScreen.settings },
         ]
     }
 

@@ -220,7 +220,7 @@ TestCase {
         compare(Fixture.undoCalls, 0, "Ctrl+Z only while the last tidy shows")
         details.clicked()
         compare(Fixture.openedWindows, ["main"])
-        compare(Fixture.screen, "history")
+        compare(Fixture.screen, NavigationEnums.MainScreen.history)
         compare(stripTitle(view), "Moved 2 files")
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Ziru.Design
+import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
 
@@ -48,7 +49,7 @@ Item {
         function screenWith(files) {
             const screen = createTemporaryObject(screenComponent, root)
             Fixture.setFiles(files)
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             return screen
         }
 

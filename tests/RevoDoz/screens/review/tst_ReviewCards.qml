@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Ziru.Design
+import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
 
@@ -50,7 +51,7 @@ Item {
             for (let i = 1; i <= 12; ++i)
                 files.push({ name: "part " + i + ".stl" })
             Fixture.setFiles(files)
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             tryVerify(() => findChild(screen, "planSuggestionCard") !== null
                             && findChild(screen, "planSuggestionCard").visible)
             return screen
@@ -77,8 +78,8 @@ Item {
             compare(announced.count, 1)
             compare(announced.signalArguments[0][0], "Rule added. Nothing has moved yet.")
             wait(2000)
-            verify(Fixture.planSuggestions.card !== undefined && Fixture.planSuggestions.card.kind === "added")
-            tryVerify(() => Fixture.planSuggestions.card === undefined || Fixture.planSuggestions.card.kind !== "added", 3000)
+            verify(Fixture.planSuggestions.card !== undefined && Fixture.planSuggestions.card.kind === PlanSuggestionEnums.CardKind.added)
+            tryVerify(() => Fixture.planSuggestions.card === undefined || Fixture.planSuggestions.card.kind !== PlanSuggestionEnums.CardKind.added, 3000)
         }
 
         function test_undoAfterAddAnnouncesBoth() {
@@ -95,21 +96,21 @@ Item {
         function test_typingInTheFilterEndsTheAddedState() {
             const screen = screenWithModels()
             findChild(screen, "planSuggestionCard").action.triggered()
-            tryVerify(() => Fixture.planSuggestions.card !== undefined && Fixture.planSuggestions.card.kind === "added")
+            tryVerify(() => Fixture.planSuggestions.card !== undefined && Fixture.planSuggestions.card.kind === PlanSuggestionEnums.CardKind.added)
             Fixture.review.filterText = "p"
             tryVerify(() => Fixture.planSuggestions.card === undefined)
             Fixture.review.filterText = ""
             wait(50)
             // The rule stays added; the card does not come back in its Added state.
             verify(Fixture.planSuggestions.card === undefined
-                   || Fixture.planSuggestions.card.kind !== "added")
+                   || Fixture.planSuggestions.card.kind !== PlanSuggestionEnums.CardKind.added)
         }
 
         function test_customizeAsksForTheRuleEditor() {
             const screen = screenWithModels()
             findChild(screen, "planSuggestionCard").secondary.triggered()
             verify(Fixture.navigation.ruleEditorRequest !== undefined)
-            compare(Fixture.navigation.screen, "rules")
+            compare(Fixture.navigation.screen, NavigationEnums.MainScreen.rules)
             compare(announced.count, 0)
         }
 
@@ -134,7 +135,7 @@ Item {
             Fixture.setUndoneHistory("Invoice", "pdf", 2)
             Fixture.setFiles([])
             Fixture.review.rescan()
-            tryCompare(screen, "phaseKind", "allTidy")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.allTidy)
             tryVerify(() => findChild(screen, "undoSuggestionCard") !== null
                             && findChild(screen, "undoSuggestionCard").visible)
             const card = findChild(screen, "undoSuggestionCard")
@@ -150,7 +151,7 @@ Item {
             const screen = createTemporaryObject(screenComponent, root)
             Fixture.setUndoneHistory("Invoice", "pdf", 2)
             Fixture.setFiles([{ name: "a.png" }])
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             tryVerify(() => Fixture.undoSuggestion.offer !== undefined)
             Fixture.review.filterText = "a"
             tryVerify(() => Fixture.undoSuggestion.offer === undefined)

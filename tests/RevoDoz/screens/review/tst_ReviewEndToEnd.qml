@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
 
@@ -38,7 +39,7 @@ Item {
             })
             app.review.rescan()
             tryCompare(app.review, "visibleCount", 3, 15000)
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
 
             app.review.toggleFile(desktop + "/Notes.txt")
             tryCompare(app.review, "selectedCount", 2)

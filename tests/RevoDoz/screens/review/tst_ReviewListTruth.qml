@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
 
@@ -58,7 +59,7 @@ Item {
             Fixture.reset()
             const screen = createTemporaryObject(screenComponent, root)
             Fixture.setFiles(sessionFiles())
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             const list = findChild(screen, "reviewList")
             tryVerify(() => list.count > 0)
             return { screen: screen, list: list }
@@ -106,13 +107,13 @@ Item {
         function verifyModelIsGrouped(rows, step) {
             let header = null
             for (const row of rows) {
-                if (row.kind === "header") {
+                if (row.kind === ReviewRowEnums.RowContentKind.header) {
                     header = row
                     continue
                 }
                 verify(header !== null, step + ": the model's " + row.rowId + " has no header above it")
                 compare(row.groupId, header.groupId, step + ": the model's " + row.rowId + " sits under its own group")
-                if (row.kind === "file")
+                if (row.kind === ReviewRowEnums.RowContentKind.file)
                     compare(row.category, header.category, step + ": " + row.fileName + " shares its group's kind")
             }
         }
@@ -141,7 +142,7 @@ Item {
 
             const drawn = drawnRows(list)
             const where = step + ": drawn [" + describe(drawn) + "], model [" + ids.join(", ") + "]"
-            if (ids.length > 0 && list.visible && Fixture.review.phase.kind === "files")
+            if (ids.length > 0 && list.visible && Fixture.review.phase.kind === ReviewDisplayEnums.PhaseKind.files)
                 verify(drawn.length > 0, where + ": the list draws nothing")
             for (let k = 0; k < drawn.length; ++k) {
                 const d = drawn[k]
@@ -151,7 +152,7 @@ Item {
                 const row = rows[index]
                 compare(d.kind, row.kind, where)
                 compare(d.groupId, row.groupId, where)
-                if (row.kind === "file") {
+                if (row.kind === ReviewRowEnums.RowContentKind.file) {
                     compare(d.fileName, row.fileName, where)
                     compare(d.isIncluded, row.isIncluded, where + ": " + d.rowId + " shows its selection")
                 }
@@ -161,10 +162,10 @@ Item {
                     verify(Math.abs(above.y + above.height - d.y) < 0.5,
                            where + ": " + d.rowId + " starts where " + above.rowId + " ends (no overlap, no gap)")
                 }
-                if (row.kind !== "header") {
+                if (row.kind !== ReviewRowEnums.RowContentKind.header) {
                     let header = null
                     for (let j = k - 1; j >= 0 && header === null; --j) {
-                        if (drawn[j].kind === "header")
+                        if (drawn[j].kind === ReviewRowEnums.RowContentKind.header)
                             header = drawn[j]
                     }
                     if (header !== null)
@@ -194,7 +195,7 @@ Item {
             for (const d of drawn)
                 verify(heard.some(e => e.rowId === d.rowId), step + ": a screen reader does not find " + d.rowId)
 
-            if (Fixture.review.phase.kind === "noMatches")
+            if (Fixture.review.phase.kind === ReviewDisplayEnums.PhaseKind.noMatches)
                 verify(findChild(s.screen, "noMatchesText").visible, step + ": the no-matches state shows")
         }
 
@@ -297,7 +298,7 @@ Item {
             settle(s, "files back", pause)
             for (const way of ["Clear Filter", "Escape", "the clear button"]) {
                 typeFilter(s, "song 3z", pause)
-                tryCompare(s.screen, "phaseKind", "noMatches")
+                tryCompare(s.screen, "phaseKind", ReviewDisplayEnums.PhaseKind.noMatches)
                 settle(s, "nothing matches", pause)
                 if (way === "Clear Filter") {
                     mouseClick(findChild(s.screen, "clearFilterButton"))
@@ -310,7 +311,7 @@ Item {
                     mouseClick(button)
                 }
                 tryCompare(Fixture.review, "filterText", "")
-                tryCompare(s.screen, "phaseKind", "files")
+                tryCompare(s.screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
                 settle(s, "filter cleared by " + way, pause)
             }
 
@@ -327,7 +328,7 @@ Item {
             settle(s, "files added while one went", pause)
 
             // Show N More, then Show Fewer.
-            const audio = Fixture.modelRows().find(r => r.kind === "more").groupId
+            const audio = Fixture.modelRows().find(r => r.kind === ReviewRowEnums.RowContentKind.more).groupId
             clickRow(s, "m:" + audio)
             tryVerify(() => Fixture.modelRows().some(r => r.rowId === "f:" + downloads + "song 9.mp3"))
             settle(s, "Show 2 More", pause)
@@ -345,7 +346,7 @@ Item {
 
             // A full Move.
             mouseClick(findChild(s.screen, "moveButton"))
-            tryCompare(s.screen, "phaseKind", "allTidy")
+            tryCompare(s.screen, "phaseKind", ReviewDisplayEnums.PhaseKind.allTidy)
             compare(Fixture.modelRows().length, 0)
             settle(s, "full move", pause)
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
 
@@ -40,7 +41,7 @@ Item {
         function screenWith(count) {
             const screen = createTemporaryObject(screenComponent, root)
             Fixture.setDocuments(count, "Documents")
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             const list = findChild(screen, "reviewList")
             tryVerify(() => list.count > 0)
             return { screen: screen, list: list }

@@ -8,7 +8,7 @@
 
 #include <QtTest>
 
-namespace R = ViewTexts::Review;
+using R = ReviewScreenTexts;
 
 class tst_ReviewScreenTexts : public QObject
 {

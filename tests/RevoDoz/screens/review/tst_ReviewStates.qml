@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
 
@@ -47,16 +48,16 @@ Item {
 
         function test_loadingUntilTheFirstScan() {
             const screen = makeScreen()
-            compare(screen.phaseKind, "loading")
+            compare(screen.phaseKind, ReviewDisplayEnums.PhaseKind.loading)
             verify(content(screen) instanceof ReviewLoading)
         }
 
         function test_phases_data() {
             return [
-                { tag: "files wait", files: [{ name: "a.pdf" }], unreadable: {}, phase: "files" },
-                { tag: "all tidy once settled", files: [], unreadable: {}, phase: "allTidy", settle: true },
+                { tag: "files wait", files: [{ name: "a.pdf" }], unreadable: {}, phase: ReviewDisplayEnums.PhaseKind.files },
+                { tag: "all tidy once settled", files: [], unreadable: {}, phase: ReviewDisplayEnums.PhaseKind.allTidy, settle: true },
                 { tag: "every folder denied", files: [],
-                  unreadable: { "/home/ada/Desktop": "denied", "/home/ada/Downloads": "missing" }, phase: "blocked" },
+                  unreadable: { "/home/ada/Desktop": "denied", "/home/ada/Downloads": "missing" }, phase: ReviewDisplayEnums.PhaseKind.blocked },
             ]
         }
 
@@ -74,7 +75,7 @@ Item {
             const screen = makeScreen()
             Fixture.setFiles([])
             Fixture.review.rescan()
-            tryCompare(screen, "phaseKind", "allTidy")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.allTidy)
             const state = content(screen)
             compare(findChild(state, "allTidyExplanation").text,
                     "New files in Desktop, Downloads, and Scans show up here. You decide what moves.")
@@ -104,7 +105,7 @@ Item {
             Fixture.preferences.watchedFolders = data.watched
             const screen = makeScreen()
             Fixture.setUnreadable(data.unreadable)
-            tryCompare(screen, "phaseKind", "blocked")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.blocked)
             const state = content(screen)
             compare(findChild(state, "blockedTitle").text, data.title)
             const primary = findChild(state, "blockedPrimaryButton")
@@ -122,7 +123,7 @@ Item {
             Fixture.preferences.watchedFolders = ["/home/ada/Desktop"]
             const screen = makeScreen()
             Fixture.setUnreadable({ "/home/ada/Desktop": "missing" })
-            tryCompare(screen, "phaseKind", "blocked")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.blocked)
             const button = findChild(content(screen), "stopWatchingButton")
             compare(button.text, "Stop Watching Desktop")
             mouseClick(button)
@@ -132,9 +133,9 @@ Item {
         function test_noMatchesShowsTheTrimmedFilterAndClears() {
             const screen = makeScreen()
             Fixture.setFiles([{ name: "a.pdf" }])
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             Fixture.review.filterText = "  zebra "
-            tryCompare(screen, "phaseKind", "noMatches")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.noMatches)
             const list = content(screen)
             tryVerify(() => findChild(list, "noMatchesText").visible)
             compare(findChild(list, "noMatchesText").text, "No files match “zebra”.")
@@ -147,32 +148,32 @@ Item {
             mouseClick(findChild(list, "clearFilterButton"))
             compare(Fixture.review.filterText, "")
             compare(findChild(screen, "filterField").text, "")
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
         }
 
         function test_folderClearShowsAllFoldersKeepingTheFilterText() {
             const screen = makeScreen()
             Fixture.setFiles([{ name: "a.pdf", folder: "Downloads" }])
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             Fixture.review.folderFilter = "/home/ada/Desktop"
-            tryCompare(screen, "phaseKind", "folderClear")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.folderClear)
             compare(findChild(content(screen), "folderClearTitle").text, "0 files on your Desktop")
             findChild(content(screen), "showAllFoldersButton").clicked()
             compare(Fixture.review.folderFilter, undefined)
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
         }
 
         function test_menuBarTipFollowsThePhase() {
             const screen = makeScreen()
             Fixture.setMenuBarTip(true)
             Fixture.setFiles([{ name: "a.pdf" }])
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             tryVerify(() => findChild(content(screen), "menuBarTip") !== null
                             && findChild(content(screen), "menuBarTip").visible)
             compare(findChild(content(screen), "menuBarTip").text,
                     "Ziru stays in the panel after you close this window.")
             Fixture.setFiles([])
-            tryCompare(screen, "phaseKind", "allTidy")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.allTidy)
             compare(findChild(content(screen), "menuBarTip").text,
                     "Ziru stays in the panel. Click its icon any time to check for new files.")
             screen.trayAvailable = false
@@ -184,7 +185,7 @@ Item {
             const screen = makeScreen()
             Fixture.setUnreadable({ "/home/ada/Desktop": "denied" })
             Fixture.setFiles([{ name: "a.pdf", folder: "Downloads" }])
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             Fixture.setFailure(2)
             const list = content(screen)
             tryVerify(() => findChild(list, "failedNotice") !== null)

@@ -77,10 +77,10 @@ public:
     [[nodiscard]] QStringList openRequests() const { return m_openRequests; }
     [[nodiscard]] QString folderFilter() const { return m_app->review()->folderFilter().value_or(QString()); }
 
-    // The screen alone, leaving Review's filter as it is; an unknown name is none.
-    Q_INVOKABLE void setScreen(const QString &name)
+    // The screen alone, leaving Review's filter as it is.
+    Q_INVOKABLE void setScreen(NavigationEnums::MainScreen screen)
     {
-        m_app->navigation()->setScreen(enumFromString<Screen>(name));
+        m_app->navigation()->setScreen(screen);
     }
     // Empty: none.
     Q_INVOKABLE void setFolderFilter(const QString &path)

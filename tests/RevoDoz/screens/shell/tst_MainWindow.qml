@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Ziru.Design
+import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
 
@@ -74,11 +75,11 @@ TestCase {
     // back on the sidebar, wherever it was.
     function test_screenShortcuts_data() {
         return [
-            { tag: "Ctrl+1", keys: "Ctrl+1", screen: "review", from: "history" },
-            { tag: "Ctrl+2", keys: "Ctrl+2", screen: "rules", from: "review" },
-            { tag: "Ctrl+3", keys: "Ctrl+3", screen: "history", from: "review" },
-            { tag: "Ctrl+4", keys: "Ctrl+4", screen: "settings", from: "review" },
-            { tag: "Ctrl+,", keys: "Ctrl+,", screen: "settings", from: "rules" },
+            { tag: "Ctrl+1", keys: "Ctrl+1", screen: NavigationEnums.MainScreen.review, from: NavigationEnums.MainScreen.history },
+            { tag: "Ctrl+2", keys: "Ctrl+2", screen: NavigationEnums.MainScreen.rules, from: NavigationEnums.MainScreen.review },
+            { tag: "Ctrl+3", keys: "Ctrl+3", screen: NavigationEnums.MainScreen.history, from: NavigationEnums.MainScreen.review },
+            { tag: "Ctrl+4", keys: "Ctrl+4", screen: NavigationEnums.MainScreen.settings, from: NavigationEnums.MainScreen.review },
+            { tag: "Ctrl+,", keys: "Ctrl+,", screen: NavigationEnums.MainScreen.settings, from: NavigationEnums.MainScreen.rules },
         ]
     }
 
@@ -104,7 +105,7 @@ TestCase {
         tryVerify(() => other.active && !window.visible)
         const opening = Fixture.openRequests.length
         keySequence("Ctrl+3")
-        compare(Fixture.app.navigation.screen, "history")
+        compare(Fixture.app.navigation.screen, NavigationEnums.MainScreen.history)
         compare(Fixture.openRequests.slice(opening), ["main"])
         keySequence("Ctrl+Q")
         compare(quitSpy.count, 1)
@@ -157,14 +158,14 @@ TestCase {
     function test_screensStartAfresh() {
         const first = window.screenLoader.item
         first.objectName = "visited"
-        Fixture.app.sidebar.showScreen("rules")
-        Fixture.app.sidebar.showScreen("review")
+        Fixture.app.sidebar.showScreen(NavigationEnums.MainScreen.rules)
+        Fixture.app.sidebar.showScreen(NavigationEnums.MainScreen.review)
         verify(window.screenLoader.item !== null)
         verify(window.screenLoader.item.objectName !== "visited")
     }
 
     function test_screenFadesIn() {
-        Fixture.app.sidebar.showScreen("history")
+        Fixture.app.sidebar.showScreen(NavigationEnums.MainScreen.history)
         const screen = window.screenLoader.item
         verify(screen.opacity < 1)
         tryCompare(screen, "opacity", 1, 1000)
@@ -172,21 +173,21 @@ TestCase {
 
     function test_noFadeUnderReduceMotion() {
         Motion.reduce = true
-        Fixture.app.sidebar.showScreen("history")
+        Fixture.app.sidebar.showScreen(NavigationEnums.MainScreen.history)
         compare(window.screenLoader.item.opacity, 1)
     }
 
     function test_menu_data() {
         return [
-            { tag: "Review", item: "menuReview", screen: "review" },
-            { tag: "Rules", item: "menuRules", screen: "rules" },
-            { tag: "History", item: "menuHistory", screen: "history" },
-            { tag: "Settings", item: "menuSettingsScreen", screen: "settings" },
+            { tag: "Review", item: "menuReview", screen: NavigationEnums.MainScreen.review },
+            { tag: "Rules", item: "menuRules", screen: NavigationEnums.MainScreen.rules },
+            { tag: "History", item: "menuHistory", screen: NavigationEnums.MainScreen.history },
+            { tag: "Settings", item: "menuSettingsScreen", screen: NavigationEnums.MainScreen.settings },
         ]
     }
 
     function test_menu(data) {
-        Fixture.setScreen(data.screen === "review" ? "history" : "review")
+        Fixture.setScreen(data.screen === NavigationEnums.MainScreen.review ? NavigationEnums.MainScreen.history : NavigationEnums.MainScreen.review)
         mouseClick(findChild(window.contentItem, "primaryMenuButton"))
         tryVerify(() => window.primaryMenu.opened)
         const entry = findChild(window.primaryMenu, data.item)
@@ -251,7 +252,7 @@ TestCase {
         Fixture.setRuleCount(3)
         Fixture.tidyOneFile()
         tryVerify(() => window.canUndo)
-        Fixture.setScreen("rules")
+        Fixture.setScreen(NavigationEnums.MainScreen.rules)
         tryVerify(() => window.ruleEditing !== null)
         const undo = findChild(window.primaryMenu, "menuUndo")
         const redo = findChild(window.primaryMenu, "menuRedo")
@@ -287,7 +288,7 @@ TestCase {
         compare(list.totalCount, 3)
 
         // Elsewhere the entry undoes the last tidy again, and there is no Redo.
-        Fixture.setScreen("history")
+        Fixture.setScreen(NavigationEnums.MainScreen.history)
         tryVerify(() => window.ruleEditing === null)
         compare(undo.text, "Undo Last Tidy")
         verify(undo.enabled)

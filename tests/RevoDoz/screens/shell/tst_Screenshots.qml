@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Ziru.Design
+import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
 
@@ -47,7 +48,7 @@ TestCase {
         Fixture.setWaiting(counts, [])
         Fixture.setRuleCount(11)
         for (const screen of ["review", "rules", "history", "settings"]) {
-            Fixture.app.sidebar.showScreen(screen)
+            Fixture.app.sidebar.showScreen(NavigationEnums.MainScreen[screen])
             wait(50)
             picture(window, "shell-" + data.tag + "-" + screen)
         }

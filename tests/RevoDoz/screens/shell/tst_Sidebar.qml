@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
 
@@ -45,14 +46,14 @@ TestCase {
     // Whoever changes the screen or the folder filter, exactly one row shows it.
     function test_selectionFollowsNavigation_data() {
         return [
-            { tag: "Review without a filter", screen: "review", folder: "", rows: ["row_review"] },
+            { tag: "Review without a filter", screen: NavigationEnums.MainScreen.review, folder: "", rows: ["row_review"] },
             { tag: "no screen counts as Review", screen: "none", folder: "", rows: ["row_review"] },
-            { tag: "a filter on a folder no longer watched selects no row", screen: "review", folder: "gone", rows: [] },
-            { tag: "Review filtered to Downloads", screen: "review", folder: "downloads", rows: ["folder_Downloads"] },
-            { tag: "Review filtered to Desktop", screen: "review", folder: "desktop", rows: ["folder_Desktop"] },
-            { tag: "Rules, although Review keeps a filter", screen: "rules", folder: "downloads", rows: ["row_rules"] },
-            { tag: "History", screen: "history", folder: "", rows: ["row_history"] },
-            { tag: "Settings", screen: "settings", folder: "desktop", rows: ["row_settings"] },
+            { tag: "a filter on a folder no longer watched selects no row", screen: NavigationEnums.MainScreen.review, folder: "gone", rows: [] },
+            { tag: "Review filtered to Downloads", screen: NavigationEnums.MainScreen.review, folder: "downloads", rows: ["folder_Downloads"] },
+            { tag: "Review filtered to Desktop", screen: NavigationEnums.MainScreen.review, folder: "desktop", rows: ["folder_Desktop"] },
+            { tag: "Rules, although Review keeps a filter", screen: NavigationEnums.MainScreen.rules, folder: "downloads", rows: ["row_rules"] },
+            { tag: "History", screen: NavigationEnums.MainScreen.history, folder: "", rows: ["row_history"] },
+            { tag: "Settings", screen: NavigationEnums.MainScreen.settings, folder: "desktop", rows: ["row_settings"] },
         ]
     }
 
@@ -66,19 +67,19 @@ TestCase {
 
     function test_choosingRows_data() {
         return [
-            { tag: "Rules", row: "row_rules", screen: "rules", filter: undefined, selected: ["row_rules"] },
-            { tag: "History", row: "row_history", screen: "history", filter: undefined, selected: ["row_history"] },
-            { tag: "Settings", row: "row_settings", screen: "settings", filter: undefined, selected: ["row_settings"] },
-            { tag: "a folder shows Review filtered to it", row: "folder_Downloads", screen: "review",
+            { tag: "Rules", row: "row_rules", screen: NavigationEnums.MainScreen.rules, filter: undefined, selected: ["row_rules"] },
+            { tag: "History", row: "row_history", screen: NavigationEnums.MainScreen.history, filter: undefined, selected: ["row_history"] },
+            { tag: "Settings", row: "row_settings", screen: NavigationEnums.MainScreen.settings, filter: undefined, selected: ["row_settings"] },
+            { tag: "a folder shows Review filtered to it", row: "folder_Downloads", screen: NavigationEnums.MainScreen.review,
               filter: "downloads", selected: ["folder_Downloads"] },
-            { tag: "Review clears the filter", row: "row_review", screen: "review", filter: undefined,
+            { tag: "Review clears the filter", row: "row_review", screen: NavigationEnums.MainScreen.review, filter: undefined,
               selected: ["row_review"] },
         ]
     }
 
     // Starting from Settings with Review filtered to Desktop.
     function test_choosingRows(data) {
-        Fixture.app.sidebar.showScreen("settings")
+        Fixture.app.sidebar.showScreen(NavigationEnums.MainScreen.settings)
         Fixture.setFolderFilter(Fixture.desktop)
         mouseClick(row(data.row))
         compare(Fixture.app.navigation.screen, data.screen)
@@ -90,7 +91,7 @@ TestCase {
     // An assistive press chooses a row as a click does.
     function test_accessiblePressChooses() {
         row("row_history").Accessible.pressAction()
-        compare(Fixture.app.navigation.screen, "history")
+        compare(Fixture.app.navigation.screen, NavigationEnums.MainScreen.history)
     }
 
     function test_arrowKeysMoveTheSelection() {
@@ -98,12 +99,12 @@ TestCase {
         tryVerify(() => window.active)
         tryVerify(() => window.sidebarList.activeFocus)
         keyClick(Qt.Key_Down)
-        compare(Fixture.app.navigation.screen, "rules")
+        compare(Fixture.app.navigation.screen, NavigationEnums.MainScreen.rules)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         compare(Fixture.folderFilter, Fixture.desktop)
         keyClick(Qt.Key_Up)
-        compare(Fixture.app.navigation.screen, "history")
+        compare(Fixture.app.navigation.screen, NavigationEnums.MainScreen.history)
         compare(Fixture.folderFilter, "")
     }
 

@@ -11,22 +11,22 @@ TestCase {
 
     function test_counts_data() {
         return [
-            { tag: "files, 0", text: Texts.fileCountText(0), expected: "0 files" },
-            { tag: "files, 1", text: Texts.fileCountText(1), expected: "1 file" },
-            { tag: "days, 2", text: Texts.dayCountText(2), expected: "2 days" },
-            { tag: "folders, many", text: Texts.folderCountText(1200), expected: "1,200 folders" },
-            { tag: "minutes, 1", text: Texts.minuteCountText(1), expected: "1 minute" },
-            { tag: "Move button, 1", text: Texts.moveFilesTitle(1), expected: "Move 1 File" },
-            { tag: "Trash caption, 3", text: Texts.trashCountCaption(3), expected: "3 will go to the Trash" },
-            { tag: "undone, 1", text: Texts.undoneSentence(1), expected: "Undone. 1 file is back where it was." },
-            { tag: "panel label, 0", text: Texts.menuBarAccessibilityLabel(0), expected: "Ziru" },
-            { tag: "panel label, 3", text: Texts.menuBarAccessibilityLabel(3), expected: "Ziru, 3 files waiting" },
+            { tag: "files, 0", text: CountTexts.fileCountText(0), expected: "0 files" },
+            { tag: "files, 1", text: CountTexts.fileCountText(1), expected: "1 file" },
+            { tag: "days, 2", text: CountTexts.dayCountText(2), expected: "2 days" },
+            { tag: "folders, many", text: CountTexts.folderCountText(1200), expected: "1,200 folders" },
+            { tag: "minutes, 1", text: CountTexts.minuteCountText(1), expected: "1 minute" },
+            { tag: "Move button, 1", text: CountTexts.moveFilesTitle(1), expected: "Move 1 File" },
+            { tag: "Trash caption, 3", text: CountTexts.trashCountCaption(3), expected: "3 will go to the Trash" },
+            { tag: "undone, 1", text: CountTexts.undoneSentence(1), expected: "Undone. 1 file is back where it was." },
+            { tag: "panel label, 0", text: CountTexts.menuBarAccessibilityLabel(0), expected: "Ziru" },
+            { tag: "panel label, 3", text: CountTexts.menuBarAccessibilityLabel(3), expected: "Ziru, 3 files waiting" },
             { tag: "group count, a name with a placeholder",
-              text: Texts.groupCountText(9, "%1 <b>x</b>"), expected: "9 %1 <b>x</b>" },
-            { tag: "going into", text: Texts.goingIntoText(0, true), expected: "Going to the Trash. You can undo this." },
-            { tag: "blocked folders", text: Texts.blockedFoldersText(["/home/u/Desktop", "/home/u/%1"]),
+              text: CountTexts.groupCountText(9, "%1 <b>x</b>"), expected: "9 %1 <b>x</b>" },
+            { tag: "going into", text: ReviewTexts.goingIntoText(0, true), expected: "Going to the Trash. You can undo this." },
+            { tag: "blocked folders", text: NoticeTexts.blockedFoldersText(["/home/u/Desktop", "/home/u/%1"]),
               expected: "Ziru can’t see your Desktop and %1, so files there aren’t listed." },
-            { tag: "middle truncation", text: Texts.middleTruncated("abcdefghijklmnopqrstuvwxyz0123"),
+            { tag: "middle truncation", text: MiddleTruncation.middleTruncated("abcdefghijklmnopqrstuvwxyz0123"),
               expected: "abcdefghijk…stuvwxyz0123" },
         ]
     }
@@ -36,47 +36,47 @@ TestCase {
     }
 
     function test_constants() {
-        compare(Texts.undoneLine, "You’ve undone a few of these moves. A rule sends them where you choose.")
-        compare(Texts.makeRuleButtonTitle, "Make a Rule…")
-        compare(Texts.dismissTitle, "Don’t Suggest This Again")
-        compare(Texts.makeRuleActionName, "Make a Rule")
+        compare(SuggestionTexts.undoneLine, "You’ve undone a few of these moves. A rule sends them where you choose.")
+        compare(SuggestionTexts.makeRuleButtonTitle, "Make a Rule…")
+        compare(SuggestionTexts.dismissTitle, "Don’t Suggest This Again")
+        compare(SuggestionTexts.makeRuleActionName, "Make a Rule")
     }
 
     // Values read from a model's properties are handed back as they are.
     function test_modelValues_data() {
         return [
-            { tag: "headline", text: Texts.reviewHeadlineText(ModelValues.filesInFolder(1, "/home/u/Desktop")),
+            { tag: "headline", text: ReviewTexts.headlineText(ModelValues.filesInFolder(1, "/home/u/Desktop")),
               expected: "1 file on your Desktop" },
-            { tag: "subhead", text: Texts.reviewSubheadText(ModelValues.goingInto(2, true)),
+            { tag: "subhead", text: ReviewTexts.subheadText(ModelValues.goingInto(2, true)),
               expected: "Going into 2 folders and the Trash. Nothing moves until you say so." },
-            { tag: "toast", text: Texts.moveToastText(ModelValues.toast(5, 2)),
+            { tag: "toast", text: ReviewTexts.moveToastText(ModelValues.toast(5, 2)),
               expected: "Moved 5 files. 2 couldn’t be moved and are still where they were." },
-            { tag: "confirmation", text: Texts.moveConfirmationTitle(ModelValues.trashGroup("%2 Old", 1)),
+            { tag: "confirmation", text: ReviewTexts.confirmationTitle(ModelValues.trashGroup("%2 Old", 1)),
               expected: "Move 1 file from %2 Old to the Trash?" },
-            { tag: "failure", text: Texts.failureSummaryMessage(ModelValues.failedOne("a%1.txt")),
+            { tag: "failure", text: NoticeTexts.failureSummaryMessage(ModelValues.failedOne("a%1.txt")),
               expected: "Couldn’t move “a%1.txt”. It had already been moved or deleted, so there was nothing to move." },
-            { tag: "reason", text: Texts.failureReasonSentence(ModelValues.busy()),
+            { tag: "reason", text: NoticeTexts.failureReasonSentence(ModelValues.busy()),
               expected: "It may be open in another app. Close it and try again." },
-            { tag: "destination shown", text: Texts.groupDestinationDisplayText(ModelValues.trashAfter(1)),
+            { tag: "destination shown", text: DestinationTexts.displayText(ModelValues.trashAfter(1)),
               expected: "Trash · older than 1 day" },
-            { tag: "destination spoken", text: Texts.groupDestinationSpokenText(ModelValues.trashAfter(7)),
+            { tag: "destination spoken", text: DestinationTexts.spokenText(ModelValues.trashAfter(7)),
               expected: "Trash, when older than 7 days" },
-            { tag: "pause", text: Texts.autoTidyPauseMessage(ModelValues.migrationIncomplete()),
+            { tag: "pause", text: NoticeTexts.autoTidyPauseMessage(ModelValues.migrationIncomplete()),
               expected: "Automatic tidying is paused because your earlier Ziru data wasn’t fully imported. Ziru will try again next time it opens. Your files aren’t affected." },
             { tag: "suggestion headline",
-              text: Texts.ruleSuggestionReviewHeadline(ModelValues.suggestion("mp4", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", 3), false),
+              text: SuggestionTexts.reviewHeadline(ModelValues.suggestion("mp4", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", 3), false),
               expected: "Want a rule for “ABCDEFGHIJK…STUVWXYZ0123” videos?" },
-            { tag: "suggestion hint", text: Texts.ruleSuggestionMakeRuleHint(ModelValues.suggestion("zip", "Backup", 3)),
+            { tag: "suggestion hint", text: SuggestionTexts.makeRuleHint(ModelValues.suggestion("zip", "Backup", 3)),
               expected: "Opens a new rule for “Backup” archives in “Rules”." },
             { tag: "suggestion value",
-              text: Texts.ruleSuggestionUndoneAccessibilityValue(ModelValues.suggestion("zip", "Backup", 4)),
+              text: SuggestionTexts.undoneAccessibilityValue(ModelValues.suggestion("zip", "Backup", 4)),
               expected: "You’ve undone 4 of these moves. A rule sends them where you choose." },
             { tag: "suggestion announcement",
-              text: Texts.ruleSuggestionDismissedAnnouncement(ModelValues.suggestion("jpg", "IMG", 3)),
+              text: SuggestionTexts.dismissedAnnouncement(ModelValues.suggestion("jpg", "IMG", 3)),
               expected: "Got it. No more suggestions for “IMG” photos." },
-            { tag: "kind noun", text: Texts.ruleSuggestionKindNoun(ModelValues.suggestion("mp3", "Song", 3)),
+            { tag: "kind noun", text: ModelValues.suggestion("mp3", "Song", 3).kindNoun(),
               expected: "audio" },
-            { tag: "header", text: Texts.groupHeaderAccessibilityLabel(ModelValues.header("Images", "Downloads", 2)),
+            { tag: "header", text: DestinationTexts.accessibilityLabel(ModelValues.header("Images", "Downloads", 2)),
               expected: "Images from Downloads, 2 files, moves to Pictures, Images, by month" },
         ]
     }
@@ -100,8 +100,8 @@ TestCase {
     }
 
     function test_rowRoles(data) {
-        compare(Texts.groupDestinationDisplayText(data.isTrash, data.path, data.byMonth, data.days), data.shown)
-        compare(Texts.groupDestinationSpokenText(data.isTrash, data.path, data.byMonth, data.days), data.spoken)
+        compare(DestinationTexts.displayText(data.isTrash, data.path, data.byMonth, data.days), data.shown)
+        compare(DestinationTexts.spokenText(data.isTrash, data.path, data.byMonth, data.days), data.spoken)
     }
 
     function test_headerFromRoles_data() {
@@ -113,6 +113,6 @@ TestCase {
     }
 
     function test_headerFromRoles(data) {
-        compare(Texts.groupHeaderAccessibilityLabel("Old", data.sourceTag, 2, true, [], false, 30), data.expected)
+        compare(DestinationTexts.accessibilityLabel("Old", data.sourceTag, 2, true, [], false, 30), data.expected)
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Ziru.Design
+import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
 
@@ -80,7 +81,7 @@ Rectangle {
 
             screen = open()
             Fixture.setFiles(mixedFiles())
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             Fixture.review.toggleFile("/home/ada/Downloads/old-installer.zip")
             shoot("files")
 
@@ -91,7 +92,7 @@ Rectangle {
 
             screen = open()
             Fixture.setFiles(mixedFiles())
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             Fixture.failFiles(["Letter.docx"])
             Fixture.review.toggleFile("/home/ada/Downloads/old-installer.zip")
             Fixture.review.moveSelection()
@@ -100,7 +101,7 @@ Rectangle {
 
             screen = open()
             Fixture.setFiles(mixedFiles())
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             Fixture.review.askToTrashGroup(Fixture.groupId(1))
             tryVerify(() => screen.trashQuestion.opened)
             shoot("trash-question")
@@ -110,7 +111,7 @@ Rectangle {
             for (let i = 1; i <= 12; ++i)
                 stl.push({ name: "bracket " + i + ".stl", group: "Other" })
             Fixture.setFiles(stl)
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             shoot("plan-card")
             findChild(screen, "planSuggestionCard").action.triggered()
             shoot("plan-card-added")
@@ -119,12 +120,12 @@ Rectangle {
             Fixture.setUndoneHistory("Invoice", "pdf", 2)
             Fixture.setFiles([])
             Fixture.review.rescan()
-            tryCompare(screen, "phaseKind", "allTidy")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.allTidy)
             shoot("all-tidy-undo-card")
 
             screen = open()
             Fixture.setFiles([{ name: "a.pdf" }])
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             Fixture.review.filterText = "zebra"
             shoot("no-matches")
             Fixture.review.filterText = ""
@@ -134,7 +135,7 @@ Rectangle {
             // After a partial Move: only the file left behind is listed.
             screen = open()
             Fixture.setFiles(mixedFiles())
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             for (const path of ["/home/ada/Desktop/Holiday 6.jpg", "/home/ada/Desktop/Holiday 7.jpg",
                                 "/home/ada/Downloads/Invoice 2026-11.pdf", "/home/ada/Downloads/old-installer.zip"])
                 Fixture.review.toggleFile(path)
@@ -145,21 +146,21 @@ Rectangle {
             // A filter typed until nothing matched, then cleared: every group is back.
             screen = open()
             Fixture.setFiles(mixedFiles())
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             const field = findChild(screen, "filterField")
             mouseClick(field, 60, field.height / 2)
             for (const key of "holidayz") {
                 keyClick(key)
                 wait(120)
             }
-            tryCompare(screen, "phaseKind", "noMatches")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.noMatches)
             keyClick(Qt.Key_Escape)
-            tryCompare(screen, "phaseKind", "files")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             shoot("filter-cleared")
 
             screen = open()
             Fixture.setUnreadable({ "/home/ada/Desktop": "denied", "/home/ada/Downloads": "missing" })
-            tryCompare(screen, "phaseKind", "blocked")
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.blocked)
             shoot("blocked")
         }
     }
