@@ -8,7 +8,7 @@ namespace TidyModel {
 
 void installTranslations(QCoreApplication &app)
 {
-    Translations::install(app, QStringLiteral(":/Quillet_TidyModel"));
+    Translations::install(app, QStringLiteral(":/Ziru_TidyModel"));
 }
 
 } // namespace TidyModel
