@@ -6,6 +6,7 @@
 
 #include "files/FolderScanner.h"
 
+#include <QByteArrayView>
 #include <QCollatorSortKey>
 #include <QDateTime>
 #include <QHash>
@@ -28,13 +29,20 @@ inline constexpr unsigned statxMask = STATX_TYPE | STATX_INO | STATX_SIZE | STAT
 
 // Millisecond precision, UTC; none when the time does not fit a QDateTime.
 [[nodiscard]] std::optional<QDateTime> dateTime(const struct statx_timestamp &time);
+// The same as milliseconds since the epoch.
+[[nodiscard]] std::optional<qint64> milliseconds(const struct statx_timestamp &time);
+
+// Whether `name` decodes with QFile::decodeName (UTF-8) into a text that
+// QFile::encodeName gives back as the same bytes, without decoding it. Measured by
+// bench_FolderScanner; the round trip is its oracle (tst_FolderScanner).
+[[nodiscard]] bool decodesExactly(QByteArrayView name);
 
 // opendir(3) or a stand-in that fails with errno set.
 using OpenDirectory = DIR *(*)(const char *path);
 
 // What a folder's latest listing learnt that the next listing of it can reuse:
 // each file's capture marker, valid while the file's change time stays the same
-// (writing an attribute changes it), and each name's collation key.
+// (writing an attribute changes it), and each name's collation key and capture kind.
 class Memory
 {
 public:
@@ -53,6 +61,8 @@ public:
         QCollatorSortKey key;
         std::uint64_t listing = 0;
         std::optional<std::size_t> rank; // the name's place in the last listing's order
+        // The capture kind the name announces (ScreenCaptures::kindForName), once asked.
+        std::optional<std::optional<ScreenCapture>> nameKind = {};
     };
 
     // Updated in place by each listing; what a listing did not see is dropped at its end.
