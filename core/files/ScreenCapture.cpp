@@ -193,7 +193,8 @@ const QSet<QString> &recordingExtensions()
 
 QString normalize(const QString &text)
 {
-    QString result = Text::lowercased(Text::composed(text));
+    // Text::lowercased of the composed text, lower-cased in place: one copy less.
+    QString result = Text::composed(text).toLower();
     result.replace(QChar(0x2019), QLatin1Char('\''));
     result.remove(QChar(0x00AD));
     return result;
