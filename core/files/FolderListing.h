@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringView>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -65,13 +66,41 @@ public:
         std::optional<std::optional<ScreenCapture>> nameKind = {};
     };
 
+    // A name as the memory keeps it: the path of the file listed under it, whose text
+    // the listed file (and a move planned from it) shares, and where the name begins.
+    struct KeptName
+    {
+        QString path;
+        qsizetype nameStart = 0;
+
+        [[nodiscard]] QStringView name() const { return QStringView(path).sliced(nameStart); }
+    };
+    // Kept names are looked up by the name alone.
+    struct NameHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(QStringView name) const { return qHash(name); }
+        std::size_t operator()(const KeptName &kept) const { return qHash(kept.name()); }
+    };
+    struct NameEqual
+    {
+        using is_transparent = void;
+        static QStringView nameOf(QStringView name) { return name; }
+        static QStringView nameOf(const KeptName &kept) { return kept.name(); }
+        template<typename A, typename B>
+        bool operator()(const A &a, const B &b) const
+        {
+            return nameOf(a) == nameOf(b);
+        }
+    };
+
     // Updated in place by each listing; what a listing did not see is dropped at its end.
     struct Folder
     {
         std::uint64_t listing = 0;
         QHash<std::uint64_t, Marker> markers; // by file id
         QString collationLocale;               // the locale the keys were made in
-        std::unordered_map<QString, SortKey> sortKeys;
+        std::unordered_map<KeptName, SortKey, NameHash, NameEqual> sortKeys;
     };
 
     // `clock` is a seam for tests; a marker is only kept once the file's change time

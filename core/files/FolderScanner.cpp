@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QFile>
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <cerrno>
 #include <ctime>
@@ -28,6 +29,8 @@ struct Listed
     // memory is at hand, from `marker` or, when that is none, from the name.
     bool captureExtension = false;
     std::optional<bool> marker = {};
+    // What the folder's memory keeps of the name, when an earlier listing saw it.
+    std::pair<const FolderListing::Memory::KeptName, FolderListing::Memory::SortKey> *known = nullptr;
 
     // The name as a string that borrows the path's text: valid while the file is
     // here, never to be kept.
@@ -94,16 +97,32 @@ std::optional<Listed> scannedFile(int directory, const char *entryName, const QS
     if (!(status.stx_mask & STATX_TYPE) || !S_ISREG(status.stx_mode))
         return std::nullopt;
 
-    // The path is the one text made per file, in one piece; the name is read from its end.
     Listed listed{.file = {}, .nameStart = folderPrefix.size()};
     ScannedFile &file = listed.file;
-    file.url = QString(folderPrefix.size() + (ascii ? rawName.size() : decoded.size()), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(file.url.data());
-    out = std::copy(folderPrefix.utf16(), folderPrefix.utf16() + folderPrefix.size(), out);
-    if (ascii)
-        std::copy(rawName.begin(), rawName.end(), out);
-    else
-        std::copy(decoded.utf16(), decoded.utf16() + decoded.size(), out);
+    // A name an earlier listing saw has its path kept in the folder's memory: the file
+    // shares that text, so that a rescan makes no path and every listing of the file
+    // (and a move planned from it) holds one. A path is the one text made per file
+    // otherwise, in one piece; the name is read from its end.
+    QVarLengthArray<char16_t, 256> widened;
+    if (ascii) {
+        widened.resize(rawName.size());
+        std::copy(rawName.begin(), rawName.end(), widened.begin());
+    }
+    const QStringView name = ascii ? QStringView(widened.constData(), widened.size()) : QStringView(decoded);
+    auto &keptNames = recall.folder.sortKeys;
+    if (const auto found = keptNames.find(name); found != keptNames.end()) {
+        const FolderListing::Memory::KeptName &kept = found->first;
+        if (kept.nameStart == folderPrefix.size() && QStringView(kept.path).first(kept.nameStart) == folderPrefix) {
+            file.url = kept.path;
+            listed.known = &*found;
+        }
+    }
+    if (!listed.known) {
+        file.url = QString(folderPrefix.size() + name.size(), Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(file.url.data());
+        out = std::copy(folderPrefix.utf16(), folderPrefix.utf16() + folderPrefix.size(), out);
+        std::copy(name.utf16(), name.utf16() + name.size(), out);
+    }
     file.size = (status.stx_mask & STATX_SIZE) ? static_cast<std::int64_t>(status.stx_size) : 0;
 
     // A file's times are often the same to the millisecond: each date is made once.
@@ -152,6 +171,9 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
     // listed last time keeps its key while the locale is the same.
     auto &known = recall.folder.sortKeys;
     if (recall.folder.collationLocale != locale.name()) {
+        // The files keep their paths, which they share with what is dropped here.
+        for (Listed &item : listed)
+            item.known = nullptr;
         known.clear();
         recall.folder.collationLocale = locale.name();
     }
@@ -164,12 +186,15 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
     bool allRanked = true;
     for (Listed &item : listed) {
         const QString name = item.borrowedName();
-        auto found = known.find(name);
-        if (found == known.end()) {
-            // The memory outlives this listing's paths: it keeps a copy of the name.
-            const QString kept(name.constData(), name.size());
-            FolderListing::Memory::SortKey key{.key = collator.sortKey(kept), .listing = listing, .rank = {}};
-            found = known.emplace(kept, std::move(key)).first;
+        auto *found = item.known;
+        if (!found) {
+            // The memory outlives this listing: it keeps the file's path, whose text the
+            // listed file shares, rather than a copy of the name.
+            FolderListing::Memory::SortKey key{.key = collator.sortKey(name), .listing = listing, .rank = {}};
+            found = &*known
+                          .emplace(FolderListing::Memory::KeptName{.path = item.file.url, .nameStart = item.nameStart},
+                                   std::move(key))
+                          .first;
         }
         found->second.listing = listing;
         if (item.captureExtension) {
