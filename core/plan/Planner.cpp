@@ -490,9 +490,8 @@ PlannedMove plannedMove(const Prepared &prepared, QString destination)
     };
 }
 
-// Claims a prepared move's destination in a plan and writes the planned move into
-// `move`; false when the file is skipped after all.
-bool finishMove(const Prepared &prepared, DestinationClaims &claims, PlannedMove &move)
+// Claims a prepared move's destination in a plan; none when the file is skipped after all.
+std::optional<QString> claimedDestination(const Prepared &prepared, DestinationClaims &claims)
 {
     const Choice &choice = prepared.choice;
     QString destination = claims.path(choice.claimsFolder, prepared.name);
@@ -503,12 +502,11 @@ bool finishMove(const Prepared &prepared, DestinationClaims &claims, PlannedMove
         if (!claims.claim(choice.claimsFolder, name, prepared.hash)) {
             const std::optional<DestinationClaims::Free> free = claims.claimFreeName(choice.claimsFolder, name);
             if (!free)
-                return false;
+                return std::nullopt;
             destination = claims.path(free->folder, free->name);
         }
     }
-    move = plannedMove(prepared, std::move(destination));
-    return true;
+    return destination;
 }
 
 // The same for one file's decision, against the caller's set of paths.
@@ -582,15 +580,15 @@ PlanResult Planner::plan(const QList<FolderInventory> &inventories, const QDateT
         }
 
         int count = 0;
-        // finishWith, writing a move straight into the result.
+        // finishWith, against the plan's claims and into the result.
         const auto finish = [&](Prepared &prepared) {
             switch (prepared.kind) {
             case FileDecision::Kind::move:
-                if (finishMove(prepared, claims, result.moves.emplaceBack())) {
+                if (std::optional<QString> destination = claimedDestination(prepared, claims)) {
+                    // Moved into place: the destination keeps the text the claims point into.
+                    result.moves.append(plannedMove(prepared, std::move(*destination)));
                     ++count;
                     keepEarlier(result.nextEligibleDate, prepared.choice.wakeAt);
-                } else {
-                    result.moves.removeLast();
                 }
                 break;
             case FileDecision::Kind::later:
