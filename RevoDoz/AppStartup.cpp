@@ -63,8 +63,11 @@ QCoro::Task<> AppStartup::launch()
     co_await starting;
     if (!self)
         co_return;
-    if (!m_background && m_model->preferences()->onboarding().stage == OnboardingProgress::Stage::notStarted)
-        m_model->presence()->open(AppWindow::onboarding);
+    m_started = true;
+    // A launch from the application list while no instance ran comes as a login start
+    // followed by the desktop's activation: a launch by hand all the same.
+    if (!m_background || m_activatedEarly)
+        m_windows->showFront(true);
 
     const QPointer<AppModel> model(m_model.get());
     QCoro::Task<> connecting = m_live.responder->connectActions(
@@ -92,6 +95,10 @@ void AppStartup::quit()
 
 void AppStartup::activate()
 {
-    // Opening raises the window when it is already open.
-    m_model->presence()->open(AppWindow::main);
+    // Before the model has started, what to show is not known yet: the launch shows it.
+    if (!m_started) {
+        m_activatedEarly = true;
+        return;
+    }
+    m_windows->showFront(false);
 }

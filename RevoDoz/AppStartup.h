@@ -28,8 +28,9 @@ public:
     [[nodiscard]] AppModel &model() const { return *m_model; }
     [[nodiscard]] ShellWindows &windows() const { return *m_windows; }
 
-    // Starts the model, opens the first-run window unless started at login, then hands
-    // the notification actions that waited to the model.
+    // Starts the model, shows what a launch by hand shows unless started at login (the
+    // first-run window on a first run), then hands the notification actions that waited
+    // to the model.
     QCoro::Task<> launch();
     // Runs `launch` once the event loop runs.
     void launchWhenRunning();
@@ -41,6 +42,9 @@ private:
     void activate();
 
     const bool m_background;
+    bool m_started = false;
+    // The desktop asked for us before the model had started.
+    bool m_activatedEarly = false;
     LiveServices m_live;
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<QuitSequence> m_quitting;

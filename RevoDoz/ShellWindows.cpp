@@ -5,6 +5,7 @@
 #include "EngineSetup.h"
 #include "LiveAppearance.h"
 #include "Motion.h"
+#include "OnboardingProgress.h"
 #include "PopupWindowController.h"
 #include "Preferences.h"
 #include "ShellLogging.h"
@@ -19,6 +20,8 @@
 #include <QQuickWindow>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 // Every window's QML file in the screens module, by identifier.
@@ -30,6 +33,8 @@ QString windowFile(const QString &identifier)
         return QStringLiteral("onboarding/OnboardingWindow.qml");
     if (identifier == AppWindow::suggestions)
         return QStringLiteral("settings/OptionalSettingsWindow.qml");
+    if (identifier == AppWindow::update)
+        return QStringLiteral("shell/UpdateWindow.qml");
     return {};
 }
 
@@ -40,13 +45,13 @@ ShellWindows::ShellWindows(AppModel &model, LiveAppearance &appearance, QDBusCon
     : QObject(parent)
     , m_model(model)
     , m_appearance(appearance)
-    , m_background(background)
 {
     EngineSetup::prepare(m_engine);
     EngineSetup::followTheme(m_engine);
     followAppearance();
 
     connect(m_model.presence(), &WindowPresence::openRequested, this, &ShellWindows::open);
+    connect(m_model.presence(), &WindowPresence::visibilityChanged, this, &ShellWindows::windowVisibilityChanged);
 
     m_availability = new TrayAvailability(bus, background ? TrayAvailability::loginGraceMs : 0, {}, this);
     m_tray = new TrayController(m_availability, this);
@@ -92,7 +97,8 @@ ShellWindows::ShellWindows(AppModel &model, LiveAppearance &appearance, QDBusCon
 ShellWindows::~ShellWindows()
 {
     // The reporters tell the presence their windows' last state, then the windows go
-    // before the engine that made them.
+    // before the engine that made them. Nothing opens anything meanwhile.
+    disconnect(m_model.presence(), nullptr, this, nullptr);
     qDeleteAll(m_reporters);
     m_reporters.clear();
     for (const QPointer<QQuickWindow> &window : std::as_const(m_windows))
@@ -116,8 +122,53 @@ void ShellWindows::showScreen(Screen screen)
     m_model.presence()->open(AppWindow::main);
 }
 
+void ShellWindows::showFront(bool firstLaunch)
+{
+    if (!m_trayDecided) {
+        m_frontWaiting = true;
+        m_frontFirstLaunch = m_frontFirstLaunch || firstLaunch;
+        return;
+    }
+    using Stage = OnboardingProgress::Stage;
+    const Stage stage = m_model.preferences()->onboarding().stage;
+    // Without a tray the main window would only say it is looking for files, which
+    // waits for the set-up: the set-up window is what is going on.
+    if ((firstLaunch && stage == Stage::notStarted) || (!hasTray() && stage != Stage::completed)) {
+        m_model.presence()->open(AppWindow::onboarding);
+        return;
+    }
+    if (hasTray()) {
+        ensurePopup();
+        if (m_popupController)
+            m_popupController->show(m_tray->iconGeometry());
+        return;
+    }
+    qCInfo(lcShell) << "No tray: opening the main window";
+    m_model.presence()->open(AppWindow::main);
+}
+
+void ShellWindows::windowVisibilityChanged(const QString &identifier, bool visible)
+{
+    if (visible || m_leaving)
+        return;
+    // The updater's session ended: its window goes with it.
+    if (identifier == AppWindow::update) {
+        if (QQuickWindow *window = m_windows.value(identifier); window && window->isVisible())
+            window->hide();
+        return;
+    }
+    // Set-up done without a tray: the main window is the way back in, so it takes over.
+    if (identifier == AppWindow::onboarding && m_trayDecided && !hasTray()
+        && m_model.preferences()->onboarding().stage == OnboardingProgress::Stage::completed) {
+        WindowPresence *presence = m_model.presence();
+        if (!presence->isVisible(AppWindow::main) && !presence->isOpening(AppWindow::main))
+            presence->open(AppWindow::main);
+    }
+}
+
 void ShellWindows::hideAll()
 {
+    m_leaving = true;
     if (m_popup)
         m_popup->hide();
     for (const QPointer<QQuickWindow> &window : std::as_const(m_windows)) {
@@ -130,7 +181,7 @@ void ShellWindows::open(const QString &identifier)
 {
     const QString file = windowFile(identifier);
     if (file.isEmpty())
-        return; // the updater's window draws itself
+        return;
     QQuickWindow *window = m_windows.value(identifier);
     if (!window) {
         window = create(file);
@@ -179,10 +230,9 @@ void ShellWindows::trayDecided()
     if (m_trayDecided || m_availability->state() == TrayAvailability::State::Deciding)
         return;
     m_trayDecided = true;
-    // Without a tray nothing else leads to the program: a launch by hand opens the window.
-    if (m_availability->state() == TrayAvailability::State::Absent && !m_background) {
-        qCInfo(lcShell) << "No tray: opening the main window";
-        m_model.presence()->open(AppWindow::main);
+    if (m_frontWaiting) {
+        m_frontWaiting = false;
+        showFront(std::exchange(m_frontFirstLaunch, false));
     }
 }
 
@@ -206,15 +256,13 @@ void ShellWindows::followAppearance()
     if (!theme || !motion)
         return;
     const auto apply = [this, theme, motion] {
-        // The user's choice in Settings wins over the desktop's.
-        const AppearanceMode chosen = m_model.preferences()->appearance();
-        const bool dark = chosen == AppearanceMode::system ? m_appearance.dark() : chosen == AppearanceMode::dark;
         motion->setReduce(m_appearance.reducedMotion());
         theme->setHighContrast(m_appearance.highContrast());
-        AppearanceFade::apply(*theme, dark, m_appearance.reducedMotion());
+        // The model applies the user's choice to the live appearance and says whether the
+        // change should fade: never for the stored choice at launch, nor under Reduce Motion.
+        AppearanceFade::apply(*theme, m_appearance.dark(), m_appearance.animated());
     };
     apply();
-    connect(m_model.preferences(), &Preferences::appearanceChanged, this, apply);
     connect(&m_appearance, &LiveAppearance::darkChanged, this, apply);
     connect(&m_appearance, &LiveAppearance::highContrastChanged, this, apply);
     connect(&m_appearance, &LiveAppearance::reducedMotionChanged, this, apply);

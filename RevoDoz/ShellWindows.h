@@ -29,8 +29,7 @@ class ShellWindows : public QObject
 
 public:
     // `background`: started at login; the panel may come up after us, so the tray gets a
-    // few seconds, and without one no window opens. `model` and `appearance` must outlive
-    // the windows.
+    // few seconds. `model` and `appearance` must outlive the windows.
     ShellWindows(AppModel &model, LiveAppearance &appearance, QDBusConnection bus, bool background,
                  QObject *parent = nullptr);
     ~ShellWindows() override;
@@ -43,6 +42,10 @@ public:
 
     // Shows `screen` in the main window, opening it: the selection first, then the window.
     void showScreen(Screen screen);
+    // What a launch by hand shows, once the tray is decided: the set-up window while set-up
+    // is not done and no tray leads back to it (or, on `firstLaunch`, when it never began);
+    // else the popup where a tray is, the main window where none is.
+    void showFront(bool firstLaunch);
     // Hides every window: the program is on its way out.
     void hideAll();
 
@@ -56,11 +59,11 @@ private:
     [[nodiscard]] QQuickWindow *create(const QString &file);
     void trayDecided();
     void ensurePopup();
+    void windowVisibilityChanged(const QString &identifier, bool visible);
     void followAppearance();
 
     AppModel &m_model;
     LiveAppearance &m_appearance;
-    const bool m_background;
     QQmlApplicationEngine m_engine;
     QHash<QString, QPointer<QQuickWindow>> m_windows;
     QHash<QString, WindowPresenceReporter *> m_reporters;
@@ -69,4 +72,9 @@ private:
     QPointer<QQuickWindow> m_popup;
     PopupWindowController *m_popupController = nullptr;
     bool m_trayDecided = false;
+    // A launch asked for the front before the tray was decided; `m_frontFirstLaunch` as given.
+    bool m_frontWaiting = false;
+    bool m_frontFirstLaunch = false;
+    // Every window was hidden for the program to end: none takes over.
+    bool m_leaving = false;
 };

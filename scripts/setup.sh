@@ -8,10 +8,11 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-shapes qml6-module-qttest
-  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-qmlmodels
   qt6-svg-dev libqt6svg6 fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   qcoro-qt6-dev libicu-dev libbenchmark-dev libgl-dev
-  dbus dbus-x11 xvfb xauth attr desktop-file-utils libglib2.0-bin
+  dbus dbus-x11 xvfb xauth attr desktop-file-utils libglib2.0-bin at-spi2-core
+  libgl1-mesa-dri libglx-mesa0
   adwaita-icon-theme
 )
 

@@ -35,7 +35,8 @@ QPalette paletteFor(const Theme &theme)
     set(QPalette::BrightText, theme.white());
     set(QPalette::Light, theme.raised());
     set(QPalette::Midlight, theme.surfaceHover());
-    set(QPalette::Mid, theme.hairlineStrong());
+    // Separators of menus and tool bars are hairlines.
+    set(QPalette::Mid, theme.hairline());
     set(QPalette::Dark, theme.secondaryInk());
     set(QPalette::Shadow, QColor(0, 0, 0, theme.dark() ? 160 : 60));
     set(QPalette::Highlight, theme.accentColor());

@@ -42,6 +42,15 @@ Button {
         text: root.title
     }
 
+    // Return presses the focused button, as Space does; with a modifier it is a shortcut.
+    function pressByKey(event) {
+        event.accepted = root.enabled && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
+        if (event.accepted)
+            root.clicked()
+    }
+    Keys.onReturnPressed: event => root.pressByKey(event)
+    Keys.onEnterPressed: event => root.pressByKey(event)
+
     Accessible.role: Accessible.Button
     Accessible.name: root.title
     Accessible.onPressAction: if (root.enabled) root.clicked()

@@ -20,12 +20,9 @@ Column {
             required property int index
             width: root.width
 
-            Rectangle {
+            HairlineRule {
                 visible: entry.index >= 1
                 width: parent.width
-                height: 0.5
-                color: Theme.hairline
-                Accessible.ignored: true
             }
 
             Item {

@@ -10,14 +10,14 @@ Item {
     property real inset: 0
 
     width: parent ? parent.width : 0
-    implicitHeight: 0.5
-    height: 0.5
+    implicitHeight: line.thickness
+    height: line.thickness
     Accessible.ignored: true
 
-    Rectangle {
+    HairlineRule {
+        id: line
         x: root.inset
         width: root.width - root.inset
         height: root.height
-        color: Theme.hairline
     }
 }

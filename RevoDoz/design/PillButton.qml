@@ -111,6 +111,15 @@ Button {
         radius: height / 2
     }
 
+    // Return presses the focused button, as Space does; with a modifier it is a shortcut.
+    function pressByKey(event) {
+        event.accepted = root.enabled && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier;
+        if (event.accepted)
+            root.clicked();
+    }
+    Keys.onReturnPressed: event => root.pressByKey(event)
+    Keys.onEnterPressed: event => root.pressByKey(event)
+
     Accessible.role: Accessible.Button
     Accessible.name: root.text
     Accessible.description: root.hint

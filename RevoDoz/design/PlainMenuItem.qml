@@ -3,17 +3,59 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
 
-// A menu entry whose title is never read as markup: titles can hold names.
+// A menu entry whose title is never read as markup: titles can hold names. The key that
+// does the same stands at the trailing edge in the secondary ink; a destructive entry is
+// drawn in the danger colour. While highlighted, everything is white on the accent.
 MenuItem {
     id: root
 
+    // As the user types it ("Ctrl+D"); empty: none shown.
+    property string shortcut
+    property bool destructive: false
+
+    readonly property color titleInk: root.highlighted ? Theme.white : root.destructive ? Theme.danger : Theme.primaryInk
+
+    leftPadding: 8
+    rightPadding: 10
+
+    indicator: Item {
+        x: root.leftPadding
+        width: root.checkable ? 16 : 0
+        height: root.height
+        opacity: root.enabled ? 1 : 0.4
+
+        Symbol {
+            anchors.centerIn: parent
+            visible: root.checkable && root.checked
+            name: "checkmark"
+            size: 12
+            color: root.titleInk
+        }
+    }
+
     contentItem: PlainText {
-        leftPadding: root.indicator && root.checkable ? root.indicator.width + root.spacing : 0
+        leftPadding: root.checkable ? 16 + root.spacing : 0
+        rightPadding: keys.visible ? keys.implicitWidth + 24 : 0
         text: root.text
         textStyle: Theme.Body
-        ink: root.highlighted ? Theme.white : Theme.primaryInk
+        ink: root.titleInk
         verticalAlignment: Text.AlignVCenter
+        opacity: root.enabled ? 1 : 0.4
         Accessible.ignored: true
+
+        PlainText {
+            id: keys
+            objectName: "menuItemShortcut"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.shortcut.length > 0
+            text: root.shortcut
+            font: Theme.font(Theme.Body)
+            // Set directly: the quieter text styles would keep the secondary ink on the accent.
+            color: root.highlighted ? Theme.white : Theme.secondaryInk
+            elide: Text.ElideNone
+            Accessible.ignored: true
+        }
     }
     background: Rectangle {
         implicitWidth: 180
@@ -23,6 +65,7 @@ MenuItem {
     }
     Accessible.role: Accessible.MenuItem
     Accessible.name: root.text
+    Accessible.description: root.shortcut
     // An assistive press chooses the entry, as a click does (and closes the menu).
-    Accessible.onPressAction: if (root.enabled) root.triggered()
+    Accessible.onPressAction: if (root.enabled) root.clicked()
 }

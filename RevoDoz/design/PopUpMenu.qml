@@ -33,6 +33,8 @@ AbstractButton {
     topPadding: 0
     bottomPadding: 0
     focusPolicy: Qt.TabFocus
+    // Dimmed while it offers nothing, as every control is.
+    opacity: root.enabled ? 1 : 0.4
     onClicked: root.open()
 
     contentItem: Item {

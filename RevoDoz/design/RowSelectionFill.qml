@@ -5,6 +5,8 @@ import QtQuick.Controls.Basic
 
 // The background of a selected row: a soft accent tint; a 2-point ring 2 points inside
 // while the list has keyboard focus; a 1-point border under increased contrast otherwise.
+// Ring and border are in the accent's ink: the accent itself hardly stands out from its
+// own tint in the dark scheme.
 Rectangle {
     id: root
 
@@ -14,7 +16,7 @@ Rectangle {
 
     color: Qt.alpha(Theme.accentColor, Theme.selectionTintOpacity)
     border.width: !root.listHasFocus && Theme.highContrast ? 1 : 0
-    border.color: Theme.accentColor
+    border.color: Theme.accentInk
     Accessible.ignored: true
 
     Rectangle {
@@ -24,6 +26,6 @@ Rectangle {
         radius: root.ringRadius
         color: "transparent"
         border.width: 2
-        border.color: Theme.accentColor
+        border.color: Theme.accentInk
     }
 }

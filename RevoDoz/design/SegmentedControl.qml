@@ -78,17 +78,30 @@ Control {
                 focusPolicy: Qt.NoFocus
                 onClicked: root.activated(segment.modelData.value)
 
+                // The selected segment: a raised thumb whose outline stands out from the track,
+                // in dark as in light.
                 background: Rectangle {
+                    objectName: "thumb"
                     radius: 8
                     color: Theme.raised
-                    border.width: 0.5
-                    border.color: Theme.hairline
+                    border.width: 1
+                    border.color: Theme.hairlineStrong
                     opacity: segment.selected ? 1 : 0
 
                     MotionBehavior on opacity {}
                 }
 
+                // Speaks for the segment to assistive technology: Qt 6.4 reads every button as
+                // a push button whatever its Accessible.role, and this is one of a choice.
                 contentItem: Item {
+                    objectName: "segmentChoice"
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: segment.modelData.title
+                    Accessible.checkable: true
+                    Accessible.checked: segment.selected
+                    Accessible.onPressAction: if (segment.enabled) segment.clicked()
+                    Accessible.onToggleAction: if (segment.enabled) segment.clicked()
+
                     Row {
                         id: content
                         anchors.centerIn: parent
@@ -113,12 +126,8 @@ Control {
                     }
                 }
 
-                Accessible.role: Accessible.RadioButton
-                Accessible.name: segment.modelData.title
-                Accessible.checkable: true
-                Accessible.checked: segment.selected
-                Accessible.onPressAction: if (segment.enabled) segment.clicked()
-                Accessible.onToggleAction: if (segment.enabled) segment.clicked()
+                objectName: "segment"
+                Accessible.ignored: true
             }
         }
     }

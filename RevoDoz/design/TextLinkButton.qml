@@ -3,9 +3,13 @@ import QtQuick
 import Ziru.Design
 import QtQuick.Controls.Basic
 
-// A button drawn as plain accent text in the surrounding font.
+// A button drawn as plain accent text in the surrounding font, with an optional symbol
+// before the text.
 Button {
     id: root
+
+    // Symbol key; empty: the text alone.
+    property string symbol
 
     padding: 0
     hoverEnabled: true
@@ -13,10 +17,21 @@ Button {
     opacity: !root.enabled ? 0.4 : root.down ? 0.6 : 1
 
     contentItem: PlainText {
+        leftPadding: root.symbol.length > 0 ? glyph.width + 4 : 0
         text: root.text
         font: root.font
         ink: Theme.accentInk
         Accessible.ignored: true
+
+        Symbol {
+            id: glyph
+            objectName: "linkSymbol"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.symbol.length > 0
+            name: root.symbol
+            size: 12
+            color: Theme.accentInk
+        }
     }
     background: Item {}
 
@@ -26,6 +41,15 @@ Button {
         outset: 2
         radius: 4
     }
+
+    // Return presses the focused button, as Space does; with a modifier it is a shortcut.
+    function pressByKey(event) {
+        event.accepted = root.enabled && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
+        if (event.accepted)
+            root.clicked()
+    }
+    Keys.onReturnPressed: event => root.pressByKey(event)
+    Keys.onEnterPressed: event => root.pressByKey(event)
 
     Accessible.role: Accessible.Link
     Accessible.name: root.text

@@ -3,9 +3,23 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
 
-// The menu that pop-up fields and dismiss controls open, in the theme's colours.
+// The menu that pop-up fields and dismiss controls open, in the theme's colours. While it
+// is open, tooltips stay hidden.
 Menu {
     id: root
+
+    // Whether this menu is counted among the open ones.
+    property bool counted: false
+
+    function markOpen(open) {
+        if (open === root.counted)
+            return;
+        root.counted = open;
+        if (open)
+            OpenMenus.opened();
+        else
+            OpenMenus.closed();
+    }
 
     padding: 5
     // As wide as the widest entry, so entry titles (names) are not cut short.
@@ -18,6 +32,10 @@ Menu {
         }
         return widest + root.leftPadding + root.rightPadding;
     }
+    onAboutToShow: root.markOpen(true)
+    onAboutToHide: root.markOpen(false)
+    Component.onDestruction: root.markOpen(false)
+
     background: Rectangle {
         implicitWidth: 180
         color: Theme.raised

@@ -82,8 +82,11 @@ QCoro::Task<> CheckOnlyUpdater::check(bool scheduled)
     if (m_state == State::checking)
         co_return;
     if (m_config.feed.isEmpty()) {
-        if (!scheduled)
+        if (!scheduled) {
             setState(State::systemManaged);
+            reportChange();
+            showWindow();
+        }
         co_return;
     }
     if (scheduled && !m_automaticallyChecks)
@@ -92,6 +95,9 @@ QCoro::Task<> CheckOnlyUpdater::check(bool scheduled)
     const QPointer<CheckOnlyUpdater> self(this);
     setState(State::checking);
     reportChange();
+    // The user sees the check under way, and then its answer in the same window.
+    if (!scheduled)
+        showWindow();
     QCoro::Task<std::optional<QByteArray>> fetching = m_fetcher->fetch(m_config.feed, UpdateFeed::maximumSize);
     const std::optional<QByteArray> answer = co_await fetching;
     if (!self)
@@ -109,33 +115,59 @@ QCoro::Task<> CheckOnlyUpdater::check(bool scheduled)
     reportChange();
     schedule(m_config.interval);
 
-    if (m_state != State::available)
+    // A window still open shows the answer; a closed one opens again only for a newer version.
+    if (m_showing || m_state != State::available)
         co_return;
     if (scheduled && m_callbacks.mayShowScheduledAlert && !m_callbacks.mayShowScheduledAlert()) {
         if (m_callbacks.scheduledAlertDeferred)
             m_callbacks.scheduledAlertDeferred();
         co_return;
     }
-    if (!m_showingOffer && m_callbacks.updateWindowShown) {
-        m_showingOffer = true;
-        m_callbacks.updateWindowShown(true);
+    showWindow();
+}
+
+UpdateOutcome CheckOnlyUpdater::outcome() const
+{
+    switch (m_state) {
+    case State::idle:
+        return UpdateOutcome::none;
+    case State::checking:
+        return UpdateOutcome::checking;
+    case State::upToDate:
+        return UpdateOutcome::upToDate;
+    case State::available:
+        return UpdateOutcome::available;
+    case State::failed:
+        return UpdateOutcome::failed;
+    case State::systemManaged:
+        return UpdateOutcome::systemManaged;
     }
+    return UpdateOutcome::none;
 }
 
-void CheckOnlyUpdater::openPage()
+void CheckOnlyUpdater::openOfferedPage()
 {
-    if (m_offer && UpdateFeed::isSafeAddress(m_offer->pageUrl) && m_openPage)
+    // The feed's page was checked when it was read; checked again before it is opened.
+    if (m_state == State::available && m_offer && UpdateFeed::isSafeAddress(m_offer->pageUrl) && m_openPage)
         m_openPage(m_offer->pageUrl);
-    dismiss();
+    dismissOutcome();
 }
 
-void CheckOnlyUpdater::dismiss()
+void CheckOnlyUpdater::dismissOutcome()
 {
-    if (!m_showingOffer)
+    if (!m_showing)
         return;
-    m_showingOffer = false;
+    m_showing = false;
     if (m_callbacks.updateWindowShown)
         m_callbacks.updateWindowShown(false);
+}
+
+void CheckOnlyUpdater::showWindow()
+{
+    if (m_showing || !m_callbacks.updateWindowShown)
+        return;
+    m_showing = true;
+    m_callbacks.updateWindowShown(true);
 }
 
 void CheckOnlyUpdater::setState(State state, std::optional<UpdateOffer> offer)

@@ -16,7 +16,10 @@
 // only thing it opens is the https page of a newer version. Automatic checks are off
 // until the user turns them on; no address is contacted without a configured https
 // feed, and then only for a check the user started or turned on. Without a feed a
-// check says updates come through the system's software updates. Main thread only.
+// check says updates come through the system's software updates. A check the user
+// started always shows the update window, from the moment it starts; a scheduled one
+// shows it only for a newer version, and only when the user may be interrupted.
+// Main thread only.
 class CheckOnlyUpdater final : public QObject, public UpdaterService
 {
     Q_OBJECT
@@ -61,11 +64,11 @@ public:
     void checkForUpdates() override;
     void bind(UpdaterCallbacks callbacks) override;
     [[nodiscard]] QString checkHost() const override { return m_config.feed.host(); }
-
-    // Opens the newer version's page; nothing without one.
-    Q_INVOKABLE void openPage();
-    // The user has seen the offer.
-    Q_INVOKABLE void dismiss();
+    [[nodiscard]] UpdateOutcome outcome() const override;
+    [[nodiscard]] QString offeredVersion() const override { return availableVersion(); }
+    // Opens the newer version's page, only an https one; then the window's session ends.
+    void openOfferedPage() override;
+    void dismissOutcome() override;
 
     // One check; `scheduled` when no user asked for it. Finishes with the state set.
     QCoro::Task<> check(bool scheduled);
@@ -80,6 +83,7 @@ private:
     void reportChange();
     void schedule();
     void saveSetting();
+    void showWindow();
 
     Config m_config;
     std::shared_ptr<UpdateFeedFetching> m_fetcher;
@@ -88,6 +92,7 @@ private:
     State m_state = State::idle;
     std::optional<UpdateOffer> m_offer;
     bool m_automaticallyChecks = false;
-    bool m_showingOffer = false;
+    // The update window shows this updater's outcome.
+    bool m_showing = false;
     QTimer m_timer;
 };

@@ -98,7 +98,11 @@ void showInFileManager(QDBusConnection bus, const QStringList &paths)
     if (paths.isEmpty())
         return;
     const QString parent = Text::parentPath(paths.constFirst());
-    auto openParent = [parent] { QDesktopServices::openUrl(QUrl::fromLocalFile(parent)); };
+    auto openParent = [parent] {
+        // Only a folder: whatever took its place could be a file that opening would run.
+        if (QFileInfo(parent).isDir())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(parent));
+    };
     if (!bus.isConnected()) {
         openParent();
         return;

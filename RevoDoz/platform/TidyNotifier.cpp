@@ -11,6 +11,8 @@
 
 #include <qcoro/qcorodbuspendingcall.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString notificationsInterface = QStringLiteral("org.freedesktop.Notifications");
@@ -30,13 +32,14 @@ TidyNotifier::TidyNotifier(QDBusConnection bus, std::function<QDateTime()> now, 
 {
     if (!m_bus.isConnected())
         return;
-    // Any program on the bus can send these signals: `fromServer` checks the sender.
+    // Any program on the bus can send these signals: `postedBy` checks the sender.
     m_bus.connect(QString(), path, notificationsInterface, QStringLiteral("ActionInvoked"), this,
                   SLOT(actionInvoked(QDBusMessage)));
     m_bus.connect(QString(), path, notificationsInterface, QStringLiteral("NotificationClosed"), this,
                   SLOT(notificationClosed(QDBusMessage)));
     m_watcher = new QDBusServiceWatcher(service, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] { forgetServer(); });
+    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &oldOwner, const QString &newOwner) { ownerChanged(oldOwner, newOwner); });
 }
 
 TidyNotifier::~TidyNotifier() = default;
@@ -46,22 +49,50 @@ void TidyNotifier::notifyTidied(const QList<PlannedMove> &moves, const HistoryEn
     if (moves.isEmpty())
         return;
     // The batch advances whether or not the notification can be shown.
-    const TidyNotificationBatcher::Outgoing outgoing = m_batcher.add(NotifiedTidy::of(moves, entry), m_now());
-    QCoro::Task<> posting = post(outgoing.identifier, outgoing.text, outgoing.entryIDs);
-    Q_UNUSED(posting);
+    enqueue(m_batcher.add(NotifiedTidy::of(moves, entry), m_now()));
 }
 
 void TidyNotifier::notifyUndone(int restored)
 {
     m_batcher.reset();
-    QCoro::Task<> posting = post(TidyNotificationBatcher::undoneIdentifier, TidyMessages::undone(restored), {});
-    Q_UNUSED(posting);
+    enqueue({.identifier = TidyNotificationBatcher::undoneIdentifier, .text = TidyMessages::undone(restored)});
+}
+
+void TidyNotifier::enqueue(TidyNotificationBatcher::Outgoing outgoing)
+{
+    const auto waiting = std::find_if(m_queue.begin(), m_queue.end(), [&outgoing](const auto &queued) {
+        return queued.identifier == outgoing.identifier;
+    });
+    if (waiting != m_queue.end())
+        *waiting = std::move(outgoing);
+    else
+        m_queue.append(std::move(outgoing));
+    if (m_posting)
+        return;
+    m_posting = true;
+    QCoro::connect(postQueued(), this, [] {});
+}
+
+QCoro::Task<> TidyNotifier::postQueued()
+{
+    // Two Notify calls in flight at once would both create a notification, and the
+    // first one's buttons would then point at a record the second replaced.
+    const QPointer<TidyNotifier> self(this);
+    while (!m_queue.isEmpty()) {
+        const TidyNotificationBatcher::Outgoing next = m_queue.takeFirst();
+        QCoro::Task<> posting = post(next.identifier, next.text, next.entryIDs);
+        co_await posting;
+        if (!self)
+            co_return;
+    }
+    m_posting = false;
 }
 
 QCoro::Task<QStringList> TidyNotifier::capabilities()
 {
-    // A copy: QCoro moves from the value given to co_return, even from a member.
-    if (m_capabilities)
+    // A copy: QCoro moves from the value given to co_return, even from a member. Only
+    // the owner as last heard of: another server may read markup where the last did not.
+    if (m_capabilities && !m_owner.isEmpty() && m_capabilitiesOf == m_owner)
         co_return QStringList(*m_capabilities);
     const QPointer<TidyNotifier> self(this);
     const QDBusMessage call =
@@ -72,6 +103,7 @@ QCoro::Task<QStringList> TidyNotifier::capabilities()
         co_return QStringList();
     const QStringList capabilities = reply.arguments().constFirst().toStringList();
     m_capabilities = capabilities;
+    m_capabilitiesOf = reply.service();
     co_return capabilities;
 }
 
@@ -94,10 +126,13 @@ QCoro::Task<> TidyNotifier::post(QString identifier, TidyMessages::Text text, QL
         actions = {undoAction, QCoreApplication::translate("TidyNotifier", "Undo"), showHistoryAction,
                    QCoreApplication::translate("TidyNotifier", "Show History")};
     }
+    // An id means something only to the server that gave it.
+    const Shown previous = m_shown.value(identifier);
+    const uint replacesId = !previous.server.isEmpty() && previous.server == m_owner ? previous.id : 0;
     const QVariantMap hints = {{QStringLiteral("desktop-entry"), DesktopEntry::applicationId}};
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, notificationsInterface, QStringLiteral("Notify"));
-    call.setArguments({QStringLiteral("Ziru"), m_serverIds.value(identifier), DesktopEntry::applicationId, text.title,
-                       body, actions, hints, -1});
+    call.setArguments({QStringLiteral("Ziru"), replacesId, DesktopEntry::applicationId, text.title, body, actions,
+                       hints, -1});
     QDBusPendingCall pending = m_bus.asyncCall(call);
     const QDBusMessage reply = co_await pending;
     if (!self)
@@ -116,36 +151,46 @@ QCoro::Task<> TidyNotifier::post(QString identifier, TidyMessages::Text text, QL
         Q_EMIT postFinished();
         co_return;
     }
-    if (m_server != reply.service()) {
-        // Another server answered: the ids we kept were the old one's.
-        m_serverIds.clear();
-        m_posted.clear();
-        m_server = reply.service();
+    // The sender of the answer is the server that shows this notification and the only
+    // one whose signals about it count, whatever we heard of owners meanwhile.
+    const Shown shown{.server = reply.service(), .id = arguments[0].toUInt()};
+    if (m_owner.isEmpty())
+        m_owner = shown.server;
+    if (!previous.server.isEmpty() && (previous.server != shown.server || previous.id != shown.id)) {
+        auto held = m_posted.find(previous.server);
+        if (held != m_posted.end()) {
+            held->remove(previous.id);
+            if (held->isEmpty())
+                m_posted.erase(held);
+        }
     }
-    const uint id = arguments[0].toUInt();
-    if (const uint previous = m_serverIds.value(identifier); previous != 0 && previous != id)
-        m_posted.remove(previous);
-    m_serverIds.insert(identifier, id);
-    m_posted.insert(id, Posted{.identifier = identifier, .entryIDs = entryIDs});
+    m_shown.insert(identifier, shown);
+    m_posted[shown.server].insert(shown.id, Posted{.identifier = identifier, .entryIDs = entryIDs});
     Q_EMIT postFinished();
 }
 
-bool TidyNotifier::fromServer(const QDBusMessage &message) const
+const TidyNotifier::Posted *TidyNotifier::postedBy(const QDBusMessage &message) const
 {
-    return !m_server.isEmpty() && message.service() == m_server;
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.isEmpty() || arguments[0].metaType() != QMetaType::fromType<uint>())
+        return nullptr;
+    const auto server = m_posted.constFind(message.service());
+    if (server == m_posted.constEnd())
+        return nullptr;
+    const auto posted = server->constFind(arguments[0].toUInt());
+    return posted == server->constEnd() ? nullptr : &*posted;
 }
 
 void TidyNotifier::actionInvoked(const QDBusMessage &message)
 {
-    if (!fromServer(message))
-        return;
     const QList<QVariant> arguments = message.arguments();
-    if (arguments.size() != 2 || arguments[0].metaType() != QMetaType::fromType<uint>()
-        || arguments[1].metaType() != QMetaType::fromType<QString>())
+    if (arguments.size() != 2 || arguments[1].metaType() != QMetaType::fromType<QString>())
         return;
-    const auto posted = m_posted.constFind(arguments[0].toUInt());
-    if (posted == m_posted.constEnd())
+    const Posted *posted = postedBy(message);
+    if (!posted) {
+        qCDebug(lcNotifications, "Ignored an action from %s", qUtf8Printable(message.service()));
         return;
+    }
     const QString action = arguments[1].toString();
     if (action == undoAction && !posted->entryIDs.isEmpty())
         Q_EMIT undoRequested(posted->entryIDs);
@@ -156,24 +201,35 @@ void TidyNotifier::actionInvoked(const QDBusMessage &message)
 
 void TidyNotifier::notificationClosed(const QDBusMessage &message)
 {
-    if (!fromServer(message))
+    const Posted *posted = postedBy(message);
+    if (!posted)
         return;
-    const QList<QVariant> arguments = message.arguments();
-    if (arguments.isEmpty() || arguments[0].metaType() != QMetaType::fromType<uint>())
-        return;
-    const uint id = arguments[0].toUInt();
-    const auto posted = m_posted.constFind(id);
-    if (posted == m_posted.constEnd())
-        return;
+    const QString server = message.service();
+    const uint id = message.arguments().constFirst().toUInt();
     // A closed notification cannot be replaced: the next post of the batch shows anew.
-    m_serverIds.remove(posted->identifier);
-    m_posted.erase(posted);
+    const auto shown = m_shown.constFind(posted->identifier);
+    if (shown != m_shown.constEnd() && shown->server == server && shown->id == id)
+        m_shown.erase(shown);
+    auto held = m_posted.find(server);
+    held->remove(id);
+    if (held->isEmpty())
+        m_posted.erase(held);
 }
 
-void TidyNotifier::forgetServer()
+void TidyNotifier::ownerChanged(const QString &oldOwner, const QString &newOwner)
 {
-    m_server.clear();
-    m_capabilities.reset();
-    m_serverIds.clear();
-    m_posted.clear();
+    m_owner = newOwner;
+    if (oldOwner.isEmpty())
+        return;
+    // Only what the server that left answered: a newer server may have answered already,
+    // when its answer came in before this news.
+    m_posted.remove(oldOwner);
+    for (auto shown = m_shown.begin(); shown != m_shown.end();) {
+        if (shown->server == oldOwner)
+            shown = m_shown.erase(shown);
+        else
+            ++shown;
+    }
+    if (m_capabilitiesOf == oldOwner)
+        m_capabilities.reset();
 }

@@ -31,7 +31,9 @@ std::optional<UpdateOffer> parse(const QByteArray &answer)
         || !object.value(QLatin1String("pageUrl")).isString())
         return std::nullopt;
 
-    static const QRegularExpression dotted(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9}){0,3}$"));
+    // Anchored exactly: "$" would also match before a final line feed.
+    static const QRegularExpression dotted(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,9}(\\.[0-9]{1,9}){0,3}")));
     const QString versionText = object.value(QLatin1String("version")).toString();
     if (!dotted.match(versionText).hasMatch())
         return std::nullopt;

@@ -5,9 +5,7 @@
 #include "TrayIconPainter.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QPixmap>
 #include <QSystemTrayIcon>
 
@@ -25,9 +23,6 @@ TrayController::TrayController(TrayAvailability *availability, QObject *parent)
     buildMenu();
     updateIcon();
     connect(m_availability, &TrayAvailability::stateChanged, this, &TrayController::updatePresence);
-    // The mark follows the desktop's text colour, which changes with a light or dark theme.
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
     updatePresence();
 }
 
@@ -106,16 +101,6 @@ QRect TrayController::iconGeometry() const
     return m_icon ? m_icon->geometry() : QRect();
 }
 
-bool TrayController::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
-        m_badgeText.clear();
-        m_iconImage = QIcon();
-        updateIcon();
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 void TrayController::updateIcon()
 {
     // Redraw only when the picture changes: every new icon is sent over the bus to the panel.
@@ -124,12 +109,11 @@ void TrayController::updateIcon()
         return;
     m_badgeText = badge;
 
-    const QColor ink = QGuiApplication::palette().color(QPalette::WindowText);
+    // The same picture whatever the application's look: the panel's colour is not ours.
     QIcon icon;
     for (const int size : iconSizes) {
         icon.addPixmap(QPixmap::fromImage(renderTrayIcon({
-            .size = size, .devicePixelRatio = 1.0, .waitingCount = m_waitingCount,
-            .autoTidy = m_autoTidy, .ink = ink})));
+            .size = size, .devicePixelRatio = 1.0, .waitingCount = m_waitingCount, .autoTidy = m_autoTidy})));
     }
     m_iconImage = icon;
     if (m_icon)

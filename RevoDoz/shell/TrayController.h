@@ -65,9 +65,6 @@ signals:
     void checkForUpdatesRequested();
     void quitRequested();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void updateIcon();
     void updatePresence();

@@ -48,19 +48,43 @@ QRectF trayBadgeRect(int size, const QString &text)
     return QRectF(size - width, size - height, width, height);
 }
 
+QRectF trayPlateRect(int size)
+{
+    const qreal inset = size / 22.0;
+    return QRectF(inset, inset, size - 2 * inset, size - 2 * inset);
+}
+
 QImage renderTrayIcon(const TrayIconLook &look)
 {
     const int pixels = qCeil(look.size * look.devicePixelRatio);
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(look.devicePixelRatio);
-    image.fill(Qt::transparent);
+    const auto blank = [&] {
+        QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(look.devicePixelRatio);
+        image.fill(Qt::transparent);
+        return image;
+    };
 
+    // The mark is drawn in black; keep its shape and make it white.
+    QImage mark = blank();
+    {
+        QPainter painter(&mark);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF plate = trayPlateRect(look.size);
+        const qreal edge = plate.width() * 0.8;
+        markRenderer().render(&painter, QRectF(plate.center() - QPointF(edge, edge) / 2, QSizeF(edge, edge)));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(QRectF(0, 0, look.size, look.size), QColor(trayMarkInk));
+    }
+
+    QImage image = blank();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    markRenderer().render(&painter, QRectF(0, 0, look.size, look.size));
-    // The mark is drawn in black; keep its shape and give it the ink.
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(QRectF(0, 0, look.size, look.size), look.ink);
+    const QRectF plate = trayPlateRect(look.size);
+    const qreal corner = plate.width() * 0.24;
+    QPainterPath platePath;
+    platePath.addRoundedRect(plate, corner, corner);
+    painter.fillPath(platePath, QColor(trayPlateFill));
+    painter.drawImage(QPointF(0, 0), mark);
 
     const QString text = trayBadgeText(look.waitingCount, look.autoTidy);
     if (text.isEmpty())

@@ -5,8 +5,8 @@
 #include <QRect>
 #include <QString>
 
-// The tray icon: the tray mark in the panel's ink, with the waiting count painted into its
-// lower right corner. A StatusNotifierItem has no text label, so the count is part of the
+// The tray icon: the tray mark in white on a blue plate, with the waiting count painted into
+// its lower right corner. A StatusNotifierItem has no text label, so the count is part of the
 // picture.
 struct TrayIconLook
 {
@@ -14,14 +14,21 @@ struct TrayIconLook
     qreal devicePixelRatio = 1.0;
     qint64 waitingCount = 0;
     bool autoTidy = false;   // Automatic mode draws no count
-    QColor ink = Qt::black;  // the mark's colour
 
     friend bool operator==(const TrayIconLook &, const TrayIconLook &) = default;
 };
 
-// The badge's fill and digits; readable on light and dark panels alike.
+// The panel's colour is unknown (GNOME's is always dark, others follow the desktop's theme,
+// not ours), so the plate is a mid tone that stands out 3:1 from black, dark grey, light grey
+// and white panels alike, and the mark on it is white.
+inline constexpr QRgb trayPlateFill = qRgb(0x62, 0x7C, 0xE2);
+inline constexpr QRgb trayMarkInk = qRgb(0xFF, 0xFF, 0xFF);
+// The badge's fill and digits.
 inline constexpr QRgb trayBadgeFill = qRgb(0xD6, 0x3A, 0x2F);
 inline constexpr QRgb trayBadgeInk = qRgb(0xFF, 0xFF, 0xFF);
+
+// The plate's rectangle in an icon of `size` pixels.
+[[nodiscard]] QRectF trayPlateRect(int size);
 
 // The text the badge shows: empty when nothing waits or in Automatic mode, the count in plain
 // digits up to 99, "99+" above.

@@ -199,9 +199,9 @@ QString ReviewScreenTexts::groupToggleActionName(int selected, int total) const
     return R::groupToggleActionName(selected, total);
 }
 QString ReviewScreenTexts::ofSelectedText(int visible) const { return R::ofSelectedText(visible); }
-QString ReviewScreenTexts::lastTidyText(const QDateTime &date, int files) const
+QString ReviewScreenTexts::lastTidyText(const QDateTime &date, int files, const QDateTime &now) const
 {
-    return R::lastTidyText(date, files, QDateTime::currentDateTime());
+    return R::lastTidyText(date, files, now);
 }
 QString ReviewScreenTexts::folderList(const QStringList &folders) const { return R::folderList(folders); }
 QString ReviewScreenTexts::allTidyExplanation(const QStringList &folders) const

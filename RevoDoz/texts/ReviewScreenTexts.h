@@ -64,7 +64,8 @@ public:
     Q_INVOKABLE QString groupSelectionValue(int selected, int total) const;
     Q_INVOKABLE QString groupToggleActionName(int selected, int total) const;
     Q_INVOKABLE QString ofSelectedText(int visible) const;
-    Q_INVOKABLE QString lastTidyText(const QDateTime &date, int files) const;
+    // Measured from `now`, so that a binding that reads a ticking clock moves on with it.
+    Q_INVOKABLE QString lastTidyText(const QDateTime &date, int files, const QDateTime &now) const;
     Q_INVOKABLE QString folderList(const QStringList &folders) const;
     Q_INVOKABLE QString allTidyExplanation(const QStringList &folders) const;
     Q_INVOKABLE QString blockedTitle(bool denied) const;

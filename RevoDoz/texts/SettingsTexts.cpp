@@ -46,7 +46,10 @@ QString moveToUpdateNote()
 QString updatesHelpText(const QString &host, bool showsMoveNote)
 {
     QString text = host.isEmpty()
-        ? QCoreApplication::translate("ViewTexts", "New versions come with your system’s software updates. Nothing about your files is sent.")
+        //: Why there is no automatic check; the placeholder is the application's name.
+        ? QCoreApplication::translate("ViewTexts",
+                                      "New versions come with your system’s software updates, so %1 doesn’t check for them itself.")
+              .arg(appDisplayName())
         //: The placeholder is the host name of the update server.
         : QCoreApplication::translate("ViewTexts",
                                       "A check asks %1 for the newest version. Nothing about your files is sent.")

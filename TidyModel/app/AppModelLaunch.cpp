@@ -23,6 +23,7 @@ QString describe(const StoreLoadIssue &issue)
     case StoreLoadIssue::Kind::newerVersion:
         return QStringLiteral("newerVersion(%1)").arg(issue.version);
     case StoreLoadIssue::Kind::unreadableLeftInPlace:
+    case StoreLoadIssue::Kind::inUse:
         return toString(issue.kind);
     }
     return {};

@@ -151,6 +151,7 @@ QString rulesLaunchText(const StoreLoadIssue &issue, const QString &name)
                                            "changes won’t be saved. Update %1 to edit them.")
             .arg(name);
     case StoreLoadIssue::Kind::unreadableLeftInPlace:
+    case StoreLoadIssue::Kind::inUse:
         //: Launch notice: the rules file could not be read or set aside.
         return QCoreApplication::translate("DataNoticeMessages",
                                            "Your rules couldn’t be read, so changes won’t be saved. Restart %1 to try again.")
@@ -179,6 +180,12 @@ QString historyLaunchText(const StoreLoadIssue &issue, const QString &name)
         return QCoreApplication::translate("DataNoticeMessages",
                                            "Your history couldn’t be read, so it’s left as it is. Earlier tidies can’t "
                                            "be undone.");
+    case StoreLoadIssue::Kind::inUse:
+        //: Launch notice: another running copy of the app owns the data folder.
+        return QCoreApplication::translate("DataNoticeMessages",
+                                           "Another copy of %1 is using your data, so this one won’t tidy or undo. "
+                                           "Quit the other copy, then open %1 again.")
+            .arg(name);
     }
     Q_UNREACHABLE();
 }

@@ -215,7 +215,23 @@ QCoro::Task<> PopoverModel::undoLastTidyTask()
         co_return;
     setUndoing(true);
     const QPointer<PopoverModel> self(this);
-    const std::optional<UndoReport> report = co_await m_history.undoLatestTask();
+    std::optional<UndoReport> report;
+    if (!last || last->entryIDs.size() <= 1) {
+        report = co_await m_history.undoLatestTask();
+    } else {
+        // What the strip counted, as the notification's Undo does: newest first.
+        for (const QUuid &id : last->entryIDs) {
+            const std::optional<UndoReport> one = co_await m_history.undoTask(id);
+            if (!self)
+                co_return;
+            if (!one)
+                continue;
+            if (!report)
+                report = UndoReport{};
+            report->restored += one->restored;
+            report->notRestored.insert(one->notRestored);
+        }
+    }
     if (!self)
         co_return;
     setUndoing(false);

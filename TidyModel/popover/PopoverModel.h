@@ -82,8 +82,9 @@ public:
     // QML forms: `id` is the notice's id text; an id that is no UUID dismisses nothing.
     Q_INVOKABLE void dismissKeptNotice(const QString &id);
     Q_INVOKABLE void dismissUndone(const QString &id);
-    // Undoes the undo target. A second call while one runs is turned away, and so is a
-    // call when nothing of the target can be put back.
+    // Undoes the last tidy as the strip counts it (the undo target, with the automatic
+    // tidies its notification merged). A second call while one runs is turned away, and
+    // so is a call when nothing of it can be put back.
     QCoro::Task<> undoLastTidyTask();
     Q_INVOKABLE void undoLastTidy();
     Q_INVOKABLE void openFolderAccessSettings();

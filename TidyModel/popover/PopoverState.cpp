@@ -1,5 +1,6 @@
 #include "PopoverState.h"
 
+#include "TidyNotificationBatcher.h"
 #include "text/Text.h"
 
 #include <QSet>
@@ -7,8 +8,22 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+
+// What of `entry` can still be put back: exact for the undo target, else its own records' word.
+UndoAvailability availabilityOf(const HistoryEntry &entry, const UndoTarget &target)
+{
+    if (entry.id == target.entryID)
+        return target.availability;
+    const auto undoable = std::count_if(entry.records.cbegin(), entry.records.cend(),
+                                        [](const HistoryRecord &record) { return record.isUndoable(); });
+    return undoable > 0 ? UndoAvailability::all(int(undoable)) : UndoAvailability::none();
+}
+
+} // namespace
+
 std::optional<PopoverLastTidy> PopoverLastTidy::of(const std::optional<UndoTarget> &target,
-                                                                 const QList<HistoryEntry> &entries)
+                                                   const QList<HistoryEntry> &entries)
 {
     if (!target)
         return std::nullopt;
@@ -18,16 +33,46 @@ std::optional<PopoverLastTidy> PopoverLastTidy::of(const std::optional<UndoTarge
     if (entry == entries.cend())
         return std::nullopt;
 
-    QSet<QString> folders;
-    for (const HistoryRecord &record : entry->records) {
-        if (record.outcome.kind == RecordOutcome::Kind::moved && record.to)
-            folders.insert(Text::parentPath(*record.to));
+    QList<const HistoryEntry *> counted{&*entry};
+    if (entry->kind == HistoryKind::automatic) {
+        QList<const HistoryEntry *> earlier;
+        for (const HistoryEntry &candidate : entries) {
+            if (candidate.id != entry->id && candidate.kind == HistoryKind::automatic && candidate.isUndoable()
+                && candidate.date <= entry->date)
+                earlier.append(&candidate);
+        }
+        std::stable_sort(earlier.begin(), earlier.end(),
+                         [](const HistoryEntry *a, const HistoryEntry *b) { return a->date > b->date; });
+        for (const HistoryEntry *candidate : std::as_const(earlier)) {
+            if (candidate->date.msecsTo(counted.constLast()->date) >= TidyNotificationBatcher::mergeWindowMs)
+                break;
+            counted.append(candidate);
+        }
     }
-    return PopoverLastTidy{.moved = entry->tidiedCount(),
-                    .kind = entry->kind,
-                    .date = entry->date,
-                    .folders = int(folders.size()),
-                    .availability = target->availability};
+
+    PopoverLastTidy last{.kind = entry->kind, .date = entry->date};
+    QSet<QString> folders;
+    int available = 0;
+    int availableOf = 0;
+    for (const HistoryEntry *tidy : std::as_const(counted)) {
+        last.moved += tidy->tidiedCount();
+        last.entryIDs.append(tidy->id);
+        for (const HistoryRecord &record : tidy->records) {
+            if (record.outcome.kind == RecordOutcome::Kind::moved && record.to)
+                folders.insert(Text::parentPath(*record.to));
+        }
+        const UndoAvailability availability = availabilityOf(*tidy, *target);
+        available += availability.count;
+        availableOf += availability.kind == UndoAvailability::Kind::some   ? availability.of
+                       : availability.kind == UndoAvailability::Kind::all ? availability.count
+                                                                           : tidy->tidiedCount();
+    }
+    last.folders = int(folders.size());
+    last.availability = counted.size() == 1 ? target->availability
+                        : available == 0    ? UndoAvailability::none()
+                        : available == availableOf ? UndoAvailability::all(available)
+                                                   : UndoAvailability::some(available, availableOf);
+    return last;
 }
 
 PopoverState PopoverState::of(const Inputs &inputs)

@@ -145,7 +145,10 @@ public:
     friend bool operator==(const PopoverPrimary &, const PopoverPrimary &) = default;
 };
 
-// The newest tidy that can still be undone, as the strip names it.
+// The newest tidy that can still be undone, as the strip names it. An automatic one
+// counts together with the automatic tidies just before it that its notification
+// merged with it (each less than the notification's merge window before the next), so
+// that the strip says and undoes what the notification said and undoes.
 struct PopoverLastTidy
 {
     Q_GADGET
@@ -164,6 +167,7 @@ public:
     QDateTime date = {};
     int folders = 0; // distinct destination folders of the moved files; trashed ones count none
     UndoAvailability availability = {};
+    QList<QUuid> entryIDs = {}; // the tidies it counts, newest first
 
     // None when `target` is absent or names no entry of `entries`.
     [[nodiscard]] static std::optional<PopoverLastTidy> of(const std::optional<UndoTarget> &target,

@@ -62,6 +62,38 @@ private:
     bool m_done = true;
 };
 
+// One reorder on the stack, made after the book already moved the rule. Undo puts the
+// rule back at the index it left, redo at the one it went to, both clamped to the list
+// as it is then.
+class RuleMoveStep final : public QUndoCommand
+{
+public:
+    RuleMoveStep(RuleEditing &editing, const QUuid &id, qsizetype from, qsizetype to)
+        : QUndoCommand(RuleEditing::moveActionName())
+        , m_editing(editing)
+        , m_id(id)
+        , m_from(from)
+        , m_to(to)
+    {
+    }
+
+    void undo() override { m_editing.placeStep(m_id, m_from); }
+
+    void redo() override
+    {
+        if (std::exchange(m_done, false))
+            return;
+        m_editing.placeStep(m_id, m_to);
+    }
+
+private:
+    RuleEditing &m_editing;
+    const QUuid m_id;
+    const qsizetype m_from;
+    const qsizetype m_to;
+    bool m_done = true;
+};
+
 } // namespace
 
 RuleDeletedToast RuleDeletedToast::of(const RuleSnapshot &snapshot)
@@ -163,6 +195,19 @@ bool RuleEditing::deleteRule(const QString &id)
     return true;
 }
 
+bool RuleEditing::moveRule(const QString &id, int index)
+{
+    if (!m_book || m_book->rules().isEmpty())
+        return false;
+    const QUuid ruleId = QUuid::fromString(id);
+    const qsizetype to = std::clamp<qsizetype>(index, 0, m_book->rules().size() - 1);
+    const std::optional<qsizetype> from = placeStep(ruleId, to);
+    if (!from)
+        return false;
+    m_stack.push(new RuleMoveStep(*this, ruleId, *from, to));
+    return true;
+}
+
 void RuleEditing::undo()
 {
     m_stack.undo();
@@ -217,6 +262,12 @@ QString RuleEditing::actionName(bool isDuplicate)
     return QCoreApplication::translate("RuleEditing", "Delete Rule");
 }
 
+QString RuleEditing::moveActionName()
+{
+    //: Name of the undoable action, so it reads Undo Move Rule.
+    return QCoreApplication::translate("RuleEditing", "Move Rule");
+}
+
 std::optional<RuleSnapshot> RuleEditing::removeStep(const QUuid &id)
 {
     if (!m_book)
@@ -234,6 +285,24 @@ void RuleEditing::restoreStep(const RuleSnapshot &snapshot)
         return;
     m_book->restore(snapshot);
     select(idText(snapshot.rule.id));
+}
+
+std::optional<qsizetype> RuleEditing::placeStep(const QUuid &id, qsizetype index)
+{
+    if (!m_book)
+        return std::nullopt;
+    const QList<Rule> &rules = m_book->rules();
+    const auto found = std::find_if(rules.cbegin(), rules.cend(), [&id](const Rule &rule) { return rule.id == id; });
+    if (found == rules.cend())
+        return std::nullopt;
+    const qsizetype from = found - rules.cbegin();
+    const qsizetype to = std::clamp<qsizetype>(index, 0, rules.size() - 1);
+    if (from == to)
+        return std::nullopt;
+    // The book's place counts the rows before this one is taken out.
+    m_book->move(QList<qsizetype>{from}, to > from ? to + 1 : to);
+    select(idText(id));
+    return from;
 }
 
 void RuleEditing::select(const QString &id)

@@ -35,8 +35,8 @@ public:
     friend bool operator==(const RuleDeletedToast &, const RuleDeletedToast &) = default;
 };
 
-// The Rules screen's undoable edits, its selection and its deleted-rule toast. Duplicate
-// and delete change the book first and push a step only when the book made the change;
+// The Rules screen's undoable edits, its selection and its deleted-rule toast. Duplicate,
+// delete and move change the book first and push a step only when the book made the change;
 // every later step works from the rule as the book last held it, so edits made between
 // steps are never lost. One per Rules screen: the steps go with it. Main thread only.
 class RuleEditing : public QObject
@@ -48,7 +48,7 @@ class RuleEditing : public QObject
     Q_PROPERTY(QString selection READ selection WRITE setSelection NOTIFY selectionChanged)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoStateChanged)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY undoStateChanged)
-    // The action names: "Delete Rule", "Duplicate Rule"; "" when there is no step.
+    // The action names: "Delete Rule", "Duplicate Rule", "Move Rule"; "" when there is no step.
     Q_PROPERTY(QString undoText READ undoText NOTIFY undoStateChanged)
     Q_PROPERTY(QString redoText READ redoText NOTIFY undoStateChanged)
     // A RuleDeletedToast, or undefined.
@@ -74,6 +74,9 @@ public:
     Q_INVOKABLE QString duplicate(const QString &id);
     // Shows the toast and returns true when the rule was removed.
     Q_INVOKABLE bool deleteRule(const QString &id);
+    // Puts the rule at `index` of the whole list (its index once moved), selects it and
+    // returns true; false when it is already there or unknown.
+    Q_INVOKABLE bool moveRule(const QString &id, int index);
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
     // The toast's Undo: brings back the toast's own rule only, whatever step is on top.
@@ -86,10 +89,14 @@ public:
     Q_INVOKABLE void restoreDefaults();
 
     [[nodiscard]] static QString actionName(bool isDuplicate);
+    [[nodiscard]] static QString moveActionName();
 
     // Used by the steps: both select as the list would.
     std::optional<RuleSnapshot> removeStep(const QUuid &id);
     void restoreStep(const RuleSnapshot &snapshot);
+    // Moves the rule to `index`, clamped to the list, and selects it; its index before, or
+    // none when the rule is missing or already there.
+    std::optional<qsizetype> placeStep(const QUuid &id, qsizetype index);
 
 Q_SIGNALS:
     void bookChanged();

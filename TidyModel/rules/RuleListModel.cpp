@@ -122,6 +122,17 @@ QString RuleListModel::resolve(const QString &selection) const
     return rowOf(selection) >= 0 ? selection : QString();
 }
 
+int RuleListModel::moveTarget(const QString &id, int offset) const
+{
+    const int row = rowOf(id);
+    const int target = row + offset;
+    if (row < 0 || offset == 0 || target < 0 || target >= rows().size())
+        return -1;
+    // Taking the place of the shown neighbour puts the rule just past it, whatever
+    // hidden rules lie between.
+    return rows().at(target).bookIndex;
+}
+
 QVariant RuleListModel::value(const RuleListRow &row, int role)
 {
     switch (Role(role)) {

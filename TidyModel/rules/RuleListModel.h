@@ -115,6 +115,9 @@ public:
     Q_INVOKABLE QString step(const QString &selection, int offset) const;
     // The selection while it is shown, else "".
     Q_INVOKABLE QString resolve(const QString &selection) const;
+    // Where in the whole list the rule goes to move `offset` rows among those shown
+    // (its index once moved); -1 when no shown row is there.
+    Q_INVOKABLE int moveTarget(const QString &id, int offset) const;
 
     [[nodiscard]] static QVariant value(const RuleListRow &row, int role);
 

@@ -31,6 +31,17 @@ Q_ENUM_NS(LoginItemStatus)
 enum class NotificationAuthorization { notDetermined, allowed, denied };
 Q_ENUM_NS(NotificationAuthorization)
 
+// What the update window tells: nothing yet, a check under way, or what a check found.
+enum class UpdateOutcome {
+    none,
+    checking,
+    upToDate,
+    available,     // a newer version, with a page that tells about it
+    failed,        // no usable answer
+    systemManaged, // no feed: new versions come with the system's software updates
+};
+Q_ENUM_NS(UpdateOutcome)
+
 } // namespace ServiceEnums
 
 // The platform as the models reach it. The shell builds the live services once; the
@@ -40,6 +51,8 @@ using ServiceEnums::LoginItemStatus;
 
 // Any authorised state of the platform is allowed; any unknown one is denied.
 using ServiceEnums::NotificationAuthorization;
+
+using ServiceEnums::UpdateOutcome;
 
 // Posts the tidy and undo notifications; failures stay inside.
 class TidyNotifying
@@ -109,7 +122,7 @@ struct UpdaterCallbacks
 {
     // The automatic-check setting or the can-check state changed.
     std::function<void()> changed = {};
-    // True when the update window is about to show an update, false when it is done.
+    // True when the update window is about to show a check or an update, false when it is done.
     std::function<void(bool)> updateWindowShown = {};
     // Asked before an update found by a scheduled check is shown; false holds it back.
     std::function<bool()> mayShowScheduledAlert = {};
@@ -130,6 +143,13 @@ public:
     virtual void bind(UpdaterCallbacks callbacks) = 0;
     // The host a check asks; empty when the system's software updates bring new versions.
     [[nodiscard]] virtual QString checkHost() const { return {}; }
+    // What the update window shows, and the newer version when one is available.
+    [[nodiscard]] virtual UpdateOutcome outcome() const = 0;
+    [[nodiscard]] virtual QString offeredVersion() const = 0;
+    // Opens the https page of the newer version, then ends the update window's session.
+    virtual void openOfferedPage() = 0;
+    // The user is done with the update window.
+    virtual void dismissOutcome() = 0;
 };
 
 // One implementation of each service, shared: a copy holds the same services.

@@ -42,6 +42,17 @@ void UpdatesModel::refresh()
 {
     setAutomaticallyChecksValue(m_updater->automaticallyChecks());
     setCanCheck(m_updater->canCheck());
+    setOutcome(m_updater->outcome(), m_updater->offeredVersion());
+}
+
+void UpdatesModel::openOfferedPage()
+{
+    m_updater->openOfferedPage();
+}
+
+void UpdatesModel::dismissOutcome()
+{
+    m_updater->dismissOutcome();
 }
 
 void UpdatesModel::setAutomaticallyChecks(bool on)
@@ -66,11 +77,13 @@ void UpdatesModel::updaterDidChange()
 void UpdatesModel::updateSessionChanged(bool showing)
 {
     // The updater's window must come to the front although the application normally
-    // lives in the tray.
-    if (showing)
+    // lives in the tray, and must show what the updater holds now.
+    if (showing) {
+        refresh();
         m_presence.presentUpdate();
-    else
+    } else {
         m_presence.setVisible(AppWindow::update, false);
+    }
 }
 
 bool UpdatesModel::mayShowScheduledAlert() const
@@ -132,6 +145,15 @@ void UpdatesModel::setAutomaticallyChecksValue(bool checks)
         return;
     m_automaticallyChecks = checks;
     Q_EMIT automaticallyChecksChanged();
+}
+
+void UpdatesModel::setOutcome(UpdateOutcome outcome, const QString &offeredVersion)
+{
+    if (m_outcome == outcome && m_offeredVersion == offeredVersion)
+        return;
+    m_outcome = outcome;
+    m_offeredVersion = offeredVersion;
+    Q_EMIT outcomeChanged();
 }
 
 void UpdatesModel::setHasDeferredAlert(bool deferred)

@@ -36,6 +36,11 @@ class UpdatesModel : public QObject
     Q_PROPERTY(bool showsMoveToUpdateNote READ showsMoveToUpdateNote CONSTANT)
     // The host a check asks; empty when the system's software updates bring new versions.
     Q_PROPERTY(QString checkHost READ checkHost CONSTANT)
+    // Only with a feed is there anything to check on a schedule.
+    Q_PROPERTY(bool offersAutomaticChecks READ offersAutomaticChecks CONSTANT)
+    // What the update window shows, and the newer version while one is available.
+    Q_PROPERTY(UpdateOutcome outcome READ outcome NOTIFY outcomeChanged)
+    Q_PROPERTY(QString offeredVersion READ offeredVersion NOTIFY outcomeChanged)
     Q_PROPERTY(bool hasDeferredAlert READ hasDeferredAlert NOTIFY hasDeferredAlertChanged)
 
 public:
@@ -48,6 +53,9 @@ public:
     // A copy that runs from a read-only place cannot update itself.
     [[nodiscard]] bool showsMoveToUpdateNote() const { return m_showsMoveToUpdateNote; }
     [[nodiscard]] QString checkHost() const { return m_updater->checkHost(); }
+    [[nodiscard]] bool offersAutomaticChecks() const { return !checkHost().isEmpty(); }
+    [[nodiscard]] UpdateOutcome outcome() const { return m_outcome; }
+    [[nodiscard]] QString offeredVersion() const { return m_offeredVersion; }
     // A scheduled alert waits for the user to become idle.
     [[nodiscard]] bool hasDeferredAlert() const { return m_hasDeferredAlert; }
 
@@ -56,6 +64,9 @@ public:
     // Nothing while a check cannot start.
     Q_INVOKABLE void checkForUpdates();
     Q_INVOKABLE void refresh();
+    // The update window's answers: show the newer version's page, or be done.
+    Q_INVOKABLE void openOfferedPage();
+    Q_INVOKABLE void dismissOutcome();
 
     // The updater's callbacks.
     void updaterDidChange();
@@ -67,6 +78,7 @@ Q_SIGNALS:
     void automaticallyChecksChanged();
     void canCheckChanged();
     void hasDeferredAlertChanged();
+    void outcomeChanged();
 
 private:
     // Shows the held-back alert once `isBusy` is false; while it is true, runs again
@@ -76,11 +88,14 @@ private:
     void setCanCheck(bool canCheck);
     void setAutomaticallyChecksValue(bool checks);
     void setHasDeferredAlert(bool deferred);
+    void setOutcome(UpdateOutcome outcome, const QString &offeredVersion);
 
     bool m_automaticallyChecks = false;
     bool m_canCheck = false;
     const bool m_showsMoveToUpdateNote;
     bool m_hasDeferredAlert = false;
+    UpdateOutcome m_outcome = UpdateOutcome::none;
+    QString m_offeredVersion;
     std::shared_ptr<UpdaterService> m_updater;
     WindowPresence &m_presence;
     BusyTest m_busy;

@@ -97,5 +97,8 @@ void WindowPresence::setSheet(const QString &identifier, bool presented)
 
 void WindowPresence::presentUpdate()
 {
-    open(AppWindow::update, [this] { setVisible(AppWindow::update, true); });
+    open(AppWindow::update, [this] {
+        setVisible(AppWindow::update, true);
+        Q_EMIT openRequested(AppWindow::update);
+    });
 }

@@ -16,7 +16,7 @@ namespace AppWindow {
 inline const QString main = QStringLiteral("main");
 inline const QString onboarding = QStringLiteral("onboarding");
 inline const QString suggestions = QStringLiteral("suggestions");
-// The updater's own window while it offers or installs an update.
+// The window that shows a check for updates under way, or what it found.
 inline const QString update = QStringLiteral("update");
 } // namespace AppWindow
 
@@ -47,7 +47,8 @@ public:
     // application is not active. A minimised window counts as visible.
     Q_INVOKABLE bool setVisible(const QString &identifier, bool visible);
     Q_INVOKABLE void setSheet(const QString &identifier, bool presented);
-    // The updater draws its window itself: it is marked visible at once.
+    // The updater's window: marked visible at once, whatever the shell makes of it, and
+    // asked of the shell through `openRequested`.
     void presentUpdate();
 
 Q_SIGNALS:

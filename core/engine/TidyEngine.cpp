@@ -133,9 +133,16 @@ QCoro::Task<QHash<QUuid, UndoAvailability>> TidyEngine::undoAvailability(QList<Q
 HistorySnapshot TidyEngine::loadHistory()
 {
     if (!m_historyStore) {
+        m_dataFolder = DataFolderLock::acquire(m_locations.dataFolder);
+        if (m_dataFolder.state() == DataFolderLock::State::busy) {
+            // Its journals and history are another engine's: read, never touched.
+            m_historyStore = HistoryStore::inUseElsewhere(m_locations);
+            return {.entries = m_historyStore->entries(), .loadIssue = m_historyStore->loadIssue()};
+        }
+        m_mayChangeFiles = true;
         m_historyStore = std::make_unique<HistoryStore>(m_locations, systemNow(), m_ownChanges.get());
-        // Before any scan can see the files of a tidy that was cut short.
-        (void)TidyRecovery::run(*m_historyStore, m_locations.dataFolder, systemNow(), m_ownChanges.get());
+        // Before any scan can see the files of a tidy or an undo that was cut short.
+        (void)TidyRecovery::run(*m_historyStore, m_locations, systemNow(), m_ownChanges.get());
     }
     return {.entries = m_historyStore->entries(), .loadIssue = m_historyStore->loadIssue()};
 }
@@ -192,7 +199,7 @@ std::optional<ScanOutcome> TidyEngine::runScan(const ScanRequest &request, const
 
 std::optional<TidyResult> TidyEngine::runTidy(const QList<PlannedMove> &moves, HistoryKind kind)
 {
-    if (!m_historyStore)
+    if (!m_historyStore || !m_mayChangeFiles)
         return std::nullopt;
     // The journal records only what the guard lets through; refused moves come back
     // as failed records in the result without reaching the history.
@@ -217,7 +224,7 @@ std::optional<TidyResult> TidyEngine::runTidy(const QList<PlannedMove> &moves, H
 
 std::optional<UndoOutcome> TidyEngine::runUndo(const QUuid &id)
 {
-    if (!m_historyStore)
+    if (!m_historyStore || !m_mayChangeFiles)
         return std::nullopt;
     const QList<HistoryEntry> &entries = m_historyStore->entries();
     if (std::none_of(entries.begin(), entries.end(), [&id](const HistoryEntry &entry) { return entry.id == id; }))

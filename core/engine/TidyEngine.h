@@ -3,6 +3,7 @@
 #include "engine/EngineInterfaces.h"
 #include "engine/FolderGuard.h"
 #include "engine/SerialExecutor.h"
+#include "fs/DataFolderLock.h"
 #include "fs/TidyLocations.h"
 
 #include <QDateTime>
@@ -32,7 +33,9 @@ public:
     TidyEngine(const TidyEngine &) = delete;
     TidyEngine &operator=(const TidyEngine &) = delete;
 
-    // Loads the history on first use.
+    // Loads the history on first use, taking the data folder for the life of the
+    // engine. When another process owns it, the history is read as it is and comes
+    // with the load issue inUse, and this engine neither tidies nor undoes.
     [[nodiscard]] QCoro::Task<HistorySnapshot> history() override;
     [[nodiscard]] QCoro::Task<std::optional<ScanOutcome>> scan(ScanRequest request, CancelToken cancel) override;
     [[nodiscard]] QCoro::Task<FolderAccess> folderAccess(QString folder) override;
@@ -55,6 +58,8 @@ private:
     const Clock m_clock;
     const std::shared_ptr<const OwnChangeLog> m_ownChanges;
     std::unique_ptr<HistoryStore> m_historyStore; // created by the first history request
+    DataFolderLock m_dataFolder;                  // taken by the first history request
+    bool m_mayChangeFiles = false;                // the data folder is this engine's
     FolderGuard m_guard;
     // Last, so that it finishes its jobs before the state they use goes away.
     SerialExecutor m_executor;

@@ -94,6 +94,14 @@ std::optional<Kind> kindOf(const QString &folder, const TidyLocations &locations
     const QString homeTrash = locations.trashFolder.isEmpty() ? QString() : Text::parentPath(locations.trashFolder);
     if (liesIn(folder, real, homeTrash))
         return Kind::trash;
+    // A bind mount of a folder inside the trash shows that folder, not the trash,
+    // under its new path: its own device and inode tell it.
+    if (!homeTrash.isEmpty()) {
+        for (const QLatin1String inside : {QLatin1String("/files"), QLatin1String("/info")}) {
+            if (liesIn(folder, real, homeTrash + inside))
+                return Kind::trash;
+        }
+    }
     // Top-directory trashes are known by their place under a mount point.
     if (locations.isInTrash(folder) || locations.isInTrash(real))
         return Kind::trash;

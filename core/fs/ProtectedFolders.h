@@ -18,7 +18,8 @@ enum class Kind {
 // What `folder` is of the above, or none. Compares the path as written, the path
 // with every link resolved (the missing part of a path not yet created kept as
 // written), and the device and inode of each existing folder on the resolved path
-// against those of the data folder and the home trash. Reads the disk.
+// against those of the data folder, the home trash and its files and info folders
+// (which a bind mount shows on their own). Reads the disk.
 [[nodiscard]] std::optional<Kind> kindOf(const QString &folder, const TidyLocations &locations);
 
 // `path` with every link resolved in its longest existing part, the rest appended

@@ -1,6 +1,7 @@
 #include "HistoryStore.h"
 
 #include "fs/TidyLocations.h"
+#include "history/TidyJournal.h"
 #include "move/Mover.h"
 #include "text/Text.h"
 
@@ -95,6 +96,23 @@ HistoryStore::HistoryStore(const TidyLocations &locations, const QDateTime &now,
         m_entries = HistoryFile::prune(std::move(m_entries), now);
 }
 
+HistoryStore::HistoryStore(JSONStoreFile file, const OwnChangeLog *changes)
+    : m_file(std::move(file))
+    , m_changes(changes)
+{
+}
+
+std::unique_ptr<HistoryStore> HistoryStore::inUseElsewhere(const TidyLocations &locations)
+{
+    std::unique_ptr<HistoryStore> store(new HistoryStore(HistoryFile::storeFile(locations.dataFolder), nullptr));
+    // Read only: the owner may be writing it, and its temporary files are its own.
+    JSONStoreFile::Contents<HistoryFile::Envelope> contents = store->m_file.read(&HistoryFile::Envelope::fromJson);
+    if (contents.content)
+        store->m_entries = std::move(contents.content->entries);
+    store->m_loadIssue = StoreLoadIssue::inUse();
+    return store;
+}
+
 std::optional<HistorySaveError> HistoryStore::append(const HistoryEntry &entry, const QDateTime &now)
 {
     m_entries.append(entry);
@@ -120,7 +138,37 @@ HistoryUndoResult HistoryStore::undo(const QUuid &id, const QDateTime &now)
         std::find_if(m_entries.begin(), m_entries.end(), [&id](const HistoryEntry &entry) { return entry.id == id; });
     if (found == m_entries.end())
         return {};
-    HistoryUndoResult result{.report = Mover::undo(*found, now, m_changes)};
+    std::shared_ptr<TidyJournal> journal;
+    if (JournalPlan plan = JournalPlan::undo(*found, now); !plan.moves.isEmpty()) {
+        FsResult<std::shared_ptr<TidyJournal>> begun =
+            TidyJournal::begin(Text::parentPath(m_file.url), std::move(plan), m_changes);
+        if (!begun) {
+            // A put-back made now could not be found again after a crash: none is made.
+            const FailureReason reason = FailureReason::fromError(begun.error());
+            UndoReport refused;
+            for (const HistoryRecord &record : std::as_const(found->records)) {
+                if (record.isUndoable())
+                    refused.notRestored.insert(record.from, reason);
+            }
+            return {.report = refused, .saveError = HistorySaveError{.cause = begun.error()}};
+        }
+        journal = *begun;
+    }
+    HistoryUndoResult result{.report = Mover::undo(*found, now, m_changes, journal.get())};
     result.saveError = save();
+    // A failed write keeps the journal, so the next start records what was put back;
+    // a read-only history would refuse it then too.
+    if (journal && !(result.saveError && !isReadOnly()))
+        journal->finish();
     return result;
+}
+
+std::optional<HistorySaveError> HistoryStore::replace(const HistoryEntry &entry)
+{
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [&entry](const HistoryEntry &stored) { return stored.id == entry.id; });
+    if (found == m_entries.end())
+        return std::nullopt;
+    *found = entry;
+    return save();
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -80,6 +81,9 @@ public:
     // Loads and prunes; never fails and writes nothing. A damaged file is set aside;
     // a file of a newer version is kept as it is and makes the store read-only.
     HistoryStore(const TidyLocations &locations, const QDateTime &now, const OwnChangeLog *changes = nullptr);
+    // The history of a data folder that another running instance owns: read as it
+    // is, nothing set aside or removed, read-only with the issue inUse.
+    [[nodiscard]] static std::unique_ptr<HistoryStore> inUseElsewhere(const TidyLocations &locations);
     HistoryStore(const HistoryStore &) = delete;
     HistoryStore &operator=(const HistoryStore &) = delete;
 
@@ -92,10 +96,18 @@ public:
     [[nodiscard]] std::optional<HistorySaveError> append(const HistoryEntry &entry, const QDateTime &now);
     [[nodiscard]] std::optional<HistorySaveError> save() const;
     // Puts back what the Mover can of the entry with `id`, then saves. No report
-    // when no entry has that id; then nothing is changed or written.
+    // when no entry has that id; then nothing is changed or written. The put-backs
+    // are on record in the data folder before the first one (TidyJournal), so that
+    // an undo cut short is finished at the next start (TidyRecovery); when that
+    // record cannot be written nothing is put back, and its error is the save error.
     [[nodiscard]] HistoryUndoResult undo(const QUuid &id, const QDateTime &now);
+    // Puts `entry` in place of the stored entry with its id, then saves. Nothing
+    // changes when no entry has that id.
+    [[nodiscard]] std::optional<HistorySaveError> replace(const HistoryEntry &entry);
 
 private:
+    HistoryStore(JSONStoreFile file, const OwnChangeLog *changes);
+
     QList<HistoryEntry> m_entries;
     std::optional<StoreLoadIssue> m_loadIssue;
     JSONStoreFile m_file;

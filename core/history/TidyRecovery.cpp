@@ -2,9 +2,11 @@
 
 #include "fs/FileMoves.h"
 #include "fs/OwnChangeLog.h"
+#include "fs/ProtectedFolders.h"
 #include "fs/TidyLocations.h"
 #include "fs/Trashing.h"
 #include "history/HistoryStore.h"
+#include "move/Mover.h"
 #include "text/Text.h"
 
 #include <QDir>
@@ -13,10 +15,15 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace TidyRecovery {
 
@@ -148,12 +155,130 @@ std::optional<QString> findInTrash(const JournalMove &move, const QDateTime &tid
     return found;
 }
 
-// Our temporary copies in the folders the plan moves files into.
-void removeTemporaryCopies(const JournalPlan &plan, RecoveryReport &report, const OwnChangeLog *changes)
+// Whether a journal can be believed, gathered while it is recovered: one that says
+// anything recovery cannot prove is set aside, not removed.
+struct Doubt
+{
+    bool any = false;
+    void note() { any = true; }
+};
+
+bool isAbsolute(const QString &path)
+{
+    return path.startsWith(QLatin1Char('/'));
+}
+
+// Whether `path` is `planned` or one of its numbered names ("B 2.E", "B 3.E" …).
+bool isPlannedName(const QString &path, const QString &planned)
+{
+    if (path == planned)
+        return true;
+    if (Text::parentPath(path) != Text::parentPath(planned))
+        return false;
+    const QString name = Text::lastPathComponent(path);
+    const QString plannedName = Text::lastPathComponent(planned);
+    const QString extension = Text::pathExtension(plannedName);
+    const QString base = Text::deletingPathExtension(plannedName) + QLatin1Char(' ');
+    const QString end = extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
+    if (name.size() <= base.size() + end.size() || !name.startsWith(base) || !name.endsWith(end))
+        return false;
+    const QStringView digits = QStringView(name).sliced(base.size(), name.size() - base.size() - end.size());
+    if (digits.size() > 6 || digits.startsWith(u'0'))
+        return false;
+    bool ok = false;
+    const int number = digits.toInt(&ok);
+    // The number is exactly what the collision rule writes there.
+    return ok && number >= 2 && number <= FileMoves::maxCollisionAttempts + 1
+           && FileMoves::collisionCandidate(planned, number) == path;
+}
+
+// Whether the file at `copy` is a finished copy of the one at `source`: another file
+// (not the source under a second name), of the same size, with the same bytes.
+bool isProvenCopy(const QString &copy, const QString &source)
+{
+    struct Fd
+    {
+        int fd;
+        ~Fd()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    };
+    const Fd a{::open(FileMoves::nativePath(copy).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
+    const Fd b{::open(FileMoves::nativePath(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
+    struct stat sa {};
+    struct stat sb {};
+    if (a.fd < 0 || b.fd < 0 || ::fstat(a.fd, &sa) != 0 || ::fstat(b.fd, &sb) != 0)
+        return false;
+    if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino)
+        || sa.st_size != sb.st_size)
+        return false;
+    constexpr qsizetype chunk = 1 << 16;
+    std::vector<char> bufferA(chunk);
+    std::vector<char> bufferB(chunk);
+    const auto readFull = [](int fd, char *into, qsizetype size) -> qsizetype {
+        qsizetype done = 0;
+        while (done < size) {
+            const ssize_t n = ::read(fd, into + done, static_cast<size_t>(size - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return -1;
+            if (n == 0)
+                break;
+            done += n;
+        }
+        return done;
+    };
+    for (;;) {
+        const qsizetype na = readFull(a.fd, bufferA.data(), chunk);
+        const qsizetype nb = readFull(b.fd, bufferB.data(), chunk);
+        if (na < 0 || na != nb || std::memcmp(bufferA.data(), bufferB.data(), size_t(na)) != 0)
+            return false;
+        if (na < chunk)
+            return true;
+    }
+}
+
+// The paths a plan may name: absolute, and outside the data folder and the
+// trashes, judged once per folder.
+class PlanCheck
+{
+public:
+    explicit PlanCheck(const TidyLocations &locations) : m_locations(locations) {}
+
+    [[nodiscard]] bool isProtectedFolder(const QString &folder)
+    {
+        auto found = m_protected.constFind(folder);
+        if (found == m_protected.constEnd())
+            found = m_protected.insert(folder, ProtectedFolders::kindOf(folder, m_locations).has_value());
+        return *found;
+    }
+
+    // A tidy's move: a Trash move's destination is the trash itself.
+    [[nodiscard]] bool accepts(const JournalMove &move)
+    {
+        if (!isAbsolute(move.from) || !isAbsolute(move.to) || isProtectedFolder(Text::parentPath(move.from)))
+            return false;
+        if (move.action == RuleAction::trash)
+            return true;
+        return move.from != move.to && !isProtectedFolder(Text::parentPath(move.to));
+    }
+
+private:
+    const TidyLocations &m_locations;
+    QHash<QString, bool> m_protected;
+};
+
+// Our temporary copies in the folders the accepted moves put files into.
+void removeTemporaryCopies(const JournalPlan &plan, const QList<bool> &accepted, RecoveryReport &report,
+                           const OwnChangeLog *changes)
 {
     QSet<QString> folders;
-    for (const JournalMove &move : plan.moves) {
-        if (move.action == RuleAction::move)
+    for (qsizetype index = 0; index < plan.moves.size(); ++index) {
+        const JournalMove &move = plan.moves.at(index);
+        if (accepted.at(index) && move.action == RuleAction::move)
             folders.insert(Text::parentPath(move.to));
     }
     for (const QString &folder : std::as_const(folders)) {
@@ -166,9 +291,19 @@ void removeTemporaryCopies(const JournalPlan &plan, RecoveryReport &report, cons
     }
 }
 
+// Whether a Trash move's noted place is in a trash the system trash would have used.
+bool isTrashPlaceOf(const QString &place, const QString &source)
+{
+    const QString folder = Text::parentPath(place);
+    const QList<TrashPlace> places = trashPlacesFor(source);
+    return std::any_of(places.begin(), places.end(), [&folder](const TrashPlace &trash) {
+        return Text::standardized(trash.folder + QStringLiteral("/files")) == Text::standardized(folder);
+    });
+}
+
 // What became of a move the journal has no outcome for.
 std::optional<HistoryRecord> findMove(qsizetype index, const JournalContents &journal, bool finish,
-                                      RecoveryReport &report, const OwnChangeLog *changes)
+                                      RecoveryReport &report, Doubt &doubt, const OwnChangeLog *changes)
 {
     const JournalMove &move = journal.plan.moves.at(index);
     if (move.action == RuleAction::trash) {
@@ -185,9 +320,14 @@ std::optional<HistoryRecord> findMove(qsizetype index, const JournalContents &jo
             return std::nullopt; // never put in place: the file is still at its source
         const std::optional<FileIdentity> source = FileIdentity::current(move.from);
         if (source && source == move.identity) {
-            // Complete under its final name, the source not yet removed.
+            // Complete under its final name, the source not yet removed: the source goes
+            // only once the copy is proven to hold its bytes.
             if (!finish)
                 return std::nullopt;
+            if (!isProvenCopy(*placed, move.from)) {
+                doubt.note();
+                return std::nullopt;
+            }
             if (!removeFile(move.from, changes))
                 return std::nullopt;
             ++report.finishedCopies;
@@ -203,69 +343,239 @@ std::optional<HistoryRecord> findMove(qsizetype index, const JournalContents &jo
     return HistoryRecord{.from = move.from, .to = *moved, .identity = move.identity, .outcome = RecordOutcome::moved()};
 }
 
-} // namespace
+// Whether an outcome the log notes stays within the plan.
+bool isWithinPlan(const HistoryRecord &record, const JournalMove &move)
+{
+    switch (record.outcome.kind) {
+    case RecordOutcome::Kind::failed:
+        return !record.to;
+    case RecordOutcome::Kind::moved:
+        return move.action == RuleAction::move && record.to && isPlannedName(*record.to, move.to);
+    case RecordOutcome::Kind::trashed:
+        return move.action == RuleAction::trash && record.to && isTrashPlaceOf(*record.to, move.from);
+    }
+    return false;
+}
 
-HistoryEntry recover(const JournalContents &journal, bool finish, RecoveryReport &report, const OwnChangeLog *changes)
+// What happened in the tidy `journal` describes, as its history entry. With
+// `finish`, a copy to another file system that is complete under its final name
+// while the source is still there (with its planned identity) is finished by
+// removing the source; without, both stay. Removes our temporary copies in the
+// plan's destination folders and the .trashinfo files we wrote for a file that
+// never reached the Trash.
+HistoryEntry recoverTidy(const JournalContents &journal, bool finish, PlanCheck &check, RecoveryReport &report,
+                         Doubt &doubt, const OwnChangeLog *changes)
 {
     const JournalPlan &plan = journal.plan;
     HistoryEntry entry{.id = plan.id, .date = plan.date, .kind = plan.kind, .ruleNames = plan.ruleNames};
+    QList<bool> accepted;
+    accepted.reserve(plan.moves.size());
+    QSet<QString> destinationFolders;
+    for (const JournalMove &move : plan.moves) {
+        accepted.append(check.accepts(move));
+        if (!accepted.constLast())
+            doubt.note();
+        else if (move.action == RuleAction::move)
+            destinationFolders.insert(Text::parentPath(move.to));
+    }
     // A file planned twice is found twice: only its first record is kept.
     QSet<QString> claimed;
     for (qsizetype index = 0; index < plan.moves.size(); ++index) {
+        if (!accepted.at(index))
+            continue;
         std::optional<HistoryRecord> record;
-        if (const auto known = journal.records.constFind(index); known != journal.records.constEnd())
+        if (const auto known = journal.records.constFind(index); known != journal.records.constEnd()) {
+            if (!isWithinPlan(*known, plan.moves.at(index))) {
+                // An undo would later move that file into the watched folder.
+                doubt.note();
+                continue;
+            }
             record = *known;
-        else
-            record = findMove(index, journal, finish, report, changes);
+        } else {
+            record = findMove(index, journal, finish, report, doubt, changes);
+        }
         if (!record || (record->to && claimed.contains(*record->to)))
             continue;
         if (record->to)
             claimed.insert(*record->to);
         entry.records.append(std::move(*record));
     }
-    // Missing when planned and there now: made by the tidy.
+    // Missing when planned and there now: made by the tidy. Only folders on the way to
+    // a planned destination are taken; an undo removes them when empty.
     for (const QString &folder : plan.missingFolders) {
+        const bool onTheWay =
+            isAbsolute(folder) && std::any_of(destinationFolders.begin(), destinationFolders.end(), [&](const QString &to) {
+                return to == folder || to.startsWith(folder + QLatin1Char('/'));
+            });
+        if (!onTheWay) {
+            doubt.note();
+            continue;
+        }
         if (QFileInfo(folder).isDir())
             entry.createdDirectories.append(folder);
     }
-    removeTemporaryCopies(plan, report, changes);
+    removeTemporaryCopies(plan, accepted, report, changes);
     return entry;
 }
 
-RecoveryReport run(HistoryStore &store, const QString &dataFolder, const QDateTime &now, const OwnChangeLog *changes)
+// Puts into `entry` the put-backs of the undo `journal` describes, finishing a copy
+// to another file system as a tidy's is finished. Returns how many it found.
+int recoverUndo(const JournalContents &journal, HistoryEntry &entry, bool finish, PlanCheck &check,
+                RecoveryReport &report, Doubt &doubt, const OwnChangeLog *changes)
+{
+    const JournalPlan &plan = journal.plan;
+    QList<bool> accepted(plan.moves.size(), false);
+    int restored = 0;
+    for (qsizetype index = 0; index < plan.moves.size(); ++index) {
+        const JournalMove &move = plan.moves.at(index);
+        // Only the history's own records are put back, to where they came from.
+        HistoryRecord *record = move.record >= 0 && move.record < entry.records.size()
+                                    ? &entry.records[move.record]
+                                    : nullptr;
+        if (!record || !record->outcome.isTidied() || record->to != move.from || record->from != move.to
+            || move.action != RuleAction::move || !isAbsolute(move.from) || !isAbsolute(move.to)
+            || check.isProtectedFolder(Text::parentPath(move.to))) {
+            doubt.note();
+            continue;
+        }
+        accepted[index] = true;
+        if (record->restoredAt)
+            continue; // saved before the journal could go
+
+        std::optional<QString> placed;
+        std::optional<FileIdentity> identity;
+        if (const auto known = journal.records.constFind(index); known != journal.records.constEnd()) {
+            if (!known->restoredPath || !isPlannedName(*known->restoredPath, move.to)) {
+                doubt.note();
+                continue;
+            }
+            placed = known->restoredPath;
+            identity = known->restoredIdentity;
+        } else if (const auto copy = journal.copies.constFind(index); copy != journal.copies.constEnd()) {
+            placed = findByIdentity(move.to, *copy);
+            if (!placed)
+                continue;
+            const std::optional<FileIdentity> source = FileIdentity::current(move.from);
+            if (source && source == move.identity) {
+                if (!finish)
+                    continue;
+                if (!isProvenCopy(*placed, move.from)) {
+                    doubt.note();
+                    continue;
+                }
+                if (!removeFile(move.from, changes))
+                    continue;
+                ++report.finishedCopies;
+            }
+            identity = *copy;
+        } else {
+            if (!move.identity)
+                continue;
+            placed = findByIdentity(move.to, *move.identity);
+            if (!placed)
+                continue;
+            identity = move.identity;
+        }
+        record->restoredPath = placed;
+        record->restoredAt = plan.date;
+        record->restoredIdentity = identity;
+        // The desktop's Trash must not go on listing a file that is no longer in it.
+        if (record->outcome.kind == RecordOutcome::Kind::trashed && !FileMoves::exists(move.from))
+            (void)SystemTrash::forgetTrashInfo(move.from, changes);
+        ++restored;
+    }
+    removeTemporaryCopies(plan, accepted, report, changes);
+    if (restored > 0) {
+        // The undo may have stopped before the folders its files left were removed.
+        Mover::removeEmptiedFolders(entry, changes);
+        entry.state = Mover::stateAfterUndo(entry, plan.date);
+    }
+    return restored;
+}
+
+// The journal is done with: removed when it told the truth, else kept aside.
+void closeJournal(const QString &planFile, const Doubt &doubt, const QDateTime &now, RecoveryReport &report,
+           const OwnChangeLog *changes)
+{
+    if (!doubt.any) {
+        TidyJournal::remove(planFile, changes);
+        return;
+    }
+    TidyJournal::setAside(planFile, now, changes);
+    ++report.setAside;
+}
+
+} // namespace
+
+RecoveryReport run(HistoryStore &store, const TidyLocations &locations, const QDateTime &now,
+                   const OwnChangeLog *changes)
 {
     RecoveryReport report;
+    const QString &dataFolder = locations.dataFolder;
     report.removedLeftovers += TidyJournal::removeLeftovers(dataFolder, changes);
+    PlanCheck check(locations);
+    const bool finish = !store.isReadOnly();
     for (const QString &planFile : TidyJournal::planFiles(dataFolder)) {
+        // Held until this journal is done with; none while its own tidy still runs.
+        const std::optional<TidyJournal::Claim> claim = TidyJournal::claim(planFile);
+        if (!claim)
+            continue;
         const std::optional<JournalContents> journal = TidyJournal::read(planFile);
         if (!journal) {
-            // Written atomically, so never half a plan; one that does not read tells nothing.
-            TidyJournal::remove(planFile, changes);
+            // Written atomically, so never half a plan: kept for whoever can read it.
+            TidyJournal::setAside(planFile, now, changes);
+            ++report.setAside;
             continue;
         }
         ++report.journals;
+        Doubt doubt;
         const QList<HistoryEntry> &entries = store.entries();
+
+        if (journal->plan.isUndo()) {
+            const QUuid &id = journal->plan.undoOf;
+            const auto stored =
+                std::find_if(entries.begin(), entries.end(), [&id](const HistoryEntry &entry) { return entry.id == id; });
+            if (stored == entries.end()) {
+                // No such tidy on record: nothing of it can be told apart from a user's files.
+                doubt.note();
+                closeJournal(planFile, doubt, now, report, changes);
+                continue;
+            }
+            HistoryEntry entry = *stored;
+            const int restored = recoverUndo(*journal, entry, finish, check, report, doubt, changes);
+            if (store.isReadOnly()) {
+                if (restored > 0)
+                    (void)store.replace(entry); // shown for this session
+                continue;
+            }
+            if (restored > 0) {
+                if (store.replace(entry))
+                    continue; // kept for the next start; finding the files again changes nothing
+                ++report.recordedUndos;
+            }
+            closeJournal(planFile, doubt, now, report, changes);
+            continue;
+        }
+
         const QUuid &id = journal->plan.id;
         if (std::any_of(entries.begin(), entries.end(), [&id](const HistoryEntry &entry) { return entry.id == id; })) {
             // Saved before the journal could go: all of it happened and is on record.
             TidyJournal::remove(planFile, changes);
             continue;
         }
-        const HistoryEntry entry = recover(*journal, !store.isReadOnly(), report, changes);
+        const HistoryEntry entry = recoverTidy(*journal, finish, check, report, doubt, changes);
         if (store.isReadOnly()) {
             // Shown for this session; the journal waits for a history that can be written.
             if (entry.tidiedCount() > 0)
                 (void)store.append(entry, now);
             continue;
         }
-        if (entry.tidiedCount() == 0) {
-            TidyJournal::remove(planFile, changes);
-            continue;
+        if (entry.tidiedCount() > 0) {
+            if (store.append(entry, now))
+                continue; // kept for the next start; finding the files again changes nothing
+            ++report.recordedEntries;
         }
-        if (store.append(entry, now))
-            continue; // kept for the next start; finding the files again changes nothing
-        ++report.recordedEntries;
-        TidyJournal::remove(planFile, changes);
+        closeJournal(planFile, doubt, now, report, changes);
     }
     return report;
 }

@@ -336,14 +336,20 @@ std::optional<HistoryEntry> apply(const QList<PlannedMove> &moves, HistoryKind k
     return entry;
 }
 
-UndoReport undo(HistoryEntry &entry, const QDateTime &date, const OwnChangeLog *changes)
+UndoReport undo(HistoryEntry &entry, const QDateTime &date, const OwnChangeLog *changes, MoveObserver *observer)
 {
     UndoReport report;
     // A file whose name a folder of this tidy took waits until the folders are
     // removed: it gets its own name back when the undo empties that folder.
     const QSet<QString> created(entry.createdDirectories.cbegin(), entry.createdDirectories.cend());
     QList<qsizetype> waiting;
-    const auto putBack = [&](HistoryRecord &record) {
+    qsizetype index = -1;
+    FileMoves::BeforePlacing beforePlacing;
+    if (observer)
+        beforePlacing = [observer, &index](const QString &temporary) { return observer->copyReady(index, temporary); };
+    const auto putBack = [&](qsizetype i) {
+        HistoryRecord &record = entry.records[i];
+        index = i;
         if (std::optional<FailureReason> refused = checkTidied(record)) {
             report.notRestored.insert(record.from, *refused);
             return;
@@ -357,7 +363,8 @@ UndoReport undo(HistoryEntry &entry, const QDateTime &date, const OwnChangeLog *
                 return;
             }
         }
-        const FsResult<QString> back = FileMoves::moveToFreeName(current, record.from, changes);
+        const FsResult<QString> back =
+            FileMoves::moveToFreeName(current, record.from, changes, FileMoves::exists, nullptr, beforePlacing);
         if (!back) {
             report.notRestored.insert(record.from, FailureReason::fromError(back.error()));
             return;
@@ -373,29 +380,26 @@ UndoReport undo(HistoryEntry &entry, const QDateTime &date, const OwnChangeLog *
         record.restoredAt = date;
         record.restoredIdentity = FileIdentity::current(*back);
         ++report.restored;
+        if (observer)
+            observer->recorded(i, record);
     };
     for (qsizetype i = entry.records.size() - 1; i >= 0; --i) {
-        HistoryRecord &record = entry.records[i];
+        const HistoryRecord &record = entry.records.at(i);
         if (!record.isUndoable())
             continue;
         if (created.contains(Text::standardized(record.from)) && FileMoves::exists(record.from))
             waiting.append(i);
         else
-            putBack(record);
+            putBack(i);
     }
 
-    // Last to first: a folder inside another was created after it and goes first.
-    const auto removeEmptied = [&] {
-        for (qsizetype i = entry.createdDirectories.size() - 1; i >= 0; --i)
-            removeIfEmpty(entry.createdDirectories[i], changes);
-    };
-    removeEmptied();
+    removeEmptiedFolders(entry, changes);
     if (!waiting.isEmpty()) {
         // Where such a folder stayed, because it holds something else, the file
         // comes back under the next free name. The folders these files leave go too.
         for (const qsizetype i : std::as_const(waiting))
-            putBack(entry.records[i]);
-        removeEmptied();
+            putBack(i);
+        removeEmptiedFolders(entry, changes);
     }
 
     // An undo that puts nothing back leaves the state alone: a finished undo keeps
@@ -403,6 +407,18 @@ UndoReport undo(HistoryEntry &entry, const QDateTime &date, const OwnChangeLog *
     if (report.restored > 0)
         entry.state = stateOf(entry, date);
     return report;
+}
+
+void removeEmptiedFolders(const HistoryEntry &entry, const OwnChangeLog *changes)
+{
+    // Last to first: a folder inside another was created after it and goes first.
+    for (qsizetype i = entry.createdDirectories.size() - 1; i >= 0; --i)
+        removeIfEmpty(entry.createdDirectories[i], changes);
+}
+
+HistoryState stateAfterUndo(const HistoryEntry &entry, const QDateTime &date)
+{
+    return stateOf(entry, date);
 }
 
 UndoAvailability availability(const HistoryEntry &entry)

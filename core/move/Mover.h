@@ -57,8 +57,17 @@ struct MoveError
 
 // Puts back what is still where the tidy left it and unchanged, fills in the
 // restored fields of those records, removes created folders that are empty again
-// and sets the entry's state.
-[[nodiscard]] UndoReport undo(HistoryEntry &entry, const QDateTime &date, const OwnChangeLog *changes = nullptr);
+// and sets the entry's state. `observer`, when given, hears of every put-back as
+// it happens, by the index of its record.
+[[nodiscard]] UndoReport undo(HistoryEntry &entry, const QDateTime &date, const OwnChangeLog *changes = nullptr,
+                              MoveObserver *observer = nullptr);
+
+// Removes the folders the entry's tidy created that hold nothing but ".DS_Store",
+// inner folders first; the others stay. A step of `undo`.
+void removeEmptiedFolders(const HistoryEntry &entry, const OwnChangeLog *changes = nullptr);
+
+// The entry's state from its counts after an undo at `date` put back at least one file.
+[[nodiscard]] HistoryState stateAfterUndo(const HistoryEntry &entry, const QDateTime &date);
 
 // How much of `entry` can still be put back. Reads the disk, changes nothing.
 [[nodiscard]] UndoAvailability availability(const HistoryEntry &entry);

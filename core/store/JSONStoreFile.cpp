@@ -33,8 +33,9 @@ QString toText(const QDateTime &date)
 
 std::optional<QDateTime> fromText(const QString &text)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})Z$"));
+    // Anchored exactly: "$" would also match before a final line feed.
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})Z")));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -246,7 +247,8 @@ void IndentedWriter::key(QLatin1String name)
     }
     *out++ = '"';
     *out++ = ':';
-    *out++ = ' ';
+    if (!m_compact)
+        *out++ = ' ';
     m_used += out - start;
     m_afterKey = true;
 }
@@ -272,6 +274,12 @@ void IndentedWriter::value(qint64 number)
     append(digits, end - digits);
 }
 
+void IndentedWriter::nullValue()
+{
+    startItem();
+    append("null", 4);
+}
+
 QByteArray IndentedWriter::take()
 {
     m_bytes.truncate(m_used);
@@ -288,17 +296,17 @@ void IndentedWriter::open(char bracket)
 {
     startItem();
     const char opening[2] = {bracket, '\n'};
-    append(opening, 2);
+    append(opening, m_compact ? 1 : 2);
     ++m_depth;
     m_empty = true;
 }
 
 void IndentedWriter::close(char bracket)
 {
-    if (!m_empty)
+    if (!m_empty && !m_compact)
         append("\n", 1);
     --m_depth;
-    const qsizetype indent = 4 * qsizetype(m_depth);
+    const qsizetype indent = m_compact ? 0 : 4 * qsizetype(m_depth);
     char *out = room(indent + 2);
     std::memset(out, ' ', size_t(indent));
     out[indent] = bracket;
@@ -317,12 +325,13 @@ void IndentedWriter::startItem()
     }
     if (m_depth == 0)
         return;
-    const qsizetype indent = 4 * qsizetype(m_depth);
+    const qsizetype indent = m_compact ? 0 : 4 * qsizetype(m_depth);
     char *out = room(indent + 2);
     char *const start = out;
     if (!m_empty) {
         *out++ = ',';
-        *out++ = '\n';
+        if (!m_compact)
+            *out++ = '\n';
     }
     std::memset(out, ' ', size_t(indent));
     out += indent;
@@ -447,16 +456,19 @@ FsStatus JSONStoreFile::write(const QByteArray &bytes) const
     return replaceWith([&bytes](int fd) { return FileMoves::writeAll(fd, bytes.constData(), bytes.size()); });
 }
 
-FsStatus JSONStoreFile::write(const std::function<void(StoreJson::IndentedWriter &)> &produce) const
+FsStatus JSONStoreFile::write(const std::function<void(StoreJson::IndentedWriter &)> &produce,
+                              StoreJson::Layout layout) const
 {
-    return replaceWith([&produce](int fd) {
+    return replaceWith([&produce, layout](int fd) {
         // The first failure stops the writing; the document is still produced to its
         // end, which costs no more than the bytes it would have been.
         int failure = 0;
-        StoreJson::IndentedWriter writer([fd, &failure](const char *bytes, qsizetype size) {
-            if (failure == 0)
-                failure = FileMoves::writeAll(fd, bytes, size);
-        });
+        StoreJson::IndentedWriter writer(
+            [fd, &failure](const char *bytes, qsizetype size) {
+                if (failure == 0)
+                    failure = FileMoves::writeAll(fd, bytes, size);
+            },
+            layout);
         produce(writer);
         const QByteArray rest = writer.take();
         if (failure == 0)

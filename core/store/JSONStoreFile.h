@@ -48,6 +48,10 @@ namespace StoreJson {
 // Pretty-printed; QJsonObject already keeps its keys sorted.
 [[nodiscard]] QByteArray encode(const QJsonObject &object);
 
+// How a writer lays out its document: as encode() does, or compact, each top-level
+// value on one line of its own.
+enum class Layout { indented, compact };
+
 // Writes the bytes encode() gives for the same object straight from the values,
 // for files too large to build as a QJsonObject first. The caller gives each
 // object's keys in sorted order, as QJsonObject keeps them.
@@ -56,10 +60,14 @@ class IndentedWriter
 public:
     using Sink = std::function<void(const char *bytes, qsizetype size)>;
 
-    IndentedWriter() = default;
+    explicit IndentedWriter(Layout layout = Layout::indented) : m_compact(layout == Layout::compact) {}
     // Hands the document to `sink` in pieces as it grows, so that a large one is
     // never held whole: a fresh buffer of megabytes costs a page fault per page.
-    explicit IndentedWriter(Sink sink) : m_sink(std::move(sink)) {}
+    explicit IndentedWriter(Sink sink, Layout layout = Layout::indented)
+        : m_sink(std::move(sink))
+        , m_compact(layout == Layout::compact)
+    {
+    }
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
@@ -70,6 +78,7 @@ public:
     void value(const QString &text);
     void value(qint64 number);
     void value(int number) { value(qint64{number}); }
+    void nullValue();
     // What is not yet handed to the sink: with no sink, the whole document, which is
     // complete once every container is closed.
     [[nodiscard]] QByteArray take();
@@ -97,6 +106,7 @@ private:
     qsizetype m_limit = 0;  // the bytes usable before makeRoom must act
     qsizetype m_used = 0;
     int m_depth = 0;
+    bool m_compact = false;
     bool m_empty = true;     // the open container has no item yet
     bool m_afterKey = false; // a key was written and waits for its value
 };
@@ -120,7 +130,9 @@ struct StoreLoadIssue
     Q_GADGET
 
 public:
-    enum class Kind { unreadable, newerVersion, unreadableLeftInPlace };
+    // inUse: another running instance owns the data folder; the file was read, not
+    // set aside or written.
+    enum class Kind { unreadable, newerVersion, unreadableLeftInPlace, inUse };
     Q_ENUM(Kind)
 
     Kind kind = Kind::unreadable;
@@ -136,9 +148,10 @@ public:
         return {.kind = Kind::newerVersion, .version = version};
     }
     [[nodiscard]] static StoreLoadIssue unreadableLeftInPlace() { return {.kind = Kind::unreadableLeftInPlace}; }
+    [[nodiscard]] static StoreLoadIssue inUse() { return {.kind = Kind::inUse}; }
 
-    // The owner must not write the file: it belongs to a newer program, or it is
-    // damaged and still in its place.
+    // The owner must not write the file: it belongs to a newer program or to another
+    // running one, or it is damaged and still in its place.
     [[nodiscard]] bool blocksWriting() const { return kind != Kind::unreadable; }
 
     friend bool operator==(const StoreLoadIssue &, const StoreLoadIssue &) = default;
@@ -248,7 +261,8 @@ struct JSONStoreFile
     [[nodiscard]] FsStatus write(const QByteArray &bytes) const;
     // The same with the document `produce` gives the writer, written to the file
     // as it is produced.
-    [[nodiscard]] FsStatus write(const std::function<void(StoreJson::IndentedWriter &)> &produce) const;
+    [[nodiscard]] FsStatus write(const std::function<void(StoreJson::IndentedWriter &)> &produce,
+                                 StoreJson::Layout layout = StoreJson::Layout::indented) const;
 
     friend bool operator==(const JSONStoreFile &, const JSONStoreFile &) = default;
 

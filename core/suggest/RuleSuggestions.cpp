@@ -84,6 +84,8 @@ bool isCaptureName(const QString &name, const QString &lowerExtension)
 
 QStringList firstNames(const QStringList &names, qsizetype count)
 {
+    if (count <= 0)
+        return {};
     QStringList first;
     first.reserve(count);
     for (const QString &name : names) {

@@ -21,25 +21,30 @@ bool mayNeedNormalising(const QString &text)
 
 int compareScalars(const QString &a, const QString &b)
 {
-    const auto *ia = a.constBegin(), *ea = a.constEnd();
-    const auto *ib = b.constBegin(), *eb = b.constEnd();
+    const QChar *const sa = a.constBegin();
+    const QChar *const sb = b.constBegin();
+    const QChar *const ea = a.constEnd();
+    const QChar *const eb = b.constEnd();
+    // Equal units are skipped without decoding. A text is read as scalar values from
+    // its start (a lone surrogate stands for itself), so where the texts first differ
+    // a high surrogate just before may pair with either side: decoding starts there.
+    qsizetype same = 0;
+    const qsizetype shorter = std::min(a.size(), b.size());
+    while (same < shorter && sa[same] == sb[same])
+        ++same;
+    if (same > 0 && sa[same - 1].isHighSurrogate())
+        --same;
+    const auto scalar = [](const QChar *&it, const QChar *end) -> char32_t {
+        const QChar c = *it++;
+        if (c.isHighSurrogate() && it != end && it->isLowSurrogate())
+            return QChar::surrogateToUcs4(c, *it++);
+        return c.unicode();
+    };
+    const QChar *ia = sa + same;
+    const QChar *ib = sb + same;
     while (ia != ea && ib != eb) {
-        char32_t ca = ia->unicode();
-        char32_t cb = ib->unicode();
-        if (ca == cb) {
-            ++ia;
-            ++ib;
-            continue;
-        }
-        // Differing units: decode the scalar values so surrogates sort above U+FFFF.
-        auto scalar = [](const QChar *&it, const QChar *end) -> char32_t {
-            const QChar c = *it++;
-            if (c.isHighSurrogate() && it != end && it->isLowSurrogate())
-                return QChar::surrogateToUcs4(c, *it++);
-            return c.unicode();
-        };
-        ca = scalar(ia, ea);
-        cb = scalar(ib, eb);
+        const char32_t ca = scalar(ia, ea);
+        const char32_t cb = scalar(ib, eb);
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }

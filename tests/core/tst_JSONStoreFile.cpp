@@ -305,35 +305,43 @@ private slots:
             {QStringLiteral("texts"), QJsonArray{text, text}},
         };
 
+        const auto write = [&text](StoreJson::IndentedWriter &writer) {
+            writer.beginObject();
+            writer.key(QLatin1String("big"));
+            writer.beginArray();
+            writer.value(std::numeric_limits<qint64>::min());
+            writer.value(std::numeric_limits<qint64>::max());
+            writer.value(0);
+            writer.endArray();
+            writer.key(QLatin1String("emptyArray"));
+            writer.beginArray();
+            writer.endArray();
+            writer.key(QLatin1String("emptyObject"));
+            writer.beginObject();
+            writer.endObject();
+            writer.key(QLatin1String("nested"));
+            writer.beginObject();
+            writer.key(QLatin1String("count"));
+            writer.value(-5);
+            writer.key(QLatin1String("text"));
+            writer.value(text);
+            writer.endObject();
+            writer.key(QLatin1String("texts"));
+            writer.beginArray();
+            writer.value(text);
+            writer.value(text);
+            writer.endArray();
+            writer.endObject();
+        };
         StoreJson::IndentedWriter writer;
-        writer.beginObject();
-        writer.key(QLatin1String("big"));
-        writer.beginArray();
-        writer.value(std::numeric_limits<qint64>::min());
-        writer.value(std::numeric_limits<qint64>::max());
-        writer.value(0);
-        writer.endArray();
-        writer.key(QLatin1String("emptyArray"));
-        writer.beginArray();
-        writer.endArray();
-        writer.key(QLatin1String("emptyObject"));
-        writer.beginObject();
-        writer.endObject();
-        writer.key(QLatin1String("nested"));
-        writer.beginObject();
-        writer.key(QLatin1String("count"));
-        writer.value(-5);
-        writer.key(QLatin1String("text"));
-        writer.value(text);
-        writer.endObject();
-        writer.key(QLatin1String("texts"));
-        writer.beginArray();
-        writer.value(text);
-        writer.value(text);
-        writer.endArray();
-        writer.endObject();
-
+        write(writer);
         QCOMPARE(writer.take(), StoreJson::encode(object));
+        // Compact: as QJsonDocument's compact form, a line of its own.
+        StoreJson::IndentedWriter compact(StoreJson::Layout::compact);
+        write(compact);
+        write(compact);
+        const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+        QCOMPARE(compact.take(), line + line);
     }
 
     // A document many times larger than the pieces the writer hands over arrives
@@ -381,6 +389,7 @@ private slots:
         QTest::addRow("unreadable, set aside") << StoreLoadIssue::unreadable(QStringLiteral("/x.json")) << false;
         QTest::addRow("newer version") << StoreLoadIssue::newerVersion(3) << true;
         QTest::addRow("unreadable, left in place") << StoreLoadIssue::unreadableLeftInPlace() << true;
+        QTest::addRow("in use by another instance") << StoreLoadIssue::inUse() << true;
     }
 
     void blocksWriting()
@@ -407,6 +416,13 @@ private slots:
         QTest::addRow("hour 24") << QStringLiteral("2026-11-05T24:00:00Z") << OptionalDate();
         QTest::addRow("a space for the T") << QStringLiteral("2026-11-05 14:03:22Z") << OptionalDate();
         QTest::addRow("other digits") << QStringLiteral("٢٠٢٦-11-05T14:03:22Z") << OptionalDate();
+        // "$" alone would take a final line feed for the end.
+        QTest::addRow("a final line feed") << QStringLiteral("2026-11-05T14:03:22Z\n") << OptionalDate();
+        QTest::addRow("a line feed first") << QStringLiteral("\n2026-11-05T14:03:22Z") << OptionalDate();
+        QTest::addRow("a lone surrogate after the Z")
+            << QStringLiteral("2026-11-05T14:03:22Z") + QChar(0xD800) << OptionalDate();
+        QTest::addRow("a lone surrogate for the T")
+            << QStringLiteral("2026-11-05") + QChar(0xDC00) + QStringLiteral("14:03:22Z") << OptionalDate();
     }
 
     void dateReading()

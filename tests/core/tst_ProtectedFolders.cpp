@@ -106,6 +106,36 @@ private slots:
         QCOMPARE(ProtectedFolders::kindOf(root() + u"/volume"_s, locations()), std::nullopt);
     }
 
+    void bindMountOfTheTrash_data()
+    {
+        QTest::addColumn<QString>("inside"); // the folder of the home trash that is mounted
+        QTest::addColumn<QString>("path");   // under the mount point
+        QTest::addRow("its files folder") << u"files"_s << QString();
+        QTest::addRow("a folder inside its files folder") << u"files"_s << u"/a trashed folder"_s;
+        QTest::addRow("its info folder") << u"info"_s << QString();
+        QTest::addRow("the trash itself") << QString() << u"/files"_s;
+    }
+
+    // Added as a watched folder, a bind mount of the trash's files (or info) folder
+    // would have its items tidied and their .trashinfo orphaned.
+    void bindMountOfTheTrash()
+    {
+        QFETCH(QString, inside);
+        QFETCH(QString, path);
+        const QString trash = home() + u"/.local/share/Trash"_s;
+        QVERIFY(QDir().mkpath(trash + u"/info"_s));
+        QVERIFY(QDir().mkpath(trash + u"/files/a trashed folder"_s));
+        const QString mountPoint = root() + u"/mounted-trash"_s;
+        QVERIFY(QDir().mkpath(mountPoint));
+        const QString source = inside.isEmpty() ? trash : trash + u'/' + inside;
+        if (::mount(QFile::encodeName(source).constData(), QFile::encodeName(mountPoint).constData(), nullptr,
+                    MS_BIND, nullptr)
+            != 0)
+            QSKIP("This machine does not allow bind mounts here.");
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH); });
+        QCOMPARE(ProtectedFolders::kindOf(mountPoint + path, locations()), std::optional(Kind::trash));
+    }
+
     void resolved_data()
     {
         QTest::addColumn<QString>("path");

@@ -390,6 +390,31 @@ private slots:
         QCOMPARE(suggestion.category(), category);
     }
 
+    void firstNames_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<qsizetype>("count");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList names = {QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a")};
+        QTest::addRow("the first two in order") << names << qsizetype(2) << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        QTest::addRow("more asked than there are") << names << qsizetype(5)
+                                                   << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        QTest::addRow("none asked") << names << qsizetype(0) << QStringList{};
+        QTest::addRow("fewer than none asked") << names << qsizetype(-1) << QStringList{};
+        QTest::addRow("none given") << QStringList{} << qsizetype(2) << QStringList{};
+        QTest::addRow("lone surrogates sort as themselves")
+            << QStringList{QStringLiteral("\U00010000"), QString(QChar(0xD800)) + QChar(0xE000), QString(QChar(0xD800))}
+            << qsizetype(2) << QStringList{QString(QChar(0xD800)), QString(QChar(0xD800)) + QChar(0xE000)};
+    }
+
+    void firstNames()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(qsizetype, count);
+        QFETCH(QStringList, expected);
+        QCOMPARE(RuleSuggestions::firstNames(names, count), expected);
+    }
+
     void kindsAndEquality()
     {
         QCOMPARE(RuleSuggestion::kindFromRawValue(0), std::optional(Kind::fileType));

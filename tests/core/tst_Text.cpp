@@ -4,6 +4,25 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A text of the given UTF-16 units, lone surrogates included (a literal cannot hold one).
+QString fromUnits(std::initializer_list<char16_t> units)
+{
+    return QString(reinterpret_cast<const QChar *>(units.begin()), qsizetype(units.size()));
+}
+
+// "D800 0041": the UTF-16 units of a text, for messages.
+QString units(const QString &text)
+{
+    QStringList hex;
+    for (const QChar c : text)
+        hex.append(QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper());
+    return hex.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 class TestText : public QObject
 {
     Q_OBJECT
@@ -11,6 +30,7 @@ class TestText : public QObject
 private slots:
     void plainCompare_data();
     void plainCompare();
+    void plainCompareIsATotalOrder();
     void lowercased();
     void composed();
     void hasCanonicalPrefix_data();
@@ -45,6 +65,49 @@ void TestText::plainCompare_data()
     QTest::addRow("decomposed sorts as its composed form") << u"e\u0301"_s << u"f"_s << 1;
     QTest::addRow("decomposed names among composed ones")
         << u"Re\u0301sume\u0301 b"_s << u"R\u00E9sum\u00E9 a"_s << 1;
+    // Lone surrogates come only from \udXXX escapes in a store file; each stands for itself.
+    QTest::addRow("lone high surrogate below a pair it starts")
+        << fromUnits({0xD800}) << u"\U00010000"_s << -1;
+    QTest::addRow("pair above a lone high surrogate and more")
+        << u"\U00010000"_s << fromUnits({0xD800, 0xE000}) << 1;
+    QTest::addRow("lone low surrogate below U+E000") << fromUnits({'a', 0xDC00}) << u"a\uE000"_s << -1;
+    QTest::addRow("lone high surrogate after the shared part")
+        << fromUnits({'x', 0xD800, 'A'}) << u"x\U00010000"_s << -1;
+    QTest::addRow("a text ending in a lone high surrogate before its pair")
+        << fromUnits({'x', 0xD800}) << u"x\U00010000"_s << -1;
+    QTest::addRow("line feed is a character like any other") << u"a\n"_s << u"a"_s << 1;
+}
+
+// Every triple of texts, lone surrogates among them, keeps the order consistent: a
+// sort given an inconsistent order may read outside its range.
+void TestText::plainCompareIsATotalOrder()
+{
+    const QList<QString> texts = {QString(),
+                                  fromUnits({0xD800}),
+                                  fromUnits({0xDC00}),
+                                  fromUnits({0xD800, 0xDC00}),
+                                  fromUnits({0xD800, 0xE000}),
+                                  fromUnits({0xD800, 'A'}),
+                                  fromUnits({0xDC00, 0xD800}),
+                                  fromUnits({0xE000}),
+                                  fromUnits({0xFFFD}),
+                                  u"\U0001F600"_s,
+                                  fromUnits({0xD83D}),
+                                  fromUnits({0xD83D, 0xD83D}),
+                                  u"A"_s,
+                                  u"e\u0301"_s,
+                                  fromUnits({0x00E9, 0xD800})};
+    const auto sign = [](int value) { return (value > 0) - (value < 0); };
+    for (const QString &a : texts) {
+        QCOMPARE(Text::plainCompare(a, a), 0);
+        for (const QString &b : texts) {
+            QCOMPARE(sign(Text::plainCompare(a, b)), -sign(Text::plainCompare(b, a)));
+            for (const QString &c : texts) {
+                if (Text::plainCompare(a, b) <= 0 && Text::plainCompare(b, c) <= 0)
+                    QVERIFY2(Text::plainCompare(a, c) <= 0, qPrintable(units(a) + u" ≤ "_s + units(b) + u" ≤ "_s + units(c)));
+            }
+        }
+    }
 }
 
 void TestText::plainCompare()

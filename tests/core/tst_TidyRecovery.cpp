@@ -13,6 +13,12 @@
 #include "text/Text.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -57,7 +63,7 @@ struct Fixture
     RecoveryReport recover(std::unique_ptr<HistoryStore> &store) const
     {
         store = std::make_unique<HistoryStore>(locations(), now());
-        return TidyRecovery::run(*store, data, now());
+        return TidyRecovery::run(*store, locations(), now());
     }
 
     [[nodiscard]] static QDateTime now()
@@ -74,6 +80,59 @@ void placeCopy(TidyJournal &journal, qsizetype index, const QString &from, const
     writeFile(temporary, readFile(from));
     QCOMPARE(journal.copyReady(index, temporary), 0);
     QVERIFY(FileMoves::renameNoReplace(temporary, to));
+}
+
+// A journal as any program could leave it: the plan's moves as JSON and the lines of its log.
+QString writeJournal(const QString &data, const QJsonArray &moves, const QByteArray &log = {})
+{
+    const QString stem = data + u"/tidy-journal-"_s + StoreIds::toText(QUuid::createUuid());
+    const QJsonObject plan{{u"date"_s, StoreDates::toText(QDateTime::currentDateTimeUtc().addSecs(-60))},
+                           {u"id"_s, Text::lastPathComponent(stem).mid(13)},
+                           {u"kind"_s, u"automatic"_s},
+                           {u"missingFolders"_s, QJsonArray{}},
+                           {u"moves"_s, moves},
+                           {u"ruleNames"_s, QJsonArray{u"PDF"_s}},
+                           {u"schemaVersion"_s, 1}};
+    writeFile(stem + u".json"_s, QJsonDocument(plan).toJson());
+    writeFile(stem + u".log"_s, log);
+    return stem + u".json"_s;
+}
+
+QJsonObject moveJson(const QString &from, const QString &to, const std::optional<FileIdentity> &identity,
+                     const QString &action = u"move"_s)
+{
+    QJsonObject move{{u"action"_s, action}, {u"from"_s, from}, {u"to"_s, to}};
+    if (identity)
+        move.insert(u"identity"_s, identity->toJson());
+    return move;
+}
+
+QByteArray line(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QByteArray copyNote(qsizetype index, const std::optional<FileIdentity> &identity)
+{
+    return line({{u"copy"_s, qint64(index)}, {u"identity"_s, identity ? identity->toJson() : QJsonObject()}});
+}
+
+// Every file below `folder` but the journals and the history in `data`, with its
+// bytes and inode: what recovery must leave as it is.
+QMap<QString, QPair<QByteArray, ino_t>> filesBelow(const QString &folder, const QString &data)
+{
+    QMap<QString, QPair<QByteArray, ino_t>> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = it.fileName();
+        if (Text::parentPath(path) == data && (name == u"history.json"_s || name.startsWith(u"tidy-journal-"_s)))
+            continue;
+        struct stat st {};
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        files.insert(path, {readFile(path), st.st_ino});
+    }
+    return files;
 }
 
 } // namespace
@@ -131,6 +190,39 @@ private slots:
         QCOMPARE(read->records.value(1), failed);
         // A record that names another file than the plan's at that place is not believed.
         QVERIFY(!read->records.contains(2));
+    }
+
+    // The log holds what the plan does not say: a file moved to its planned place is
+    // its index and outcome alone.
+    void outcomesAreNotedShort()
+    {
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "a"), f.add(u"b.pdf"_s, "b")};
+        std::shared_ptr<TidyJournal> journal = f.begin(moves);
+        QVERIFY(journal);
+        const HistoryRecord planned{.from = moves[0].source, .to = moves[0].destination,
+                                    .identity = moves[0].sourceIdentity, .outcome = RecordOutcome::moved()};
+        const QString renamed = f.documents + u"/PDF/b 2.pdf"_s;
+        const HistoryRecord copied{.from = moves[1].source, .to = renamed,
+                                   .identity = FileIdentity{.fileID = 7, .size = 1}, .outcome = RecordOutcome::moved()};
+        journal->recorded(0, planned);
+        journal->recorded(1, copied);
+        for (qsizetype i = 2; i < TidyJournal::batchSize; ++i)
+            journal->recorded(i, planned); // no such move: not noted
+        const QString plan = TidyJournal::planFiles(f.data).first();
+        journal.reset();
+
+        const QList<QByteArray> lines = readFile(plan.chopped(5) + u".log"_s).split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QByteArray(R"({"index":0,"outcome":"moved"})"));
+        QCOMPARE(lines[1], R"({"identity":{"fileID":7,"size":1},"index":1,"outcome":"moved","to":")"
+                               + renamed.toUtf8() + R"("})");
+        QCOMPARE(lines[2], QByteArray());
+        const std::optional<JournalContents> read = TidyJournal::read(plan);
+        QVERIFY(read);
+        QCOMPARE(read->records, (QHash<qsizetype, HistoryRecord>{{0, planned}, {1, copied}}));
+        // The plan itself is one compact line.
+        QCOMPARE(readFile(plan).count('\n'), 1);
     }
 
     void finishedTidyLeavesNoJournal()
@@ -380,8 +472,10 @@ private slots:
         const QString id = StoreIds::toText(QUuid::createUuid());
         const QStringList ours = {u"history.json.1a2b3c"_s, u"tidy-journal-"_s + id + u".json.ffffffff"_s,
                                   u"tidy-journal-"_s + id + u".log"_s};
+        // A name of ours followed by a line feed is someone else's.
         const QStringList kept = {u"history.json.backup"_s, u"history.json.123456789"_s, u"notes.txt"_s,
-                                  u"rules.json.1a2b3c"_s};
+                                  u"rules.json.1a2b3c"_s, u"tidy-journal-"_s + id + u".log\n"_s,
+                                  u"undo-journal-"_s + id + u".json.ffffffff\n"_s};
         for (const QString &name : ours + kept)
             writeFile(f.data + u"/"_s + name, "x");
         std::unique_ptr<HistoryStore> store;
@@ -389,6 +483,291 @@ private slots:
         QStringList expected = kept;
         expected.sort();
         QCOMPARE(entries(f.data), expected);
+    }
+
+    void hostileJournal_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addRow("the source as its own copy") << u"self"_s;
+        QTest::addRow("a hard link as the copy") << u"link"_s;
+        QTest::addRow("a copy of another size") << u"size"_s;
+        QTest::addRow("a copy of the same size with other bytes") << u"bytes"_s;
+        QTest::addRow("relative paths") << u"relative"_s;
+        QTest::addRow("a source in the data folder") << u"data"_s;
+        QTest::addRow("a destination in the trash") << u"trash"_s;
+        QTest::addRow("an outcome outside the plan") << u"outside"_s;
+    }
+
+    // A journal whose claims cannot be proven: the next two starts record the one true
+    // move, touch no other file, and keep the journal aside for whoever wrote it.
+    void hostileJournal()
+    {
+        QFETCH(QString, what);
+        Fixture f;
+        // The one true move: a.pdf went to Documents/PDF before the kill.
+        const PlannedMove a = f.add(u"a.pdf"_s, "a");
+        QVERIFY(QDir().mkpath(f.documents + u"/PDF"_s));
+        QVERIFY(FileMoves::renameNoReplace(a.source, a.destination));
+        const QString secret = f.root.path() + u"/secret.txt"_s;
+        writeFile(secret, "the only copy of the user's secret");
+        const QString elsewhere = f.documents + u"/secret.txt"_s;
+        QJsonArray moves{moveJson(a.source, a.destination, a.sourceIdentity)};
+        QByteArray log;
+        if (what == u"self"_s) {
+            moves.append(moveJson(secret, secret, FileIdentity::current(secret)));
+            log = copyNote(1, FileIdentity::current(secret));
+        } else if (what == u"link"_s) {
+            QVERIFY(::link(QFile::encodeName(secret).constData(), QFile::encodeName(elsewhere).constData()) == 0);
+            moves.append(moveJson(secret, elsewhere, FileIdentity::current(secret)));
+            log = copyNote(1, FileIdentity::current(elsewhere));
+        } else if (what == u"size"_s || what == u"bytes"_s) {
+            writeFile(elsewhere, what == u"size"_s ? QByteArray("short") : QByteArray("the only copy of the user's SECRET"));
+            moves.append(moveJson(secret, elsewhere, FileIdentity::current(secret)));
+            log = copyNote(1, FileIdentity::current(elsewhere));
+        } else if (what == u"relative"_s) {
+            // From the process's working folder, which holds a file with the name of our copies.
+            writeFile(f.root.path() + u"/Documents/.ziru-0123456789abcdef.partial"_s, "the user's own");
+            moves.append(moveJson(u"secret.txt"_s, u"Documents/secret.txt"_s, FileIdentity::current(secret)));
+            QVERIFY(QDir::setCurrent(f.root.path()));
+        } else if (what == u"data"_s) {
+            // A true copy of the user's rules: the bytes match, but the source is ours to keep.
+            const QString rules = f.data + u"/rules.json"_s;
+            writeFile(rules, "{}");
+            writeFile(f.documents + u"/rules.json"_s, "{}");
+            moves.append(moveJson(rules, f.documents + u"/rules.json"_s, FileIdentity::current(rules)));
+            log = copyNote(1, FileIdentity::current(f.documents + u"/rules.json"_s));
+        } else if (what == u"trash"_s) {
+            const QString trashed = f.locations().trashFolder + u"/.ziru-0123456789abcdef.partial"_s;
+            writeFile(trashed, "a trashed file with the name of our copies");
+            const PlannedMove b = f.add(u"b.pdf"_s, "b");
+            moves.append(moveJson(b.source, f.locations().trashFolder + u"/b.pdf"_s, b.sourceIdentity));
+        } else if (what == u"outside"_s) {
+            const PlannedMove b = f.add(u"b.pdf"_s, "b");
+            moves.append(moveJson(b.source, b.destination, b.sourceIdentity));
+            log = line({{u"index"_s, 1}, {u"outcome"_s, u"moved"_s}, {u"to"_s, secret}});
+        }
+        const QString planFile = writeJournal(f.data, moves, log);
+        const auto before = filesBelow(f.root.path(), f.data);
+
+        std::unique_ptr<HistoryStore> store;
+        const RecoveryReport first = f.recover(store);
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
+        QCOMPARE(first.setAside, 1);
+        QCOMPARE(first.finishedCopies, 0);
+        QCOMPARE(first.removedLeftovers, 0);
+        const RecoveryReport second = f.recover(store);
+        QCOMPARE(second, RecoveryReport{});
+        QCOMPARE(filesBelow(f.root.path(), f.data), before);
+
+        // Only the true move is on record.
+        QCOMPARE(store->entries().size(), 1);
+        const HistoryEntry entry = store->entries().first();
+        QCOMPARE(entry.records.size(), 1);
+        QCOMPARE(entry.records.first().from, a.source);
+        QCOMPARE(entry.records.first().to, a.destination);
+        // Kept aside, never deleted: the plan and its log under the names of a damaged store file.
+        QCOMPARE(TidyJournal::planFiles(f.data), QStringList{});
+        const QStringList kept = entries(f.data).filter(u".unreadable-"_s);
+        QCOMPARE(kept.size(), 2);
+        QVERIFY(kept.first().startsWith(Text::lastPathComponent(planFile).chopped(5)));
+
+        // And its undo puts back only that file.
+        QCOMPARE(store->undo(entry.id, f.now()).report->restored, 1);
+        QCOMPARE(readFile(a.source), "a");
+        QCOMPARE(readFile(secret), "the only copy of the user's secret");
+    }
+
+    void journalFileNames_data()
+    {
+        using Kind = std::optional<TidyJournal::FileKind>;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Kind>("kind");
+        const QString id = u"8E3A4C2B-1F0D-4D6A-9B7E-2C5F8A1D3E90"_s;
+        QTest::addRow("a tidy's plan") << u"tidy-journal-"_s + id + u".json"_s << Kind(TidyJournal::FileKind::plan);
+        QTest::addRow("an undo's plan") << u"undo-journal-"_s + id + u".json"_s << Kind(TidyJournal::FileKind::plan);
+        QTest::addRow("a log") << u"tidy-journal-"_s + id + u".log"_s << Kind(TidyJournal::FileKind::log);
+        QTest::addRow("a plan being written")
+            << u"undo-journal-"_s + id + u".json.1a2b3c4d"_s << Kind(TidyJournal::FileKind::temporary);
+        QTest::addRow("a final line feed") << u"tidy-journal-"_s + id + u".json\n"_s << Kind();
+        QTest::addRow("a line feed first") << u"\ntidy-journal-"_s + id + u".log"_s << Kind();
+        QTest::addRow("a line feed after a temporary's digits")
+            << u"tidy-journal-"_s + id + u".json.1a2b\n"_s << Kind();
+        QTest::addRow("a lone surrogate after the name")
+            << u"tidy-journal-"_s + id + u".json"_s + QChar(0xDC00) << Kind();
+        QTest::addRow("a lone surrogate in the id")
+            << u"tidy-journal-"_s + id.left(35) + QChar(0xD800) + u".json"_s << Kind();
+        QTest::addRow("a lower-case id") << u"tidy-journal-"_s + id.toLower() + u".json"_s << Kind();
+        QTest::addRow("nine digits") << u"tidy-journal-"_s + id + u".json.123456789"_s << Kind();
+        QTest::addRow("a journal set aside")
+            << u"tidy-journal-"_s + id + u".unreadable-2026-11-05T14-03-22Z.json"_s << Kind();
+    }
+
+    void journalFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(std::optional<TidyJournal::FileKind>, kind);
+        QCOMPARE(TidyJournal::fileKind(name), kind);
+    }
+
+    // A journal left by the version before this one: an indented plan, and a log of
+    // pretty-printed batches holding whole history records and the copy notes.
+    void journalOfTheEarlierFormIsRecovered()
+    {
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "a"), f.add(u"b.pdf"_s, "bytes of b"),
+                                          f.add(u"c.pdf"_s, "c")};
+        QVERIFY(QDir().mkpath(f.documents + u"/PDF"_s));
+        // a was moved and its outcome written; b was copied across and put in place,
+        // its source still there; c was moved, its outcome not yet written.
+        QVERIFY(FileMoves::renameNoReplace(moves[0].source, moves[0].destination));
+        writeFile(moves[1].destination, "bytes of b");
+        QVERIFY(FileMoves::renameNoReplace(moves[2].source, moves[2].destination));
+        const QString id = StoreIds::toText(QUuid::createUuid());
+        QJsonArray planned;
+        for (const PlannedMove &move : moves)
+            planned.append(moveJson(move.source, move.destination, move.sourceIdentity));
+        const QJsonObject plan{{u"date"_s, StoreDates::toText(f.now())},
+                               {u"id"_s, id},
+                               {u"kind"_s, u"automatic"_s},
+                               {u"missingFolders"_s, QJsonArray{f.documents, f.documents + u"/PDF"_s}},
+                               {u"moves"_s, planned},
+                               {u"ruleNames"_s, QJsonArray{u"PDF"_s}},
+                               {u"schemaVersion"_s, 1}};
+        const HistoryRecord moved{.from = moves[0].source, .to = moves[0].destination,
+                                  .identity = moves[0].sourceIdentity, .outcome = RecordOutcome::moved()};
+        const QJsonObject batch{{u"entry"_s, id},
+                                {u"records"_s, QJsonArray{QJsonObject{{u"index"_s, 0}, {u"record"_s, moved.toJson()}}}}};
+        const QJsonObject copy{
+            {u"copy"_s, QJsonObject{{u"identity"_s, FileIdentity::current(moves[1].destination)->toJson()},
+                                    {u"index"_s, 1}}},
+            {u"entry"_s, id}};
+        const QString stem = f.data + u"/tidy-journal-"_s + id;
+        writeFile(stem + u".json"_s, StoreJson::encode(plan));
+        writeFile(stem + u".log"_s, StoreJson::encode(batch) + '\n' + StoreJson::encode(copy) + '\n');
+
+        std::unique_ptr<HistoryStore> store;
+        const RecoveryReport report = f.recover(store);
+        QCOMPARE(report.journals, 1);
+        QCOMPARE(report.recordedEntries, 1);
+        QCOMPARE(report.finishedCopies, 1);
+        QCOMPARE(report.setAside, 0);
+        QCOMPARE(entries(f.data), QStringList{u"history.json"_s});
+        QCOMPARE(entries(f.downloads), QStringList{});
+        const HistoryEntry &entry = store->entries().first();
+        QCOMPARE(StoreIds::toText(entry.id), id);
+        QCOMPARE(entry.records.size(), 3);
+        QCOMPARE(entry.records[0], moved);
+        QCOMPARE(entry.records[1].to, moves[1].destination);
+        QCOMPARE(entry.records[2].to, moves[2].destination);
+        QCOMPARE(entry.createdDirectories, (QStringList{f.documents, f.documents + u"/PDF"_s}));
+        QCOMPARE(store->undo(entry.id, f.now()).report->restored, 3);
+        QCOMPARE(readFile(moves[1].source), "bytes of b");
+    }
+
+    void killedUndoIsRecorded_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<int>("restored");
+        QTest::addRow("before any put-back") << u"start"_s << 0;
+        QTest::addRow("after one renamed back, not yet noted") << u"renamed"_s << 1;
+        QTest::addRow("a copy back in place, the tidied file still there") << u"copied"_s << 1;
+        QTest::addRow("a trashed file back, its .trashinfo still there") << u"trash"_s << 1;
+        QTest::addRow("every file back and noted, the history not saved") << u"noted"_s << 3;
+    }
+
+    // An undo cut short: the next start records what came back and finishes a copy
+    // back; a second undo brings the rest.
+    void killedUndoIsRecorded()
+    {
+        QFETCH(QString, stop);
+        QFETCH(int, restored);
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "a"), f.add(u"b.pdf"_s, "bytes of b"),
+                                          f.add(u"c.pdf"_s, "c", RuleAction::trash)};
+        {
+            HistoryStore store(f.locations(), f.now());
+            const std::optional<JournaledTidy::Result> tidied =
+                JournaledTidy::run(moves, HistoryKind::reviewed, SystemTrash(), store, f.data);
+            QVERIFY(tidied && !tidied->saveError);
+            QCOMPARE(tidied->entry.tidiedCount(), 3);
+        }
+        HistoryEntry entry = HistoryStore(f.locations(), f.now()).entries().first();
+        const QString trashed = *entry.records[2].to;
+        const QString trashInfo = f.dataHome + u"/Trash/info/c.pdf.trashinfo"_s;
+        QVERIFY(QFile::exists(trashInfo));
+        std::shared_ptr<TidyJournal> journal =
+            *TidyJournal::begin(f.data, JournalPlan::undo(entry, f.now()), nullptr);
+        if (stop == u"renamed"_s) {
+            QVERIFY(FileMoves::renameNoReplace(*entry.records[0].to, moves[0].source));
+        } else if (stop == u"copied"_s) {
+            // As the copy across leaves it: noted, renamed into place, the other not removed.
+            const QString temporary = f.downloads + u"/.ziru-0123456789abcdef.partial"_s;
+            writeFile(temporary, "bytes of b");
+            QCOMPARE(journal->copyReady(1, temporary), 0);
+            QVERIFY(FileMoves::renameNoReplace(temporary, moves[1].source));
+        } else if (stop == u"trash"_s) {
+            QVERIFY(FileMoves::renameNoReplace(trashed, moves[2].source));
+        } else if (stop == u"noted"_s) {
+            HistoryEntry undone = entry;
+            QCOMPARE(Mover::undo(undone, f.now(), nullptr, journal.get()).restored, 3);
+            for (qsizetype i = 0; i < TidyJournal::batchSize; ++i)
+                journal->recorded(99, undone.records[0]); // fills the batch, so it is written
+        }
+        journal.reset(); // the kill
+
+        std::unique_ptr<HistoryStore> store;
+        const RecoveryReport report = f.recover(store);
+        QCOMPARE(report.journals, 1);
+        QCOMPARE(report.recordedUndos, restored > 0 ? 1 : 0);
+        QCOMPARE(report.finishedCopies, stop == u"copied"_s ? 1 : 0);
+        QCOMPARE(report.setAside, 0);
+        QCOMPARE(entries(f.data), QStringList{u"history.json"_s});
+        entry = store->entries().first();
+        QCOMPARE(entry.restoredCount(), restored);
+        QCOMPARE(entry.state, restored == 0   ? HistoryState::active()
+                              : restored == 3 ? HistoryState::undone(entry.records[0].restoredAt.value_or(QDateTime()))
+                                              : HistoryState::partiallyUndone(restored, 3));
+        for (qsizetype i = 0; i < 3; ++i) {
+            const HistoryRecord &record = entry.records[i];
+            // Each file once: where the history says it is.
+            QVERIFY(QFile::exists(record.from) == record.restoredAt.has_value());
+            QVERIFY(QFile::exists(*record.to) != record.restoredAt.has_value());
+            if (record.restoredAt)
+                QCOMPARE(record.restoredIdentity, FileIdentity::current(record.from));
+        }
+        QCOMPARE(QFile::exists(trashInfo), QFile::exists(trashed));
+        QCOMPARE(QFileInfo::exists(f.documents), restored < 3);
+        QVERIFY(!QFile::exists(f.downloads + u"/.ziru-0123456789abcdef.partial"_s));
+
+        // The second undo brings the rest.
+        const HistoryUndoResult rest = store->undo(entry.id, f.now());
+        QCOMPARE(rest.report->restored, 3 - restored);
+        QCOMPARE(rest.saveError, std::nullopt);
+        QCOMPARE(readFile(moves[0].source), "a");
+        QCOMPARE(readFile(moves[1].source), "bytes of b");
+        QCOMPARE(readFile(moves[2].source), "c");
+        QVERIFY(!QFileInfo::exists(f.documents));
+        QVERIFY(!QFile::exists(trashInfo));
+        QCOMPARE(entries(f.data), QStringList{u"history.json"_s});
+    }
+
+    void undoThatCannotBeRecordedPutsNothingBack()
+    {
+        Fixture f;
+        const QList<PlannedMove> moves = {f.add(u"a.pdf"_s, "a")};
+        HistoryStore store(f.locations(), f.now());
+        const std::optional<JournaledTidy::Result> tidied =
+            JournaledTidy::run(moves, HistoryKind::reviewed, SystemTrash(), store, f.data);
+        QVERIFY(tidied && !tidied->saveError);
+        QVERIFY(QDir(f.data).removeRecursively());
+        writeFile(f.data, "a file where the data folder should be");
+        const HistoryUndoResult undone = store.undo(tidied->entry.id, f.now());
+        QVERIFY(undone.saveError);
+        QCOMPARE(undone.report->restored, 0);
+        QCOMPARE(undone.report->notRestored.keys(), QStringList{moves[0].source});
+        QVERIFY(!QFile::exists(moves[0].source));
+        QCOMPARE(readFile(moves[0].destination), "a");
+        QCOMPARE(store.entries().first().restoredCount(), 0);
     }
 
     void moverNotesEveryStep()

@@ -3,8 +3,14 @@
 // The files of the crash test and where each one goes, shared by the test and the
 // tidy_child helper it kills, so that both plan the same places.
 
+#include "files/FileIdentity.h"
+#include "fs/TidyLocations.h"
+#include "plan/PlannedMove.h"
+
 #include <QByteArray>
+#include <QDir>
 #include <QHashFunctions>
+#include <QList>
 #include <QString>
 
 namespace CrashScene {
@@ -60,6 +66,37 @@ inline int numberOf(const QString &name)
     bool ok = false;
     const int i = name.mid(5, 4).toInt(&ok);
     return ok ? i : -1;
+}
+
+// The moves of one tidy of every file of the scene still in `downloads`: to `across`
+// (another file system), to `within` (this one) or to the trash of `locations`.
+inline QList<PlannedMove> plannedMoves(const QString &downloads, const QString &across, const QString &within,
+                                       const TidyLocations &locations)
+{
+    QList<PlannedMove> moves;
+    for (const QString &name : QDir(downloads).entryList(QDir::Files, QDir::Name)) {
+        const int i = numberOf(name);
+        if (i < 0)
+            continue;
+        const QString from = downloads + QLatin1Char('/') + name;
+        PlannedMove move{.source = from, .reason = QStringLiteral("Crash test"),
+                         .sourceIdentity = FileIdentity::current(from)};
+        switch (placeOf(i)) {
+        case Place::across:
+        case Place::within:
+            move.groupDirectory = (placeOf(i) == Place::across ? across : within) + QLatin1Char('/') + folderOf(i);
+            move.destination = move.groupDirectory + QLatin1Char('/') + name;
+            break;
+        case Place::trash:
+            move.action = RuleAction::trash;
+            move.groupDirectory = locations.trashFolder;
+            move.destination = locations.trashFolder + QLatin1Char('/') + name;
+            break;
+        }
+        move.group = move.groupDirectory;
+        moves.append(move);
+    }
+    return moves;
 }
 
 } // namespace CrashScene

@@ -37,29 +37,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "history did not load cleanly\n");
         return 1;
     }
-    QList<PlannedMove> moves;
-    for (const QString &name : QDir(downloads).entryList(QDir::Files, QDir::Name)) {
-        const int i = numberOf(name);
-        if (i < 0)
-            continue;
-        const QString from = downloads + QLatin1Char('/') + name;
-        PlannedMove move{.source = from, .reason = QStringLiteral("Crash test"),
-                         .sourceIdentity = FileIdentity::current(from)};
-        switch (placeOf(i)) {
-        case Place::across:
-        case Place::within:
-            move.groupDirectory = (placeOf(i) == Place::across ? across : within) + QLatin1Char('/') + folderOf(i);
-            move.destination = move.groupDirectory + QLatin1Char('/') + name;
-            break;
-        case Place::trash:
-            move.action = RuleAction::trash;
-            move.groupDirectory = locations.trashFolder;
-            move.destination = locations.trashFolder + QLatin1Char('/') + name;
-            break;
-        }
-        move.group = move.groupDirectory;
-        moves.append(move);
-    }
+    const QList<PlannedMove> moves = plannedMoves(downloads, across, within, locations);
     std::printf("ready\n");
     std::fflush(stdout);
     // A kill after the last move leaves nothing for the next run to tidy.

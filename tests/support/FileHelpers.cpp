@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 bool put(const QString &path, const QByteArray &bytes)
@@ -45,4 +46,26 @@ std::unique_ptr<QTemporaryDir> folderOnOtherDevice(const QString &here)
     if (!folder->isValid() || deviceOf(folder->path()) == deviceOf(here))
         return nullptr;
     return folder;
+}
+
+OtherFileSystem::OtherFileSystem(const QString &here)
+{
+    m_shm = folderOnOtherDevice(here);
+    if (m_shm) {
+        m_path = m_shm->path();
+        return;
+    }
+    if (!m_mountPoint.isValid())
+        return;
+    const QByteArray target = QFile::encodeName(m_mountPoint.path());
+    if (::mount("tmpfs", target.constData(), "tmpfs", 0, "size=256m") == 0) {
+        m_mounted = true;
+        m_path = m_mountPoint.path();
+    }
+}
+
+OtherFileSystem::~OtherFileSystem()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_mountPoint.path()).constData(), MNT_DETACH);
 }

@@ -28,3 +28,24 @@ void writeFile(const QString &path, const QByteArray &bytes = "x");
 
 // A temporary folder on another file system than `here` (under /dev/shm), or none.
 [[nodiscard]] std::unique_ptr<QTemporaryDir> folderOnOtherDevice(const QString &here);
+
+// A folder on another file system than `here` for moves across file systems:
+// /dev/shm, else a tmpfs mounted for the test (as root); none when the machine gives
+// neither. Unmounts what it mounted.
+class OtherFileSystem
+{
+public:
+    explicit OtherFileSystem(const QString &here);
+    ~OtherFileSystem();
+    OtherFileSystem(const OtherFileSystem &) = delete;
+    OtherFileSystem &operator=(const OtherFileSystem &) = delete;
+
+    // Empty when there is none.
+    [[nodiscard]] const QString &path() const { return m_path; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_shm;
+    QTemporaryDir m_mountPoint;
+    bool m_mounted = false;
+    QString m_path;
+};

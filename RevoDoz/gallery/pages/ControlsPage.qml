@@ -116,4 +116,44 @@ Column {
             }
         }
     }
+
+    GallerySection {
+        title: "Switch: off, on, disabled off, disabled on"
+        Row {
+            spacing: 16
+            ToggleSwitch { label: "Off"; on: false }
+            ToggleSwitch { label: "On"; on: true }
+            ToggleSwitch { label: "Disabled off"; on: false; enabled: false }
+            ToggleSwitch { label: "Disabled on"; on: true; enabled: false }
+        }
+    }
+
+    GallerySection {
+        title: "Checkbox with its words: off, on, disabled"
+        Row {
+            spacing: 24
+            LabelledCheckbox { text: "older than" }
+            LabelledCheckbox { text: "older than"; checked: true }
+            LabelledCheckbox { text: "older than"; checked: true; enabled: false }
+        }
+    }
+
+    GallerySection {
+        title: "Text link: plain, with a symbol, disabled"
+        Row {
+            spacing: 24
+            TextLinkButton { text: "Show in File Manager" }
+            TextLinkButton { text: "Add Folder…"; symbol: "plus" }
+            TextLinkButton { text: "Turn On…"; enabled: false }
+        }
+    }
+
+    GallerySection {
+        title: "Hairlines, one device pixel: across and upright"
+        Row {
+            spacing: 24
+            HairlineRule { width: 200; anchors.verticalCenter: parent.verticalCenter }
+            HairlineRule { vertical: true; height: 24 }
+        }
+    }
 }

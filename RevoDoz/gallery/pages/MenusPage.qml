@@ -30,4 +30,34 @@ Column {
             height: 110
         }
     }
+
+    GallerySection {
+        title: "Menu: shortcuts, the highlighted entry, a ticked one, a disabled one, a destructive one"
+        Item {
+            id: anchorItem
+            width: 1
+            height: 1
+            ThemedMenu {
+                id: commands
+                PlainMenuItem { text: "Edit…"; shortcut: "Return" }
+                PlainMenuItem { text: "Duplicate"; shortcut: "Ctrl+D" }
+                PlainMenuItem { text: "Month folders"; checkable: true; checked: true }
+                PlainMenuItem { text: "Turn On"; enabled: false }
+                MenuSeparator {}
+                PlainMenuItem { text: "Delete Rule"; shortcut: "Delete"; destructive: true }
+            }
+            Timer {
+                interval: 80
+                running: true
+                onTriggered: {
+                    commands.popup(anchorItem, 0, 0);
+                    commands.currentIndex = 1;
+                }
+            }
+        }
+        Item {
+            width: 1
+            height: 190
+        }
+    }
 }

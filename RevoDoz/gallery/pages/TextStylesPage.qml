@@ -67,7 +67,7 @@ Column {
                     "chevron.down", "chevron.right", "arrow.right", "arrow.uturn.backward", "arrow.clockwise",
                     "arrow.down.circle", "clock.arrow.circlepath", "info.circle", "sparkles", "wand.and.stars",
                     "tray.full", "hand.raised", "ellipsis", "ellipsis.circle", "magnifyingglass", "power", "bell",
-                    "wifi", "battery.75percent", "slider.horizontal.3", "textformat.abc", "tray.glyph"]
+                    "wifi", "battery.75percent", "slider.horizontal.3", "textformat.abc", "doc", "tray.glyph"]
                 delegate: Symbol {
                     required property string modelData
                     name: modelData

@@ -15,19 +15,29 @@ QString FileRevealer::itemUri(const QString &path)
     return QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
 }
 
+QUrl FileRevealer::fallbackFolder(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return {};
+    return QUrl::fromLocalFile(folder);
+}
+
 void FileRevealer::reveal(const QString &path)
 {
     if (path.isEmpty())
         return;
-    const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{itemUri(path)} << QString();
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [folder](QDBusPendingCallWatcher *finished) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [path](QDBusPendingCallWatcher *finished) {
         finished->deleteLater();
-        if (QDBusPendingReply<>(*finished).isError())
+        if (!QDBusPendingReply<>(*finished).isError())
+            return;
+        // Checked now, not when asked: the folder may have gone meanwhile.
+        if (const QUrl folder = fallbackFolder(path); !folder.isEmpty())
             QDesktopServices::openUrl(folder);
     });
 }

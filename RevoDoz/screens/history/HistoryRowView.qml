@@ -93,13 +93,10 @@ Item {
                 Accessible.ignored: true
             }
 
-            Rectangle {
+            HairlineRule {
                 visible: !root.isFirst
                 x: 56
                 width: parent.width - 56
-                height: 0.5
-                color: Theme.hairline
-                Accessible.ignored: true
             }
 
             AbstractButton {

@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic
 import Ziru.Design
 import Ziru.Models
 import Ziru.Texts
+import Ziru.Screens
 
 // Every tidy the history keeps, by day, with a search by file name and Undo.
 Item {
@@ -83,12 +84,18 @@ Item {
         }
     }
 
-    HistoryEmptyState {
+    EmptyState {
         objectName: "emptyState"
         anchors.fill: parent
-        anchors.topMargin: toolbar.height + 24
+        anchors.topMargin: toolbar.height
         visible: root.history.entryCount === 0
-        onOpenReview: root.openReviewRequested()
+        symbol: "clock.arrow.circlepath"
+        title: qsTr("No tidies yet.")
+        message: HistoryTexts.emptyMessage()
+        actionTitle: qsTr("Open Review")
+        actionSymbol: "tray.full"
+        hasAction: true
+        onActionTriggered: root.openReviewRequested()
     }
 
     ListView {

@@ -27,7 +27,7 @@ Item {
         id: tile
         anchors.verticalCenter: parent.verticalCenter
         size: 28
-        style: Theme.style(root.folder.id.endsWith("/Downloads") ? "arrow.down.circle" : "folder", Theme.AccentInk)
+        style: Theme.style(root.folder.id.endsWith("/Downloads") ? "arrow.down.circle" : "desktopcomputer", Theme.AccentInk)
     }
 
     Column {
@@ -89,20 +89,13 @@ Item {
             visible: root.folder.isChecking
             running: root.folder.isChecking
         }
-        Switch {
+        ToggleSwitch {
             id: toggle
+            objectName: "folderSwitch"
             anchors.verticalCenter: parent.verticalCenter
-            checked: root.folder.isOn
-            focusPolicy: Qt.StrongFocus
-            // The model decides; the switch shows its value again after every change.
-            onToggled: {
-                const on = toggle.checked
-                toggle.checked = Qt.binding(() => root.folder.isOn)
-                root.switched(on)
-            }
-            Accessible.name: root.folder.name
-            Accessible.onPressAction: toggle.toggle(), toggle.toggled()
-            Accessible.onToggleAction: toggle.toggle(), toggle.toggled()
+            label: root.folder.name
+            on: root.folder.isOn
+            onSwitched: on => root.switched(on)
         }
     }
 }

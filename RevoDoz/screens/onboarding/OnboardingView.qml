@@ -69,6 +69,15 @@ Rectangle {
         onboarding: root.onboarding
     }
 
+    // The success step says the first tidy can be undone with Ctrl+Z: it does what the
+    // step's Undo button does, while that button is offered.
+    Shortcut {
+        objectName: "undoShortcut"
+        sequences: [StandardKey.Undo]
+        enabled: root.onboarding.step === 3 && root.onboarding.undo.kind === 0 && !root.onboarding.isUndoing
+        onActivated: root.onboarding.undoTidy()
+    }
+
     Item {
         id: frame
 

@@ -28,13 +28,20 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 12
 
-        Button {
+        // A check box, also to assistive technology (Qt 6.4 reads a plain button as a push
+        // button whatever its Accessible.role). The model holds the state: a click asks for
+        // the change and the box follows the model.
+        CheckBox {
             id: box
             anchors.verticalCenter: parent.verticalCenter
             width: 24
             height: 24
             padding: 0
+            spacing: 0
             focusPolicy: Qt.StrongFocus
+            checked: root.header.selectedCount > 0
+            nextCheckState: () => box.checkState
+            indicator: Item {}
             contentItem: Item {
                 SelectionCheckbox {
                     anchors.centerIn: parent
@@ -50,8 +57,6 @@ Item {
                 radius: 6
             }
             Accessible.role: Accessible.CheckBox
-            Accessible.checkable: true
-            Accessible.checked: root.header.selectedCount > 0
             Accessible.name: Texts.groupHeaderAccessibilityLabel(root.header.name, root.header.sourceTag,
                 root.header.fileCount, root.header.isTrash, root.header.destinationPath, root.header.byMonth,
                 root.header.olderThanDays)

@@ -109,6 +109,7 @@ Item {
 
         Flickable {
             id: scroller
+            objectName: "planScroller"
 
             anchors.top: planTop.bottom
             anchors.topMargin: 12
@@ -119,8 +120,14 @@ Item {
             contentWidth: width
             contentHeight: planContent.height + 24
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            // Beside the cards, in the margin, not over their edge.
+            ScrollBar.vertical: OverflowScrollBar {
+                objectName: "planScrollBar"
+                parent: scroller.parent
+                anchors.top: scroller.top
+                anchors.bottom: scroller.bottom
+                anchors.left: scroller.right
+                anchors.leftMargin: 6
             }
 
             Column {

@@ -59,7 +59,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 24
             height: 24
-            name: root.isAdded ? "checkmark.circle.fill" : root.suggestion.kind === 1 ? "textformat.abc" : "doc.text"
+            name: root.isAdded ? "checkmark.circle.fill" : root.suggestion.kind === 1 ? "textformat.abc" : "doc"
             size: 18
             color: root.isAdded ? Theme.accentColor : Theme.secondaryInk
         }

@@ -51,20 +51,13 @@ Item {
         }
     }
 
-    Switch {
+    ToggleSwitch {
         id: toggle
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        checked: root.isOn
-        focusPolicy: Qt.StrongFocus
-        onToggled: {
-            const on = toggle.checked
-            toggle.checked = Qt.binding(() => root.isOn)
-            root.switched(on)
-        }
-        Accessible.name: root.title
-        Accessible.description: root.detail
-        Accessible.onPressAction: toggle.toggle(), toggle.toggled()
-        Accessible.onToggleAction: toggle.toggle(), toggle.toggled()
+        label: root.title
+        hint: root.detail
+        on: root.isOn
+        onSwitched: on => root.switched(on)
     }
 }

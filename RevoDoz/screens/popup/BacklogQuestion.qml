@@ -7,8 +7,9 @@ import Ziru.Texts
 
 // The question raised when Automatic is switched on while files already wait: move
 // them now, or let Automatic take only files that arrive from now on. "Only New Files"
-// moves nothing, so it is the default (Return) and the first focus; Escape answers
-// neither and keeps Ask first. Announcements follow only what an answer really did.
+// moves nothing, so it is the default and the first focus; Return presses the focused
+// answer, and Escape answers neither and keeps Ask first. Announcements follow only what
+// an answer really did.
 Rectangle {
     id: root
 
@@ -28,8 +29,10 @@ Rectangle {
     // After an answer or a cancel.
     signal finished()
 
+    // Shown with its focus ring: the answer a keyboard user meets first.
     function focusSafeAnswer() {
-        onlyNewButton.forceActiveFocus()
+        onlyNewButton.forceActiveFocus(Qt.TabFocusReason)
+        onlyNewButton.focusReason = Qt.TabFocusReason
     }
 
     function answer(name) {
@@ -51,6 +54,19 @@ Rectangle {
         if (pending)
             root.announcement(PopupTexts.stillAskFirstAnnouncement())
         root.finished()
+    }
+
+    // Drawn in one of two places: only the one shown carries the name.
+    component TidyNowButton: WidePillButton {
+        property bool shown
+        visible: shown
+        objectName: shown ? "tidyNowButton" : ""
+        width: answers.buttonWidth
+        text: PopupTexts.tidyThemNowTitle(root.count)
+        hint: PopupTexts.tidyThemNowHint(root.count)
+        variant: PillButton.Secondary
+        size: PillButton.Large
+        onClicked: root.answer("tidyNow")
     }
 
     implicitHeight: column.implicitHeight + 24
@@ -112,20 +128,16 @@ Rectangle {
             }
         }
 
+        // The card: Ziru Them Now, Only New Files. The alert: Only New Files, Ziru Them
+        // Now, Cancel. Either way "Only New Files" moves nothing and is the default.
         Row {
             id: answers
             readonly property int buttons: root.showsCancel ? 3 : 2
             readonly property real buttonWidth: (column.width - (answers.buttons - 1) * answers.spacing) / answers.buttons
             spacing: 8
 
-            WidePillButton {
-                objectName: "tidyNowButton"
-                width: answers.buttonWidth
-                text: PopupTexts.tidyThemNowTitle(root.count)
-                hint: PopupTexts.tidyThemNowHint(root.count)
-                variant: PillButton.Secondary
-                size: PillButton.Large
-                onClicked: root.answer("tidyNow")
+            TidyNowButton {
+                shown: !root.showsCancel
             }
             WidePillButton {
                 id: onlyNewButton
@@ -136,6 +148,9 @@ Rectangle {
                 variant: PillButton.Primary
                 size: PillButton.Large
                 onClicked: root.answer("onlyNewFiles")
+            }
+            TidyNowButton {
+                shown: root.showsCancel
             }
             WidePillButton {
                 objectName: "backlogCancelButton"

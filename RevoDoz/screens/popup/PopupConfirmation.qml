@@ -15,8 +15,10 @@ Rectangle {
     // The MoveConfirmation the popover state holds.
     required property var confirmation
 
+    // Shown with its focus ring: Return presses Cancel, the answer that moves nothing.
     function focusCancel() {
-        cancelButton.forceActiveFocus()
+        cancelButton.forceActiveFocus(Qt.TabFocusReason)
+        cancelButton.focusReason = Qt.TabFocusReason
     }
 
     implicitHeight: column.implicitHeight + 24

@@ -87,6 +87,18 @@ Column {
                     text: button.modelData.title
                 }
 
+                // Return presses the focused button, not the popup's default one.
+                Keys.onReturnPressed: event => {
+                    event.accepted = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
+                    if (event.accepted)
+                        button.clicked()
+                }
+                Keys.onEnterPressed: event => {
+                    event.accepted = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
+                    if (event.accepted)
+                        button.clicked()
+                }
+
                 Accessible.role: Accessible.Button
                 Accessible.name: button.modelData.title
                 Accessible.onPressAction: button.clicked()

@@ -88,8 +88,9 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: 13
             font.weight: Font.Medium
+            // As many lines as it takes: a failure's reassuring second sentence must not go.
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            elide: Text.ElideNone
             Accessible.ignored: true
         }
         PlainText {

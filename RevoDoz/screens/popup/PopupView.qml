@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
 import Ziru.Models
+import Ziru.Screens
 import Ziru.Texts
 
 // What the panel icon opens: the status, how many files wait and where, the one action
@@ -18,13 +19,16 @@ FocusScope {
     required property AutomaticModeSwitch automatic
     // Asked on each opening whether the optional settings are due; none in tests.
     property SuggestionsModel suggestions: null
-    // The first data notice, or empty.
-    property string dataNoticeMessage: ""
+    // The stored data's health: its first notice shows as a quiet line, as the main
+    // window's notice bar shows them all; none in tests that leave it out.
+    property DataHealth health: null
+    readonly property string dataNoticeMessage: root.health !== null && root.health.notices.length > 0
+        ? ShellTexts.noticeMessage(root.health.notices[0]) : ""
     // The clock relative times are read from; a test puts a fixed one here.
     property var clock: function() { return new Date() }
-    // The time the strip measures from: read at opening and at each minute's start
-    // while the popup shows.
-    property date now: root.clock()
+    // The time the strip measures from: read at opening, and while the popup shows at
+    // the start of every minute and every whole minute after the last tidy.
+    property date now: minuteClock.now
 
     readonly property var popoverState: root.popover.state
     readonly property bool hasConfirmation: root.popoverState.confirmation !== undefined
@@ -34,7 +38,8 @@ FocusScope {
     readonly property string centreKind: root.hasConfirmation ? "confirmation"
         : root.hasBacklogQuestion ? "backlog"
         : buttons.defaultRole !== "" ? "buttons" : ""
-    readonly property bool isOpen: minuteClock.running
+    // The popup is on screen: its window shows, whether or not it has the activation.
+    readonly property bool isOpen: root.visible && root.Window.window !== null && root.Window.window.visible
 
     // The shell quits, after the work in flight.
     signal quitRequested()
@@ -42,16 +47,25 @@ FocusScope {
     signal announcement(string message)
 
     function opened() {
-        root.now = root.clock()
-        minuteClock.arm()
+        minuteClock.refresh()
         root.popover.refreshOnOpen()
         root.focusDefault()
     }
 
     function closed() {
-        minuteClock.stop()
         // An unanswered question from here is dropped; Automatic stays off.
         root.popover.dismissBacklogQuestion()
+    }
+
+    // Escape's first meaning: cancels the card in the centre. False when none is shown.
+    function cancelCard() {
+        if (root.centreKind === "confirmation")
+            root.popover.cancelConfirmation()
+        else if (root.centreKind === "backlog")
+            backlogCard.cancel()
+        else
+            return false
+        return true
     }
 
     function focusDefault() {
@@ -69,16 +83,57 @@ FocusScope {
     implicitHeight: column.implicitHeight + 32
     focus: true
 
+    // The control that had the focus before a question took the centre: the focus goes
+    // back to it once the question is gone, while it is still shown.
+    property Item focusBeforeQuestion: null
+    // The last control of the view outside the cards that had the focus.
+    property Item focusOutsideQuestion: null
+    property bool asked: false
+
+    // Whether the item is one of the view's own, outside the question cards.
+    function outsideQuestion(item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === confirmationCard || at === backlogCard)
+                return false
+            if (at === root)
+                return item !== root
+        }
+        return false
+    }
+
+    function returnFocus() {
+        const previous = root.focusBeforeQuestion
+        root.focusBeforeQuestion = null
+        if (previous && previous.visible && previous.enabled)
+            previous.forceActiveFocus(Qt.TabFocusReason)
+        else
+            root.focusDefault()
+    }
+
+    Window.onActiveFocusItemChanged: {
+        const item = Window.activeFocusItem
+        if (root.outsideQuestion(item))
+            root.focusOutsideQuestion = item
+    }
+
     onCentreKindChanged: {
         if (!Motion.reduce)
             fade.restart()
-        // Buttons that appear while the popup is open take the focus nobody else holds.
-        if (root.activeFocus && !modeSwitch.activeFocus && !footer.activeFocus && !strip.activeFocus
-                && !banner.activeFocus)
+        if (root.centreKind === "confirmation" || root.centreKind === "backlog") {
+            // The question's safe answer takes the focus.
+            if (!root.asked)
+                root.focusBeforeQuestion = root.focusOutsideQuestion
+            root.asked = true
             Qt.callLater(root.focusDefault)
+        } else if (root.asked) {
+            root.asked = false
+            Qt.callLater(root.returnFocus)
+        } else if (root.activeFocus && !modeSwitch.activeFocus && !footer.activeFocus && !strip.activeFocus
+                   && !banner.activeFocus) {
+            // Buttons that appear while the popup is open take the focus nobody else holds.
+            Qt.callLater(root.focusDefault)
+        }
     }
-    onHasConfirmationChanged: Qt.callLater(root.focusDefault)
-    onHasBacklogQuestionChanged: Qt.callLater(root.focusDefault)
 
     Connections {
         target: root.popover
@@ -88,18 +143,15 @@ FocusScope {
         }
     }
 
-    // Ticks at the start of every minute, so "Just now" turns into a relative time.
-    Timer {
+    // So that "Just now" turns into "1 min. ago" a minute after the tidy, also while the
+    // popup stays open without the activation.
+    MinuteClock {
         id: minuteClock
-        function arm() {
-            minuteClock.interval = 60000 - (root.clock().getTime() % 60000)
-            minuteClock.restart()
-        }
-        repeat: false
-        onTriggered: {
-            root.now = root.clock()
-            minuteClock.arm()
-        }
+        objectName: "minuteClock"
+        clock: root.clock
+        running: root.isOpen
+        since: root.hasStrip && root.popoverState.strip.kind === "lastTidy" ? root.popoverState.strip.last.date
+                                                                            : new Date(NaN)
     }
 
     Keys.onPressed: event => {
@@ -210,7 +262,8 @@ FocusScope {
             width: column.width
             visible: root.popoverState.blockedFolders.length > 0
             message: PopupTexts.unreadableFoldersMessage(root.popoverState.blockedFolders)
-            actionTitle: qsTr("Fix in your desktop’s settings…")
+            // The action shows the blocked folders in the file manager, as Review's does.
+            actionTitle: qsTr("Show in File Manager")
             layout: PermissionBanner.Stacked
             onTriggered: root.popover.openFolderAccessSettings()
         }
@@ -262,6 +315,7 @@ FocusScope {
                 color: Theme.catGold
             }
             PlainText {
+                objectName: "dataNoticeText"
                 width: column.width - 18
                 text: root.dataNoticeMessage
                 textStyle: Theme.Meta

@@ -15,6 +15,7 @@ Item {
     property real size: 0
     property string folderName
     property bool showsSource: true
+    readonly property bool hovered: area.containsMouse
 
     signal clicked()
 
@@ -48,7 +49,7 @@ Item {
         height: 20
         sourceSize.width: 40
         sourceSize.height: 40
-        source: root.visible && root.fileName.length > 0 ? "image://fileicon/" + encodeURIComponent(root.fileName) : ""
+        source: root.fileName.length > 0 ? "image://fileicon/" + encodeURIComponent(root.fileName) : ""
         asynchronous: false
         Accessible.ignored: true
     }

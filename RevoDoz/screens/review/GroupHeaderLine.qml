@@ -108,7 +108,10 @@ Item {
         onClicked: root.review.askToTrashGroup(root.groupId)
     }
 
-    AbstractButton {
+    // A check box, also to assistive technology (Qt 6.4 reads a plain button as a push
+    // button whatever its Accessible.role). The model holds the state: a click asks for
+    // the change and the box follows the model.
+    CheckBox {
         id: selectButton
         objectName: "groupSelectButton"
         anchors.right: parent.right
@@ -116,8 +119,15 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 28
         height: 28
+        padding: 0
+        spacing: 0
         focusPolicy: Qt.TabFocus
+        hoverEnabled: true
         text: ReviewScreenTexts.groupToggleActionName(root.selectedCount, root.fileCount)
+        tristate: true
+        checkState: root.selectionState === "all" ? Qt.Checked : root.selectionState === "mixed" ? Qt.PartiallyChecked : Qt.Unchecked
+        nextCheckState: () => selectButton.checkState
+        indicator: Item {}
         contentItem: Item {
             SelectionCheckbox {
                 anchors.centerIn: parent
@@ -129,9 +139,15 @@ Item {
 
         Accessible.role: Accessible.CheckBox
         Accessible.name: selectButton.text
-        Accessible.checkable: true
-        Accessible.checked: root.selectionState === "all"
         Accessible.onPressAction: selectButton.clicked()
         Accessible.onToggleAction: selectButton.clicked()
+
+        // Names the key that does the same from any row of the group.
+        PlainToolTip {
+            objectName: "groupSelectTip"
+            visible: selectButton.hovered
+            text: root.fileCount > 0 && root.selectedCount >= root.fileCount ? qsTr("Deselect all in group (Shift+Space)")
+                                                                             : qsTr("Select all in group (Shift+Space)")
+        }
     }
 }

@@ -20,12 +20,22 @@ Item {
     readonly property bool shown: root.card !== undefined && root.card !== null
     readonly property bool isAdded: root.shown && root.card.kind === "added"
 
+    // Takes its height at once and is never clipped: the software renderer left a
+    // copy of a clipped card painted behind the headline when the card moved.
     implicitHeight: root.shown ? view.implicitHeight + 12 : 0
     height: implicitHeight
     visible: root.shown
-    clip: true
 
-    MotionBehavior on implicitHeight { duration: Motion.quickEaseOutDuration; easingType: Motion.quickEaseOutEasing }
+    // The card fades in while it comes down 6 points into place.
+    onShownChanged: {
+        if (root.shown && !Motion.reduce)
+            appear.restart()
+    }
+    ParallelAnimation {
+        id: appear
+        NumberAnimation { target: view; property: "opacity"; from: 0; to: 1; duration: Motion.quickEaseOutDuration; easing.type: Motion.quickEaseOutEasing }
+        NumberAnimation { target: drop; property: "y"; from: -6; to: 0; duration: Motion.quickEaseOutDuration; easing.type: Motion.quickEaseOutEasing }
+    }
 
     // Another action on the screen ends the Added state at once: typing a filter,
     // choosing a folder, the Trash question coming or going, a move starting or ending.
@@ -89,6 +99,7 @@ Item {
         objectName: "planSuggestionCard"
         width: root.width
         visible: root.shown
+        transform: Translate { id: drop }
         symbol: root.isAdded ? "checkmark" : "folder.badge.plus"
         headline: !root.shown ? "" : root.isAdded ? SuggestionCardTexts.addedHeadline
                                                   : SuggestionCardTexts.offerHeadline(root.card.suggestion)

@@ -20,7 +20,7 @@ Item {
     width: implicitWidth
     height: implicitHeight
 
-    FloatingBar {
+    FloatingBarSurface {
         anchors.fill: parent
     }
 

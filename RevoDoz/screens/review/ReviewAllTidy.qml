@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
 import Ziru.Models
+import Ziru.Screens
 import Ziru.Texts
 
 // Nothing waits: the all-tidy title, which folders are watched, the facts, and Undo
@@ -26,6 +27,13 @@ Flickable {
     ScrollBar.vertical: ScrollBar {}
 
     readonly property var lastTidy: root.history.lastTidy
+
+    // "Today at …" turns into "Yesterday at …" at midnight while the card shows.
+    MinuteClock {
+        id: minuteClock
+        objectName: "minuteClock"
+        running: root.visible && root.Window.window !== null && root.Window.window.visible
+    }
 
     Column {
         id: column
@@ -99,7 +107,8 @@ Flickable {
                     { label: qsTr("Last tidy"),
                       value: root.lastTidy === undefined || root.lastTidy === null
                              ? qsTr("None yet")
-                             : ReviewScreenTexts.lastTidyText(root.lastTidy.date, root.lastTidy.fileCount) },
+                             : ReviewScreenTexts.lastTidyText(root.lastTidy.date, root.lastTidy.fileCount,
+                                                                         minuteClock.now) },
                     { label: qsTr("Mode"), value: root.preferences.autoTidy ? qsTr("Automatic") : qsTr("Ask first") },
                     { label: qsTr("Watching"), value: ReviewScreenTexts.folderList(root.preferences.watchedFolders) },
                 ]

@@ -18,7 +18,7 @@ ReviewKeyboard::Action ReviewKeyboard::decide(int key, Qt::KeyboardModifiers mod
     if (isRow) {
         if (key == Qt::Key_Space && mods == Qt::NoModifier)
             return target == Target::FileRow ? Action::ToggleFile : Action::ToggleGroup;
-        if (key == Qt::Key_Space && mods == Qt::AltModifier)
+        if (key == Qt::Key_Space && mods == Qt::ShiftModifier)
             return Action::ToggleGroup;
         // The key over Return that erases: Backspace here, and Delete, which many
         // keyboards of this platform label for the same job.
@@ -29,6 +29,9 @@ ReviewKeyboard::Action ReviewKeyboard::decide(int key, Qt::KeyboardModifiers mod
         if (key == Qt::Key_A && mods == (Qt::ShiftModifier | Qt::ControlModifier))
             return Action::SelectNone;
     }
+    // The show-more row is a button: Space and Return press it.
+    if (target == Target::ShowMoreRow && mods == Qt::NoModifier && (key == Qt::Key_Space || isReturn))
+        return Action::ToggleExpanded;
     if (isReturn && mods == Qt::ControlModifier)
         return Action::Move;
     // Plain Return is the Move button's default key, except while the filter field has

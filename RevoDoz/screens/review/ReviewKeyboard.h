@@ -5,7 +5,8 @@
 
 // The keys of the Review list and screen: one decision table, so that a row, the
 // screen and the tests all read the same rules. Ctrl stands where other desktops
-// use Command, Alt where they use Option.
+// use Command. The whole group toggles with Shift+Space: GNOME gives Alt+Space to the
+// window menu and KDE to KRunner, so it would never reach us there.
 class ReviewKeyboard : public QObject
 {
     Q_OBJECT
@@ -15,9 +16,10 @@ class ReviewKeyboard : public QObject
 public:
     // Where the key was pressed.
     enum class Target {
-        FileRow,   // a focused file row
-        HeaderRow, // a focused group header
-        Screen,    // anywhere else on the screen, filter field not focused
+        FileRow,     // a focused file row
+        HeaderRow,   // a focused group header
+        ShowMoreRow, // a focused "Show N More" or "Show Fewer" row
+        Screen,      // anywhere else on the screen, filter field not focused
         Filter,    // the screen's filter field
     };
     Q_ENUM(Target)
@@ -27,6 +29,7 @@ public:
         Ignored,
         ToggleFile,
         ToggleGroup,
+        ToggleExpanded,
         AskToTrashGroup,
         Move,
         SelectAll,

@@ -1,15 +1,21 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Qt.labs.qmlmodels
 import Ziru.Design
 import Ziru.Models
 import Ziru.Screens
 import Ziru.Texts
 
 // The scrolling body of Review while files wait: the header, the notices and
-// suggestion cards, then one row per group header, file and show-more row. Rows are
-// made only as they scroll into view. With a filter that matches nothing it shows
-// only the no-matches state.
+// suggestion cards, then one row per group header, file and show-more row. With a
+// filter that matches nothing it shows only the no-matches state.
+//
+// What is drawn, what a screen reader finds and what a click changes are always the
+// row model's rows: the list keeps its model in every state, rows come and go without
+// transitions (a row caught mid-transition by the next change was left behind, drawn,
+// clickable and read out), and delegates are not recycled, so a row never carries
+// another row's state.
 Item {
     id: root
 
@@ -27,21 +33,14 @@ Item {
     clip: true
     readonly property alias listView: list
 
-    ReviewNoMatches {
-        anchors.fill: parent
-        visible: root.noMatches
-        text: root.review.phase.text
-        review: root.review
-    }
-
     ListView {
         id: list
         objectName: "reviewList"
         anchors.fill: parent
-        visible: !root.noMatches
-        model: root.noMatches ? null : root.review.rowModel
+        // With nothing matching the filter the model has no rows: the list stays, empty.
+        model: root.review.rowModel
         clip: true
-        reuseItems: true
+        reuseItems: false
         focus: true
         activeFocusOnTab: true
         keyNavigationEnabled: true
@@ -52,8 +51,8 @@ Item {
         // A list shown from its top stays at its top when the header grows or shrinks.
         property real shownMargin: 0
         onTopMarginChanged: {
-            if (list.contentY <= -list.shownMargin + 0.5)
-                list.contentY = -list.topMargin
+            if (list.contentY <= list.originY - list.shownMargin + 0.5)
+                list.contentY = list.originY - list.topMargin
             list.shownMargin = list.topMargin
         }
         bottomMargin: 80
@@ -62,107 +61,128 @@ Item {
         Accessible.role: Accessible.List
         Accessible.name: Texts.reviewHeadlineText(root.review.headline)
 
-        // Rows come in from the trailing edge and leave the same way; a plain fade, or
-        // nothing, under Reduce Motion.
-        add: Motion.reduce ? null : addTransition
-        remove: Motion.reduce ? null : removeTransition
-        displaced: Motion.reduce ? null : displacedTransition
-
-        Transition {
-            id: addTransition
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Motion.quickEaseOutDuration }
-            NumberAnimation { property: "x"; from: 24; to: 0; duration: Motion.quickEaseOutDuration; easing.type: Motion.quickEaseOutEasing }
-        }
-        Transition {
-            id: removeTransition
-            NumberAnimation { property: "opacity"; to: 0; duration: Motion.quickEaseOutDuration }
-            NumberAnimation { property: "x"; to: 24; duration: Motion.quickEaseOutDuration }
-        }
-        Transition {
-            id: displacedTransition
-            NumberAnimation { properties: "y"; duration: Motion.quickEaseOutDuration; easing.type: Motion.quickEaseOutEasing }
-            // A displaced row that was caught mid-way by an add shows fully.
-            NumberAnimation { property: "opacity"; to: 1; duration: 0 }
-            NumberAnimation { property: "x"; to: 0; duration: 0 }
+        // Clicking a file row makes it the keyboard's row too.
+        function activate(index: int) {
+            list.currentIndex = index
+            list.forceActiveFocus(Qt.MouseFocusReason)
         }
 
-        delegate: Item {
-            id: slot
-            required property int index
-            required property string rowId
-            required property string groupId
-            required property string kind
-            required property bool isLastInGroup
-            required property var name
-            required property var category
-            required property var isTrash
-            required property var destinationPath
-            required property var byMonth
-            required property var olderThanDays
-            required property var fileCount
-            required property var selectedCount
-            required property var selectionState
-            required property var sourceTag
-            required property var fileName
-            required property var sourcePath
-            required property var isIncluded
-            required property var size
-            required property var folderName
-            required property var hidden
-            required property var isExpanded
+        delegate: DelegateChooser {
+            role: "kind"
 
-            width: list.width
-            height: row.height
+            DelegateChoice {
+                roleValue: "header"
 
-            ReviewRow {
-                id: row
-                x: Math.max(40, (slot.width - width) / 2)
-                width: Math.max(0, Math.min(720, slot.width - 80))
-                index: slot.index
-                rowId: slot.rowId
-                groupId: slot.groupId
-                kind: slot.kind
-                isLastInGroup: slot.isLastInGroup
-                name: slot.name
-                category: slot.category
-                isTrash: slot.isTrash
-                destinationPath: slot.destinationPath
-                byMonth: slot.byMonth
-                olderThanDays: slot.olderThanDays
-                fileCount: slot.fileCount
-                selectedCount: slot.selectedCount
-                selectionState: slot.selectionState
-                sourceTag: slot.sourceTag
-                fileName: slot.fileName
-                sourcePath: slot.sourcePath
-                isIncluded: slot.isIncluded
-                size: slot.size
-                folderName: slot.folderName
-                hidden: slot.hidden
-                isExpanded: slot.isExpanded
-                review: root.review
-                showsSource: root.review.folderFilter === undefined
-                isCurrent: list.currentIndex === slot.index
-                listHasFocus: list.activeFocus
-                onActivated: {
-                    list.currentIndex = slot.index
-                    list.forceActiveFocus(Qt.MouseFocusReason)
+                ReviewRow {
+                    id: headerRow
+                    required property string name
+                    required property string category
+                    required property bool isTrash
+                    required property var destinationPath
+                    required property bool byMonth
+                    required property var olderThanDays
+                    required property int fileCount
+                    required property int selectedCount
+                    required property string selectionState
+                    required property var sourceTag
+
+                    kind: "header"
+                    isCurrent: list.currentIndex === headerRow.index
+                    listHasFocus: list.activeFocus
+
+                    GroupHeaderLine {
+                        width: headerRow.columnWidth
+                        height: headerRow.rowHeight
+                        groupId: headerRow.groupId
+                        name: headerRow.name
+                        category: headerRow.category
+                        isTrash: headerRow.isTrash
+                        destinationPath: headerRow.destinationPath
+                        byMonth: headerRow.byMonth
+                        olderThanDays: headerRow.olderThanDays
+                        fileCount: headerRow.fileCount
+                        selectedCount: headerRow.selectedCount
+                        selectionState: headerRow.selectionState
+                        sourceTag: headerRow.sourceTag
+                        review: root.review
+                    }
+                }
+            }
+
+            DelegateChoice {
+                roleValue: "file"
+
+                ReviewRow {
+                    id: fileRow
+                    required property string fileName
+                    required property string sourcePath
+                    required property bool isIncluded
+                    required property real size
+                    required property string folderName
+
+                    kind: "file"
+                    isCurrent: list.currentIndex === fileRow.index
+                    listHasFocus: list.activeFocus
+                    hovered: line.hovered
+
+                    FileLine {
+                        id: line
+                        objectName: "fileLine"
+                        width: fileRow.columnWidth
+                        height: fileRow.rowHeight
+                        fileName: fileRow.fileName
+                        sourcePath: fileRow.sourcePath
+                        isIncluded: fileRow.isIncluded
+                        size: fileRow.size
+                        folderName: fileRow.folderName
+                        showsSource: root.review.folderFilter === undefined
+                        onClicked: {
+                            list.activate(fileRow.index)
+                            root.review.toggleFile(fileRow.sourcePath)
+                        }
+                    }
+                }
+            }
+
+            DelegateChoice {
+                roleValue: "more"
+
+                ReviewRow {
+                    id: moreRow
+                    required property int hidden
+                    required property bool isExpanded
+
+                    kind: "more"
+                    isCurrent: list.currentIndex === moreRow.index
+                    listHasFocus: list.activeFocus
+
+                    ShowMoreLine {
+                        width: moreRow.columnWidth
+                        height: moreRow.rowHeight
+                        hidden: moreRow.hidden
+                        isExpanded: moreRow.isExpanded
+                        onClicked: root.review.toggleExpanded(moreRow.groupId)
+                    }
                 }
             }
         }
 
         Keys.onPressed: (event) => {
-            const current = list.currentItem ? list.currentItem.kind : ""
-            const target = current === "file" ? ReviewKeyboard.FileRow
-                         : current === "header" ? ReviewKeyboard.HeaderRow : ReviewKeyboard.Screen
-            const action = ReviewKeyboard.action(event.key, event.modifiers, event.isAutoRepeat, target)
             const item = list.currentItem
+            const kind = item ? item.kind : ""
+            const target = kind === "file" ? ReviewKeyboard.FileRow
+                         : kind === "header" ? ReviewKeyboard.HeaderRow
+                         : kind === "more" ? ReviewKeyboard.ShowMoreRow : ReviewKeyboard.Screen
+            const action = ReviewKeyboard.action(event.key, event.modifiers, event.isAutoRepeat, target)
             switch (action) {
             case ReviewKeyboard.ToggleFile:
                 root.review.toggleFile(item.sourcePath)
                 break
             case ReviewKeyboard.ToggleGroup:
                 root.review.toggleGroup(item.groupId)
+                break
+            case ReviewKeyboard.ToggleExpanded:
+                root.review.toggleExpanded(item.groupId)
                 break
             case ReviewKeyboard.AskToTrashGroup:
                 root.review.askToTrashGroup(item.groupId)
@@ -187,13 +207,13 @@ Item {
     }
 
     // Not the list's own header: Qt 6.4 cannot make a bound header component. It
-    // follows the list's scroll position instead.
+    // follows the list's scroll position instead, standing right above the first row.
     Item {
         id: header
-        visible: list.visible
+        visible: !root.noMatches
         width: list.width
         height: headerColumn.height + 24 + 4
-        y: -list.contentY - height
+        y: list.originY - list.contentY - height
 
         CenteredColumn {
             id: centred
@@ -212,5 +232,13 @@ Item {
                 onShowRules: root.showRules()
             }
         }
+    }
+
+    // Beside the list, over its empty viewport.
+    ReviewNoMatches {
+        anchors.fill: parent
+        visible: root.noMatches
+        text: root.review.phase.text ?? ""
+        review: root.review
     }
 }

@@ -143,7 +143,8 @@ FocusScope {
     }
 
     // Content by phase: each state is always there and shown alone; the new one fades
-    // in, the all-tidy state also growing from 0.98.
+    // in, the all-tidy state also growing from 0.98. The list shows at once: rows fading
+    // in from nothing would take clicks before anyone could see them.
     Item {
         id: content
         objectName: "phaseContent"
@@ -162,7 +163,8 @@ FocusScope {
             }
         }
         onItemChanged: {
-            if (Motion.reduce)
+            appear.complete()
+            if (Motion.reduce || content.item === listState)
                 return
             appear.target = content.item
             appear.scaling = root.phaseKind === "allTidy"

@@ -15,19 +15,29 @@ Item {
     readonly property var offer: root.model.offer
     readonly property bool shown: root.offer !== undefined && root.offer !== null
 
+    // Takes its height at once and is never clipped: the software renderer left a
+    // copy of a clipped card painted behind the headline when the card moved.
     implicitHeight: root.shown ? card.implicitHeight + 12 : 0
     height: implicitHeight
     visible: root.shown
-    clip: true
 
-    MotionBehavior on implicitHeight { duration: Motion.quickEaseOutDuration; easingType: Motion.quickEaseOutEasing }
+    // The card fades in while it comes down 6 points into place.
+    onShownChanged: {
+        if (root.shown && !Motion.reduce)
+            appear.restart()
+    }
+    ParallelAnimation {
+        id: appear
+        NumberAnimation { target: card; property: "opacity"; from: 0; to: 1; duration: Motion.quickEaseOutDuration; easing.type: Motion.quickEaseOutEasing }
+        NumberAnimation { target: drop; property: "y"; from: -6; to: 0; duration: Motion.quickEaseOutDuration; easing.type: Motion.quickEaseOutEasing }
+    }
 
     SuggestionCard {
         id: card
         objectName: "undoSuggestionCard"
         width: root.width
         visible: root.shown
-        opacity: root.shown ? 1 : 0
+        transform: Translate { id: drop }
         symbol: "wand.and.stars"
         headline: root.shown ? Texts.ruleSuggestionReviewHeadline(root.offer, false) : ""
         detail: Texts.undoneLine
@@ -45,7 +55,5 @@ Item {
         }
         Accessible.name: root.shown ? Texts.ruleSuggestionReviewHeadline(root.offer, true) : ""
         Accessible.description: root.shown ? Texts.ruleSuggestionUndoneAccessibilityValue(root.offer) : ""
-
-        MotionBehavior on opacity { duration: Motion.quickEaseOutDuration; easingType: Motion.quickEaseOutEasing }
     }
 }

@@ -33,7 +33,7 @@ Item {
 
     onToastChanged: root.undoResult = ""
 
-    FloatingBar {
+    FloatingBarSurface {
         anchors.fill: parent
     }
 

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
 
-// Shows or hides the files of a long group beyond its first five.
+// Shows or hides the files of a long group beyond its first five. The list gives it
+// the keyboard: Space and Return press it while it is the list's current row.
 AbstractButton {
     id: root
 

@@ -3,12 +3,15 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Ziru.Design
+import Ziru.Screens
 import Ziru.Texts
 
 // The question before files go to the Trash, inside the window. It follows the
 // pending question: opens for a new one and closes when it goes (answered elsewhere).
 // It keeps the question it was opened with, so "Move to Trash" answers what the user
-// read even if the pending question has changed or gone since.
+// read even if the pending question has changed or gone since. Cancel has the focus when
+// it opens; Return and Space press the focused button, Escape cancels, and the focus goes
+// back where it was once it closes.
 Dialog {
     id: root
 
@@ -41,6 +44,16 @@ Dialog {
     }
     onQuestionChanged: root._follow()
     Component.onCompleted: root._follow()
+    onOpened: {
+        cancelButton.forceActiveFocus(Qt.TabFocusReason)
+        // Opened again, the popup hands its last focus back for itself: the ring shows
+        // only for a keyboard's focus.
+        cancelButton.focusReason = Qt.TabFocusReason
+    }
+
+    FocusReturn {
+        popup: root
+    }
 
     modal: true
     anchors.centerIn: T.Overlay.overlay
@@ -78,6 +91,7 @@ Dialog {
             anchors.rightMargin: 20
             spacing: 8
             PillButton {
+                id: cancelButton
                 objectName: "trashCancelButton"
                 text: qsTr("Cancel")
                 variant: PillButton.Secondary

@@ -67,6 +67,7 @@ FocusScope {
     Accessible.role: Accessible.SpinBox
     Accessible.name: root.label
     Accessible.description: String(root.value)
-    Accessible.onIncreaseAction: root.stepRequested(1)
-    Accessible.onDecreaseAction: root.stepRequested(-1)
+    // Like the arrows under the pointer: nothing while the age is off.
+    Accessible.onIncreaseAction: if (root.enabled) root.stepRequested(1)
+    Accessible.onDecreaseAction: if (root.enabled) root.stepRequested(-1)
 }

@@ -52,12 +52,12 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.toast ? root.toast.message : ""
         }
-        Rectangle {
+        HairlineRule {
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.highContrast ? 1 : 0.5
+            vertical: true
+            width: Theme.highContrast ? Math.max(1, thickness) : thickness
             height: 16
             color: Theme.hairlineStrong
-            Accessible.ignored: true
         }
         AbstractButton {
             id: undoButton

@@ -5,6 +5,7 @@ import QtQuick.Templates as T
 import QtQuick.Dialogs
 import Ziru.Design
 import Ziru.Models
+import Ziru.Screens
 
 // The one place where a rule is made or changed, over the window while the editor
 // holds a draft. Nothing reaches the rules until Add Rule, Save, Delete Rule or Move
@@ -38,6 +39,10 @@ Dialog {
     onOpened: nameField.forceActiveFocus(Qt.OtherFocusReason)
     // Escape, or the window taking the sheet away: the edits are dropped.
     onClosed: root.editor.close()
+
+    FocusReturn {
+        popup: root
+    }
 
     background: Rectangle {
         radius: 14
@@ -206,26 +211,17 @@ Dialog {
                     RowLabel { text: qsTr("Only if"); anchors.verticalCenter: parent.verticalCenter }
                     Row {
                         spacing: 8
-                        CheckBox {
+                        LabelledCheckbox {
                             id: olderThan
                             objectName: "olderThanBox"
                             anchors.verticalCenter: parent.verticalCenter
                             checked: root.editor.usesAge
                             enabled: !root.editor.isTrash
                             text: qsTr("older than")
-                            contentItem: PlainText {
-                                leftPadding: olderThan.indicator.width + 6
-                                text: olderThan.text
-                                verticalAlignment: Text.AlignVCenter
-                                opacity: olderThan.enabled ? 1 : 0.4
-                            }
                             onToggled: {
                                 root.editor.usesAge = olderThan.checked;
                                 olderThan.checked = Qt.binding(() => root.editor.usesAge);
                             }
-                            Accessible.name: olderThan.text
-                            Accessible.onPressAction: if (olderThan.enabled) root.editor.usesAge = !root.editor.usesAge
-                            Accessible.onToggleAction: if (olderThan.enabled) root.editor.usesAge = !root.editor.usesAge
                         }
                         TextField {
                             id: ageField
@@ -338,6 +334,8 @@ Dialog {
         onAccepted: root.editor.chooseFolder(folderDialog.selectedFolder)
     }
 
+    // Cancel has the focus: Return never deletes unless Delete Rule has it, and Escape
+    // closes this question, not the sheet under it.
     Dialog {
         id: deleteQuestion
         objectName: "deleteQuestion"
@@ -345,6 +343,17 @@ Dialog {
         anchors.centerIn: parent
         width: 360
         padding: 20
+        onOpened: {
+            keepButton.forceActiveFocus(Qt.TabFocusReason);
+            // Opened again, the popup hands its last focus back for itself: the ring
+            // shows only for a keyboard's focus.
+            keepButton.focusReason = Qt.TabFocusReason;
+        }
+
+        FocusReturn {
+            popup: deleteQuestion
+        }
+
         background: Rectangle {
             radius: 12
             color: Theme.raised
@@ -373,6 +382,7 @@ Dialog {
                 anchors.right: parent.right
                 spacing: 8
                 PillButton {
+                    id: keepButton
                     objectName: "keepButton"
                     variant: PillButton.Secondary
                     text: qsTr("Cancel")

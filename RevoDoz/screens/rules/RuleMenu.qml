@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
+import Ziru.Screens
 
 // The commands of one rule: the row's More menu, and its context menu with the keys
 // that do the same while the list has focus.
@@ -12,9 +13,13 @@ ThemedMenu {
     property bool needsNewerVersion: false
     property bool isEnabled: true
     property bool isFirstRule: false
+    // The row has a shown row above it, below it.
+    property bool canMoveUp: false
+    property bool canMoveDown: false
 
     signal editRequested()
     signal duplicateRequested()
+    signal moveRequested(int offset)
     signal moveToTopRequested()
     signal toggleRequested()
     signal deleteRequested()
@@ -35,7 +40,7 @@ ThemedMenu {
         if (root.isFirstRule && index >= 0)
             root.takeItem(index);
         else if (!root.isFirstRule && index < 0)
-            root.insertItem(2, moveToTop);
+            root.insertItem(root.indexOfItem(moveDown) + 1, moveToTop);
     }
 
     function indexOfItem(item) {
@@ -44,6 +49,12 @@ ThemedMenu {
                 return i;
         }
         return -1;
+    }
+
+    // Closed by Escape or a choice, the menu gives the focus back (to the list), so the
+    // list's keys go on working.
+    FocusReturn {
+        popup: root
     }
 
     onIsFirstRuleChanged: root.placeMoveToTop()
@@ -56,19 +67,17 @@ ThemedMenu {
         onTriggered: root.moveToTopRequested()
     }
 
-    function titled(title, keys) {
-        return root.showsShortcuts && keys.length > 0 ? title + "\t" + keys : title;
-    }
-
     PlainMenuItem {
         objectName: "editItem"
-        text: root.titled(qsTr("Edit…"), qsTr("Return"))
+        text: qsTr("Edit…")
+        shortcut: root.showsShortcuts ? qsTr("Return") : ""
         enabled: !root.needsNewerVersion
         onTriggered: root.editRequested()
     }
     PlainMenuItem {
         objectName: "duplicateItem"
-        text: root.titled(qsTr("Duplicate"), qsTr("Ctrl+D"))
+        text: qsTr("Duplicate")
+        shortcut: root.showsShortcuts ? qsTr("Ctrl+D") : ""
         enabled: !root.needsNewerVersion
         onTriggered: root.duplicateRequested()
     }
@@ -79,9 +88,28 @@ ThemedMenu {
         onTriggered: root.toggleRequested()
     }
     MenuSeparator {}
+    // The order decides which rule wins: one place at a time, without dragging.
+    PlainMenuItem {
+        objectName: "moveUpItem"
+        text: qsTr("Move Up")
+        shortcut: root.showsShortcuts ? qsTr("Alt+Up") : ""
+        enabled: root.canMoveUp
+        onTriggered: root.moveRequested(-1)
+    }
+    PlainMenuItem {
+        id: moveDown
+        objectName: "moveDownItem"
+        text: qsTr("Move Down")
+        shortcut: root.showsShortcuts ? qsTr("Alt+Down") : ""
+        enabled: root.canMoveDown
+        onTriggered: root.moveRequested(1)
+    }
+    MenuSeparator {}
     PlainMenuItem {
         objectName: "deleteItem"
-        text: root.titled(qsTr("Delete Rule"), qsTr("Delete"))
+        text: qsTr("Delete Rule")
+        shortcut: root.showsShortcuts ? qsTr("Delete") : ""
+        destructive: true
         onTriggered: root.deleteRequested()
     }
 }

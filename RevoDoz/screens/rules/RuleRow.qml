@@ -34,6 +34,9 @@ Item {
     readonly property bool isHovered: hover.hovered
     readonly property bool roundsTop: root.position === RuleRowPosition.RowPosition.only || root.position === RuleRowPosition.RowPosition.first
     readonly property bool roundsBottom: root.position === RuleRowPosition.RowPosition.only || root.position === RuleRowPosition.RowPosition.last
+    // A shown row above, below: where Move Up and Move Down can go.
+    readonly property bool canMoveUp: !root.roundsTop
+    readonly property bool canMoveDown: !root.roundsBottom
     readonly property alias moreButton: more
 
     signal selectRequested()
@@ -80,7 +83,7 @@ Item {
         }
     }
 
-    Rectangle {
+    HairlineRule {
         objectName: "divider"
         visible: root.position === RuleRowPosition.RowPosition.first || root.position === RuleRowPosition.RowPosition.middle
         anchors.bottom: parent.bottom
@@ -88,9 +91,6 @@ Item {
         anchors.leftMargin: 78
         anchors.right: parent.right
         anchors.rightMargin: 12
-        height: 0.5
-        color: Theme.hairline
-        Accessible.ignored: true
     }
 
     MouseArea {
@@ -314,8 +314,11 @@ Item {
         needsNewerVersion: root.needsNewerVersion
         isEnabled: root.isEnabled
         isFirstRule: root.isFirstRule
+        canMoveUp: root.canMoveUp
+        canMoveDown: root.canMoveDown
         onEditRequested: root.editRequested()
         onDuplicateRequested: root.duplicateRequested()
+        onMoveRequested: offset => root.moveRequested(offset)
         onMoveToTopRequested: root.moveToTopRequested()
         onToggleRequested: root.toggleRequested()
         onDeleteRequested: root.deleteRequested()
@@ -328,8 +331,11 @@ Item {
         needsNewerVersion: root.needsNewerVersion
         isEnabled: root.isEnabled
         isFirstRule: root.isFirstRule
+        canMoveUp: root.canMoveUp
+        canMoveDown: root.canMoveDown
         onEditRequested: root.editRequested()
         onDuplicateRequested: root.duplicateRequested()
+        onMoveRequested: offset => root.moveRequested(offset)
         onMoveToTopRequested: root.moveToTopRequested()
         onToggleRequested: root.toggleRequested()
         onDeleteRequested: root.deleteRequested()
@@ -339,5 +345,9 @@ Item {
     Accessible.name: root.accessibilityLabel
     Accessible.selected: root.isSelected
     Accessible.selectable: true
-    Accessible.onPressAction: root.editRequested()
+    // As a double click does: its first click selects, the second opens the rule.
+    Accessible.onPressAction: {
+        root.selectRequested();
+        root.editRequested();
+    }
 }

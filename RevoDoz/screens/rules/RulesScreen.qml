@@ -8,8 +8,8 @@ import Ziru.Models
 // The Rules screen: the ordered rules under a header, filtered from the toolbar; a
 // notice instead while month folders pause the rules; an empty state without rules.
 // Suggested rules stand above the rules; one just added is brought into view once its
-// Added state ends. Rules are edited in a sheet; duplicate and delete can be undone while the screen
-// stays (Ctrl+Z, Ctrl+Shift+Z), and a deleted rule is announced in a toast.
+// Added state ends. Rules are edited in a sheet; duplicate, delete and every reorder can be
+// undone while the screen stays (Ctrl+Z, Ctrl+Shift+Z), and a deleted rule is announced in a toast.
 Item {
     id: root
 
@@ -75,6 +75,11 @@ Item {
         editing.selection = next;
         root.reveal(next);
         return true;
+    }
+    // Moves the rule `offset` rows among those shown; false when there is no row there.
+    function moveRule(id, offset) {
+        const target = listModel.moveTarget(id, offset);
+        return target >= 0 && editing.moveRule(id, target);
     }
     function suggestionAdded(id) {
         editing.selection = id;
@@ -334,6 +339,10 @@ Item {
                             event.accepted = root.moveSelection(-1);
                         } else if (event.key === Qt.Key_Down && event.modifiers === Qt.NoModifier) {
                             event.accepted = root.moveSelection(1);
+                        } else if ((event.key === Qt.Key_Up || event.key === Qt.Key_Down) && event.modifiers === Qt.AltModifier
+                                   && selection.length > 0) {
+                            root.moveRule(selection, event.key === Qt.Key_Up ? -1 : 1);
+                            event.accepted = true;
                         } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && selection.length > 0) {
                             root.edit(selection);
                             event.accepted = true;
@@ -400,15 +409,15 @@ Item {
                             onEditRequested: root.edit(wrapper.ruleId)
                             onDuplicateRequested: editing.duplicate(wrapper.ruleId)
                             onDeleteRequested: editing.deleteRule(wrapper.ruleId)
-                            onMoveToTopRequested: root.rules.moveToTop(wrapper.ruleId)
+                            onMoveToTopRequested: editing.moveRule(wrapper.ruleId, 0)
                             onToggleRequested: root.rules.setEnabled(!wrapper.isEnabled, wrapper.ruleId)
-                            onMoveRequested: offset => root.rules.moveBy(wrapper.ruleId, offset)
+                            onMoveRequested: offset => root.moveRule(wrapper.ruleId, offset)
                             onDropped: offset => {
                                 if (listModel.isFiltering)
                                     return;
                                 const target = Math.max(0, Math.min(list.count - 1, wrapper.index + Math.round(offset / wrapper.height)));
                                 if (target !== wrapper.index)
-                                    root.rules.moveRows([wrapper.bookIndex], target > wrapper.index ? target + 1 : target);
+                                    root.moveRule(wrapper.ruleId, target - wrapper.index);
                             }
                         }
                     }

@@ -3,10 +3,12 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Ziru.Design
+import Ziru.Screens
 
-// A small modal question with two answers. Return chooses the default answer, Escape
-// the cancelling one; closing it any other way counts as cancelling. `answered` comes
-// once per showing.
+// A small modal question with two answers. The default answer has the focus when it
+// opens, and it is never a destructive one; Return and Space press the focused button,
+// Escape cancels, and closing it any other way counts as cancelling. The focus goes back
+// where it was once it closes. `answered` comes once per showing.
 Dialog {
     id: root
 
@@ -14,9 +16,11 @@ Dialog {
     property string acceptTitle
     property string rejectTitle: qsTr("Cancel")
     property bool acceptIsDestructive: false
-    // Return chooses the cancelling answer (for a question whose safe answer is "no").
+    // The cancelling answer is the default (for a question whose safe answer is "no").
     property bool rejectIsDefault: false
     property bool answeredOnce: false
+    // A destructive answer is never the default.
+    readonly property bool safeIsDefault: root.rejectIsDefault || root.acceptIsDestructive
 
     signal answered(bool accepted)
 
@@ -37,8 +41,18 @@ Dialog {
     header: Item {}
     footer: Item {}
     onAboutToShow: root.answeredOnce = false
-    onOpened: (root.rejectIsDefault ? rejectButton : acceptButton).forceActiveFocus(Qt.TabFocusReason)
+    onOpened: {
+        const button = root.safeIsDefault ? rejectButton : acceptButton;
+        button.forceActiveFocus(Qt.TabFocusReason);
+        // Opened again, the popup hands its last focus back for itself: the ring shows
+        // only for a keyboard's focus.
+        button.focusReason = Qt.TabFocusReason;
+    }
     onClosed: root.choose(false)
+
+    FocusReturn {
+        popup: root
+    }
 
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25)
@@ -56,8 +70,9 @@ Dialog {
         Accessible.role: Accessible.AlertMessage
         Accessible.name: root.title
         Accessible.description: root.message
-        Keys.onReturnPressed: root.choose(!root.rejectIsDefault)
-        Keys.onEnterPressed: root.choose(!root.rejectIsDefault)
+        // Only when no button has the focus: the buttons take Return themselves.
+        Keys.onReturnPressed: root.choose(!root.safeIsDefault)
+        Keys.onEnterPressed: root.choose(!root.safeIsDefault)
 
         Column {
             id: column

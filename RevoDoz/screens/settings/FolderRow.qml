@@ -27,13 +27,10 @@ Item {
     width: parent ? parent.width : 0
     implicitHeight: Math.max(36, labels.implicitHeight) + 16
 
-    Rectangle {
+    HairlineRule {
         visible: !root.first
         x: 12
         width: root.width - 24
-        height: 0.5
-        color: Theme.hairline
-        Accessible.ignored: true
     }
 
     Row {

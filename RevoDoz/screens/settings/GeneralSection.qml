@@ -35,7 +35,7 @@ SettingsSection {
         title: qsTr("Open at login")
         help: SettingsTexts.loginItemHelpText(root.settings.loginItemFailed, root.settings.loginItem)
 
-        SettingSwitch {
+        ToggleSwitch {
             objectName: "loginItemSwitch"
             label: qsTr("Open at login")
             on: root.settings.isOpenAtLogin
@@ -58,17 +58,28 @@ SettingsSection {
         }
     }
 
+    // Only a build with an update feed has anything to check on a schedule.
     SettingRow {
+        objectName: "updatesSwitchRow"
+        visible: root.updates.offersAutomaticChecks
         title: qsTr("Check for updates automatically")
         help: SettingsTexts.updatesHelpText(root.updates.checkHost, root.updates.showsMoveToUpdateNote)
 
-        SettingSwitch {
+        ToggleSwitch {
             objectName: "updatesSwitch"
             label: qsTr("Check for updates automatically")
             hint: SettingsTexts.updatesHelpText(root.updates.checkHost, root.updates.showsMoveToUpdateNote)
             on: root.updates.automaticallyChecks
             onSwitched: on => root.updates.automaticallyChecks = on
         }
+    }
+
+    // Without a feed: where new versions come from instead, and no switch.
+    SettingRow {
+        objectName: "systemUpdatesRow"
+        visible: !root.updates.offersAutomaticChecks
+        title: qsTr("Updates")
+        help: SettingsTexts.updatesHelpText(root.updates.checkHost, root.updates.showsMoveToUpdateNote)
     }
 
     Item {
@@ -92,12 +103,9 @@ SettingsSection {
         width: parent ? parent.width : 0
         height: buttons.implicitHeight + 20
 
-        Rectangle {
+        HairlineRule {
             x: 12
             width: parent.width - 24
-            height: 0.5
-            color: Theme.hairline
-            Accessible.ignored: true
         }
         Row {
             id: buttons

@@ -60,7 +60,7 @@ Item {
         }
     }
 
-    SettingSwitch {
+    ToggleSwitch {
         id: toggle
         objectName: root.objectName + "Switch"
         anchors.right: parent.right

@@ -5,6 +5,7 @@ import QtQuick.Window
 import Ziru.Design
 import Ziru.Models
 import Ziru.Texts
+import Ziru.Screens
 
 // "Keep it this way?": three optional settings offered once after the first run. The
 // choices live in the suggestions model and apply only on Save; Not Now applies nothing.
@@ -61,24 +62,12 @@ Window {
             width: 440
             spacing: 16
 
-            // Two lines read as one heading.
-            Column {
+            OnboardingHeadline {
+                objectName: "optionalHeadline"
                 width: parent.width
-                Accessible.role: Accessible.Heading
+                first: qsTr("Want %1 to").arg(Qt.application.displayName)
+                second: qsTr("keep it this way?")
                 Accessible.name: SettingsTexts.optionalSettingsHeadline()
-
-                PlainText {
-                    width: parent.width
-                    text: qsTr("Want %1 to").arg(Qt.application.displayName)
-                    textStyle: Theme.DisplayOnboarding
-                    Accessible.ignored: true
-                }
-                PlainText {
-                    width: parent.width
-                    text: qsTr("keep it this way?")
-                    textStyle: Theme.DisplayOnboarding
-                    Accessible.ignored: true
-                }
             }
             PlainText {
                 width: parent.width
@@ -115,12 +104,9 @@ Window {
                         answer: root.suggestions.backlogAnswer
                         onChosen: answer => root.suggestions.backlogAnswer = answer
                     }
-                    Rectangle {
+                    HairlineRule {
                         x: 40
                         width: parent.width - 40
-                        height: 0.5
-                        color: Theme.hairline
-                        Accessible.ignored: true
                     }
                     OptionalChoiceRow {
                         objectName: "notify"
@@ -130,12 +116,9 @@ Window {
                         on: root.suggestions.notifyAfterTidy
                         onSwitched: on => root.suggestions.notifyAfterTidy = on
                     }
-                    Rectangle {
+                    HairlineRule {
                         x: 40
                         width: parent.width - 40
-                        height: 0.5
-                        color: Theme.hairline
-                        Accessible.ignored: true
                     }
                     OptionalChoiceRow {
                         objectName: "openAtLogin"

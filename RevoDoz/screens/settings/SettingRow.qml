@@ -19,13 +19,10 @@ Item {
     implicitWidth: labels.implicitWidth + controlHolder.width + 48
     implicitHeight: Math.max(labels.implicitHeight, controlHolder.height) + 20
 
-    Rectangle {
+    HairlineRule {
         visible: !root.first
         x: 12
         width: root.width - 24
-        height: 0.5
-        color: Theme.hairline
-        Accessible.ignored: true
     }
 
     Column {

@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Ziru.Design
 import Ziru.Models
+import Ziru.Screens
 import Ziru.Texts
 
 // The Settings screen: one scrolling form of four sections. Every control writes through
@@ -130,11 +131,21 @@ Item {
             border.width: 0.5
             border.color: Theme.hairlineStrong
         }
-        // Closed by Escape or a click outside while the question is still up: cancelled.
+        // Closed by Escape (the popup's own shortcut, ahead of the card's keys) while the
+        // question is still up: cancelled, as by Cancel, and said so.
         onClosed: {
-            if (root.backlogAlertWanted)
-                root.automatic.dismiss("settings");
-            backlogLoader.source = "";
+            if (root.backlogAlertWanted) {
+                if (backlogLoader.item)
+                    backlogLoader.item.cancel();
+                else
+                    root.automatic.dismiss("settings");
+            }
+            // Later: the card may still be sending what its answer did.
+            Qt.callLater(backlogAlert.unload);
+        }
+        function unload() {
+            if (!backlogAlert.visible)
+                backlogLoader.source = "";
         }
         T.Overlay.modal: Rectangle {
             color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.25)
@@ -142,7 +153,15 @@ Item {
 
         contentItem: Loader {
             id: backlogLoader
-            onLoaded: backlogLoader.item.focusSafeAnswer()
+        }
+        // Once shown: an item of a popup that is not open yet takes no focus.
+        onOpened: {
+            if (backlogLoader.item)
+                backlogLoader.item.focusSafeAnswer();
+        }
+
+        FocusReturn {
+            popup: backlogAlert
         }
 
         Connections {

@@ -64,7 +64,7 @@ SettingsSection {
         title: qsTr("Group by month")
         help: SettingsTexts.groupByMonthHelp(root.preferences.mode)
 
-        SettingSwitch {
+        ToggleSwitch {
             objectName: "groupByMonthSwitch"
             label: qsTr("Group by month")
             hint: SettingsTexts.groupByMonthHelp(root.preferences.mode)

@@ -71,7 +71,7 @@ SettingsSection {
         title: qsTr("Notify after an automatic tidy")
         help: SettingsTexts.notifyHelpText(root.settings.notificationsDenied)
 
-        SettingSwitch {
+        ToggleSwitch {
             objectName: "notifySwitch"
             label: qsTr("Notify after an automatic tidy")
             on: root.settings.notifyAfterTidy
@@ -87,12 +87,9 @@ SettingsSection {
         width: parent ? parent.width : 0
         height: visible ? turnOn.implicitHeight + 20 : 0
 
-        Rectangle {
+        HairlineRule {
             x: 12
             width: parent.width - 24
-            height: 0.5
-            color: Theme.hairline
-            Accessible.ignored: true
         }
         TextLinkButton {
             id: turnOn

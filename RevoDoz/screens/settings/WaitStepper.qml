@@ -13,6 +13,9 @@ SpinBox {
     // What assistive technology reads as the value, e.g. "5 minutes".
     property string spokenValue
 
+    // Set once made: the range clamping the first value is no step.
+    property bool completed: false
+
     signal stepped(int value)
 
     function stepBy(delta) {
@@ -22,13 +25,19 @@ SpinBox {
     }
 
     value: root.shown
-    onValueModified: {
+    // Any change of the value is a step: a click, a key, or assistive technology setting
+    // the value itself.
+    onValueChanged: {
+        if (!root.completed || root.value === root.shown)
+            return;
         const chosen = root.value;
         // The owner stores the value; show what it stored.
         root.value = Qt.binding(() => root.shown);
-        root.stepped(chosen);
+        if (root.enabled)
+            root.stepped(chosen);
     }
 
+    Component.onCompleted: root.completed = true
     editable: false
     stepSize: 1
     padding: 0
@@ -45,11 +54,10 @@ SpinBox {
         border.width: 0.5
         border.color: Theme.hairlineStrong
 
-        Rectangle {
+        HairlineRule {
             anchors.centerIn: parent
-            width: 0.5
+            vertical: true
             height: parent.height - 8
-            color: Theme.hairline
         }
         FocusRing {
             target: parent
@@ -90,4 +98,7 @@ SpinBox {
     Accessible.role: Accessible.SpinBox
     Accessible.name: root.label
     Accessible.description: root.spokenValue
+    // An assistive Increase or Decrease steps and saves, as the plus and minus do.
+    Accessible.onIncreaseAction: root.stepBy(1)
+    Accessible.onDecreaseAction: root.stepBy(-1)
 }

@@ -54,13 +54,10 @@ SettingsSection {
         width: parent ? parent.width : 0
         height: addButton.implicitHeight + 20
 
-        Rectangle {
+        HairlineRule {
             visible: root.settings.watchedFolderRows.length > 0 || root.settings.refusedFolder !== undefined
             x: 12
             width: parent.width - 24
-            height: 0.5
-            color: Theme.hairline
-            Accessible.ignored: true
         }
         TextLinkButton {
             id: addButton
@@ -68,6 +65,7 @@ SettingsSection {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Add Folder…")
+            symbol: "plus"
             onClicked: root.chooseFolder()
         }
     }

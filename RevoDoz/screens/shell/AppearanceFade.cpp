@@ -40,11 +40,11 @@ AppearanceFade::AppearanceFade(QObject *parent)
 {
 }
 
-void AppearanceFade::apply(Theme &theme, bool dark, bool reduceMotion)
+void AppearanceFade::apply(Theme &theme, bool dark, bool fade)
 {
     if (theme.dark() == dark)
         return;
-    if (!reduceMotion) {
+    if (fade) {
         const QWindowList windows = QGuiApplication::topLevelWindows();
         for (QWindow *window : windows) {
             auto *quick = qobject_cast<QQuickWindow *>(window);
@@ -68,7 +68,7 @@ void AppearanceFade::apply(Theme &theme, bool dark, bool reduceMotion)
     theme.setDark(dark);
 }
 
-void AppearanceFade::apply(bool dark)
+void AppearanceFade::apply(bool dark, bool animated)
 {
     QQmlEngine *engine = qmlEngine(this);
     if (!engine)
@@ -76,5 +76,5 @@ void AppearanceFade::apply(bool dark)
     Theme *theme = EngineSetup::theme(*engine);
     const Motion *motion = EngineSetup::motion(*engine);
     if (theme)
-        apply(*theme, dark, motion && motion->reduce());
+        apply(*theme, dark, animated && !(motion && motion->reduce()));
 }

@@ -19,9 +19,10 @@ public:
 
     explicit AppearanceFade(QObject *parent = nullptr);
 
-    // Main thread only. The windows are pictured before the theme changes.
-    static void apply(Theme &theme, bool dark, bool reduceMotion);
+    // Main thread only. With `fade`, the windows are pictured before the theme changes.
+    static void apply(Theme &theme, bool dark, bool fade);
 
-    // The same for the calling engine's theme, reading its Reduce Motion switch.
-    Q_INVOKABLE void apply(bool dark);
+    // The same for the calling engine's theme: it fades when the change asks for it and
+    // its Reduce Motion switch is off.
+    Q_INVOKABLE void apply(bool dark, bool animated = true);
 };

@@ -31,6 +31,12 @@ Window {
             return false
         return target.availability.kindName !== "none"
     }
+    // The Rules screen's undoable edits while it is shown: there Ctrl+Z undoes them, and
+    // the menu says so.
+    readonly property RuleEditing ruleEditing: root.screen === "rules" && screenLoader.item
+        ? screenLoader.item.editing ?? null : null
+    // Made when first asked for.
+    property Window aboutWindow: null
     readonly property alias primaryMenu: primaryMenu
     readonly property alias sidebarList: sidebar.rowList
     readonly property alias screenLoader: screenLoader
@@ -55,6 +61,13 @@ Window {
     function undoLatest() {
         if (root.canUndo)
             root.app.history.undoLatest()
+    }
+    function showAbout() {
+        if (!root.aboutWindow)
+            root.aboutWindow = aboutComponent.createObject(root)
+        root.aboutWindow.show()
+        root.aboutWindow.raise()
+        root.aboutWindow.requestActivate()
     }
 
     title: ShellTexts.appDisplayName()
@@ -137,17 +150,38 @@ Window {
         id: primaryMenu
         objectName: "primaryMenu"
 
+        FocusReturn {
+            popup: primaryMenu
+        }
+
         MenuCommand { objectName: "menuReview"; text: qsTr("Review"); shortcut: "Ctrl+1"; onTriggered: root.showScreen("review") }
         MenuCommand { objectName: "menuRules"; text: qsTr("Rules"); shortcut: "Ctrl+2"; onTriggered: root.showScreen("rules") }
         MenuCommand { objectName: "menuHistory"; text: qsTr("History"); shortcut: "Ctrl+3"; onTriggered: root.showScreen("history") }
         MenuCommand { objectName: "menuSettingsScreen"; text: qsTr("Settings"); shortcut: "Ctrl+4"; onTriggered: root.showScreen("settings") }
         MenuSeparator {}
+        // Ctrl+Z means what the screen in front gives it: the rule edits on Rules, the
+        // last tidy elsewhere.
         MenuCommand {
             objectName: "menuUndo"
-            text: qsTr("Undo Last Tidy")
+            text: !root.ruleEditing ? qsTr("Undo Last Tidy")
+                : root.ruleEditing.canUndo
+                //: Main menu on the Rules screen. The placeholder is the rule edit, e.g. Delete Rule.
+                ? qsTr("Undo %1").arg(root.ruleEditing.undoText) : qsTr("Undo")
             shortcut: "Ctrl+Z"
-            enabled: root.canUndo
-            onTriggered: root.undoLatest()
+            enabled: root.ruleEditing ? root.ruleEditing.canUndo : root.canUndo
+            onTriggered: root.ruleEditing ? root.ruleEditing.undo() : root.undoLatest()
+        }
+        MenuCommand {
+            objectName: "menuRedo"
+            // Only where Ctrl+Shift+Z redoes something: on the Rules screen.
+            visible: root.ruleEditing !== null
+            height: root.ruleEditing !== null ? implicitHeight : 0
+            text: root.ruleEditing && root.ruleEditing.canRedo
+                //: Main menu on the Rules screen. The placeholder is the rule edit, e.g. Duplicate Rule.
+                ? qsTr("Redo %1").arg(root.ruleEditing.redoText) : qsTr("Redo")
+            shortcut: "Ctrl+Shift+Z"
+            enabled: root.ruleEditing !== null && root.ruleEditing.canRedo
+            onTriggered: root.ruleEditing.redo()
         }
         MenuCommand {
             objectName: "menuSidebar"
@@ -156,7 +190,11 @@ Window {
             onTriggered: root.toggleSidebar()
         }
         MenuSeparator {}
-        MenuCommand { objectName: "menuSettings"; text: qsTr("Settings…"); shortcut: "Ctrl+,"; onTriggered: root.showScreen("settings") }
+        MenuCommand {
+            objectName: "menuAbout"
+            text: qsTr("About %1").arg(ShellTexts.appDisplayName())
+            onTriggered: root.showAbout()
+        }
         MenuCommand {
             objectName: "menuUpdates"
             //: Button in Settings and the app menu.
@@ -345,6 +383,11 @@ Window {
                 connect: screen => screen.announcement.connect(message => Announcer.announce(message))
             }
         }
+    }
+
+    Component {
+        id: aboutComponent
+        AboutWindow {}
     }
 
     AnnouncementRegion {}

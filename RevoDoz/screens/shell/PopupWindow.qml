@@ -6,7 +6,8 @@ import Ziru.Models
 import Ziru.Screens
 
 // The window the tray icon opens: the popup's view in a window the shell places next to
-// the icon and hides on Escape, on a second click and once it loses the activation.
+// the icon and hides on Escape (once no question is shown), on a second click and once it
+// loses the activation.
 Window {
     id: root
 
@@ -31,10 +32,14 @@ Window {
     // A question about the waiting files makes no sense once the user looked away.
     onPanelInactive: root.app.popover.dismissBacklogQuestion()
 
+    // Escape cancels the question shown first; with none, it closes the popup.
     Shortcut {
         sequences: [StandardKey.Cancel]
         context: Qt.WindowShortcut
-        onActivated: root.close()
+        onActivated: {
+            if (!view.cancelCard())
+                root.close()
+        }
     }
 
     onPanelActiveChanged: {
@@ -48,10 +53,12 @@ Window {
 
     PopupView {
         id: view
+        objectName: "popupView"
         anchors.fill: parent
         popover: root.app.popover
         automatic: root.app.automatic
         suggestions: root.app.suggestions
+        health: root.app.health
         onQuitRequested: root.quitRequested()
         onAnnouncement: message => Announcer.announce(message)
     }

@@ -33,6 +33,8 @@ private slots:
             << QByteArray("SuggestionDismissButton { title: 'Dismiss suggestion' }") << "Dismiss suggestion";
         QTest::addRow("pop-up menu, named by what it chooses")
             << QByteArray("PopUpMenu { accessibilityTitle: 'Organise files by'; value: 'Rules' }") << "Organise files by";
+        QTest::addRow("menu entry, named by its title without the shortcut")
+            << QByteArray("PlainMenuItem { text: 'Duplicate'; shortcut: 'Ctrl+D' }") << "Duplicate";
         QTest::addRow("token chip, named by token and noun")
             << QByteArray("TokenChip { token: 'pdf'; noun: 'file type' }") << "pdf, file type";
     }

@@ -257,6 +257,10 @@ Item {
             compare(ring.width, 196);
             compare(ring.border.width, 2);
             compare(ring.radius, 8);
+            // The accent's ink: the accent on its own tint is too faint in the dark.
+            compare(ring.border.color, Theme.accentInk);
+            if (data.border > 0)
+                compare(fill.border.color, Theme.accentInk);
         }
 
         function test_textLink_data() {

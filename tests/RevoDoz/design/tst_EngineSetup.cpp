@@ -207,7 +207,8 @@ private slots:
             "chevron.left.forwardslash.chevron.right", "shippingbox", "folder", "trash", "bolt",
             "exclamationmark", "exclamationmark.triangle", "checkmark", "minus", "xmark", "calendar",
             "line.3.horizontal.decrease", "pause.circle", "lock.fill", "chevron.down", "magnifyingglass",
-            "arrow.uturn.backward", "info.circle", "sparkles", "plus", "app.mark", "tray.glyph",
+            "arrow.uturn.backward", "info.circle", "sparkles", "plus", "app.mark", "tray.glyph", "doc", "textformat.abc",
+            "desktopcomputer",
         };
         for (const QString &key : keys)
             QVERIFY2(!SymbolImageProvider::resourcePath(key).isEmpty(), qPrintable(key));

@@ -21,6 +21,24 @@ Item {
         }
     }
 
+    Component {
+        id: entriesComponent
+        ThemedMenu {
+            PlainMenuItem { objectName: "edit"; text: "Edit…"; shortcut: "Return" }
+            PlainMenuItem { objectName: "remove"; text: "Delete Rule"; shortcut: "Delete"; destructive: true }
+            PlainMenuItem { objectName: "off"; text: "Turn On"; enabled: false }
+            PlainMenuItem { objectName: "plain"; text: "Month" }
+        }
+    }
+
+    Component {
+        id: tipComponent
+        PlainToolTip {
+            text: "Check for new files (Ctrl+R)"
+            delay: 0
+        }
+    }
+
     TestCase {
         name: "PopUpMenu"
         when: windowShown
@@ -98,6 +116,80 @@ Item {
             compare(popUp.width, 10 + symbolPart + valuePart + 10 + 10);
             if (data.value.length > 0)
                 compare(label.width, label.implicitWidth);
+        }
+
+        function test_entries_data() {
+            return [
+                { tag: "shortcut at the trailing edge, quieter", name: "edit", index: 0, title: "Edit…", keys: "Return",
+                  ink: Theme.primaryInk, keysInk: Theme.secondaryInk, opacity: 1 },
+                { tag: "destructive entry in the danger colour", name: "remove", index: 1, title: "Delete Rule", keys: "Delete",
+                  ink: Theme.danger, keysInk: Theme.secondaryInk, opacity: 1 },
+                { tag: "disabled entry dimmed", name: "off", index: 2, title: "Turn On", keys: "",
+                  ink: Theme.primaryInk, keysInk: Theme.secondaryInk, opacity: 0.4 },
+                { tag: "no shortcut, no room kept for one", name: "plain", index: 3, title: "Month", keys: "",
+                  ink: Theme.primaryInk, keysInk: Theme.secondaryInk, opacity: 1 },
+            ];
+        }
+
+        function test_entries(data) {
+            const menu = createTemporaryObject(entriesComponent, root);
+            menu.open();
+            tryCompare(menu, "opened", true);
+            const entry = menu.itemAt(data.index);
+            compare(entry.objectName, data.name);
+            const title = entry.contentItem;
+            const keys = findChild(entry, "menuItemShortcut");
+            compare(title.text, data.title);
+            compare(title.textFormat, Text.PlainText);
+            compare(title.color, data.ink);
+            compare(title.opacity, data.opacity);
+            compare(keys.visible, data.keys.length > 0);
+            compare(entry.Accessible.name, data.title);
+            if (data.keys.length > 0) {
+                compare(keys.text, data.keys);
+                compare(keys.color, data.keysInk);
+                // Right-aligned, clear of the title.
+                compare(keys.x + keys.width, title.width);
+                verify(title.contentWidth + 24 <= keys.x);
+            } else {
+                compare(title.rightPadding, 0);
+            }
+            // Highlighted: white on the accent, the keys too.
+            if (entry.enabled) {
+                menu.currentIndex = data.index;
+                tryCompare(entry, "highlighted", true);
+                compare(title.color, Theme.white);
+                if (data.keys.length > 0)
+                    compare(keys.color, Theme.white);
+                compare(entry.background.color, Theme.accentColor);
+            }
+            menu.close();
+        }
+
+        function test_tooltipsStepAsideWhileAMenuIsOpen() {
+            const tip = createTemporaryObject(tipComponent, root);
+            tip.open();
+            tryCompare(tip, "opened", true);
+            verify(tip.contentItem.visible);
+            const menu = createTemporaryObject(entriesComponent, root);
+            menu.open();
+            tryCompare(menu, "opened", true);
+            verify(!tip.contentItem.visible);
+            verify(!tip.background.visible);
+            menu.close();
+            tryCompare(menu, "visible", false);
+            verify(tip.contentItem.visible);
+            verify(tip.background.visible);
+            // A menu destroyed while open does not keep tooltips hidden.
+            menu.open();
+            tryCompare(menu, "opened", true);
+            menu.destroy();
+            tryVerify(() => tip.contentItem.visible);
+        }
+
+        function test_disabledFieldIsDimmed() {
+            const popUp = make({ enabled: false });
+            compare(popUp.opacity, 0.4);
         }
     }
 }

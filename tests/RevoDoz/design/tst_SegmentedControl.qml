@@ -35,6 +35,7 @@ Item {
 
         function cleanup() {
             Motion.reduce = false;
+            Theme.dark = false;
         }
 
         function make(properties) {
@@ -48,7 +49,7 @@ Item {
             const list = [];
             const row = control.contentItem;
             for (let i = 0; i < row.children.length; ++i) {
-                if (row.children[i].Accessible.role === Accessible.RadioButton)
+                if (row.children[i].objectName === "segment")
                     list.push(row.children[i]);
             }
             return list;
@@ -149,11 +150,30 @@ Item {
             const control = make({});
             compare(control.Accessible.role, Accessible.Grouping);
             compare(control.Accessible.name, "Appearance");
-            const list = segments(control);
+            // Each segment speaks through its content: one of a choice, checked when chosen.
+            const list = segments(control).map(s => s.contentItem);
+            compare(list.map(s => s.Accessible.role), [Accessible.RadioButton, Accessible.RadioButton, Accessible.RadioButton]);
             compare(list.map(s => s.Accessible.name), ["System", "Light", "Dark"]);
             compare(list.map(s => s.Accessible.checked), [false, true, false]);
             list[2].Accessible.pressAction();
             compare(control.selection, "dark");
+        }
+
+        function test_selectedSegmentIsOutlined_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }];
+        }
+
+        function test_selectedSegmentIsOutlined(data) {
+            // The raised thumb alone hardly shows on the track (in dark not at all): its
+            // outline carries the selection, in whole pixels.
+            Motion.reduce = true;
+            Theme.dark = data.dark;
+            const control = make({});
+            const list = segments(control);
+            compare(list.map(s => s.background.opacity), [0, 1, 0]);
+            const thumb = list[1].background;
+            compare(thumb.border.color, Theme.hairlineStrong);
+            verify(thumb.border.width >= 1);
         }
     }
 }

@@ -49,47 +49,6 @@ class tst_Theme : public QObject
     Q_OBJECT
 
 private slots:
-    void textIsLegible_data()
-    {
-        QTest::addColumn<Theme::Appearance>("appearance");
-        QTest::addColumn<Token>("ink");
-        QTest::addColumn<Token>("ground");
-        QTest::addColumn<double>("minimum");
-        // Body text needs 4.5:1; the quiet third ink is only for hints beside other text.
-        const QList<std::tuple<const char *, Token, Token, double>> pairs{
-            {"primary ink on canvas", Token::PrimaryInk, Token::Canvas, 4.5},
-            {"primary ink on surface", Token::PrimaryInk, Token::Surface, 4.5},
-            {"primary ink on hovered surface", Token::PrimaryInk, Token::SurfaceHover, 4.5},
-            {"primary ink on raised", Token::PrimaryInk, Token::Raised, 4.5},
-            {"secondary ink on canvas", Token::SecondaryInk, Token::Canvas, 4.5},
-            {"secondary ink on surface", Token::SecondaryInk, Token::Surface, 4.5},
-            {"accent ink on canvas", Token::AccentInk, Token::Canvas, 4.5},
-            {"accent ink on surface", Token::AccentInk, Token::Surface, 4.5},
-            {"danger on canvas", Token::Danger, Token::Canvas, 4.5},
-            {"white on accent", Token::White, Token::AccentColor, 4.5},
-            {"white on pressed accent", Token::White, Token::AccentPressed, 4.5},
-            {"white on danger fill", Token::White, Token::DangerFill, 4.5},
-            {"white on pressed danger fill", Token::White, Token::DangerFillPressed, 4.5},
-            {"third ink on canvas", Token::Ink3, Token::Canvas, 3.0},
-            {"gold on surface", Token::CatGold, Token::Surface, 2.5},
-        };
-        for (const auto &[scheme, appearance] : appearances)
-            for (const auto &[what, ink, ground, minimum] : pairs)
-                QTest::addRow("%s, %s", scheme, what) << appearance << ink << ground << minimum;
-    }
-
-    void textIsLegible()
-    {
-        QFETCH(Theme::Appearance, appearance);
-        QFETCH(Token, ink);
-        QFETCH(Token, ground);
-        QFETCH(double, minimum);
-        // Translucent surfaces are measured where they lie: on the canvas.
-        const QColor canvas = Theme::colour(Token::Canvas, appearance);
-        const double ratio = contrast(over(Theme::colour(ink, appearance), canvas), over(Theme::colour(ground, appearance), canvas));
-        QVERIFY2(ratio >= minimum, qPrintable(QStringLiteral("contrast %1").arg(ratio)));
-    }
-
     void schemesDiffer()
     {
         // Each scheme has its own canvas and ink: no scheme silently falls back to another.

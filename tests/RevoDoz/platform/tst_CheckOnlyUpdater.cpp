@@ -3,7 +3,9 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotask.h>
 
 #include <memory>
@@ -63,6 +65,10 @@ private Q_SLOTS:
             << QByteArray("{\"version\": \"1.5\", \"pageUrl\": \"https://me@example.org/\"}") << Offer();
         QTest::addRow("suffix on the version refused")
             << QByteArray("{\"version\": \"1.5-beta\", \"pageUrl\": \"https://example.org/\"}") << Offer();
+        QTest::addRow("line feed after the version refused")
+            << QByteArray("{\"version\": \"1.5\\n\", \"pageUrl\": \"https://example.org/\"}") << Offer();
+        QTest::addRow("lone surrogate after the version refused")
+            << QByteArray("{\"version\": \"1.5\\udc00\", \"pageUrl\": \"https://example.org/\"}") << Offer();
         QTest::addRow("number instead of text") << QByteArray("{\"version\": 1.5, \"pageUrl\": \"https://example.org/\"}") << Offer();
         QTest::addRow("extra key refused")
             << QByteArray("{\"version\": \"1.5\", \"pageUrl\": \"https://example.org/\", \"download\": \"https://x/a.sh\"}")
@@ -99,10 +105,19 @@ private Q_SLOTS:
         auto feed = std::make_shared<FakeFeed>();
         for (const QUrl &unusable : {QUrl(), QUrl(u"http://updates.example.org/ziru.json"_qs)}) {
             auto updater = makeUpdater(unusable, feed);
+            QList<bool> windows;
+            updater->bind({.updateWindowShown = [&](bool shown) { windows << shown; }});
+            QCOMPARE(updater->checkHost(), QString());
             updater->setAutomaticallyChecks(true);
             QTest::qWait(50);
-            QCoro::waitFor(updater->check(false));
+            QVERIFY2(windows.isEmpty(), "nothing scheduled says anything");
+            // The user's check says where updates come from, in the window.
+            updater->checkForUpdates();
             QCOMPARE(updater->state(), CheckOnlyUpdater::State::systemManaged);
+            QCOMPARE(updater->outcome(), UpdateOutcome::systemManaged);
+            QCOMPARE(windows, QList<bool>{true});
+            updater->dismissOutcome();
+            QCOMPARE(windows, (QList<bool>{true, false}));
         }
         QVERIFY(feed->requests.isEmpty());
     }
@@ -111,24 +126,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<std::optional<QByteArray>>("answer");
         QTest::addColumn<CheckOnlyUpdater::State>("state");
+        QTest::addColumn<UpdateOutcome>("outcome");
         using Answer = std::optional<QByteArray>;
         QTest::addRow("newer version")
-            << Answer("{\"version\": \"1.10\", \"pageUrl\": \"https://example.org/1.10\"}") << CheckOnlyUpdater::State::available;
+            << Answer("{\"version\": \"1.10\", \"pageUrl\": \"https://example.org/1.10\"}") << CheckOnlyUpdater::State::available
+            << UpdateOutcome::available;
         QTest::addRow("same version")
-            << Answer("{\"version\": \"1.4\", \"pageUrl\": \"https://example.org/1.4\"}") << CheckOnlyUpdater::State::upToDate;
+            << Answer("{\"version\": \"1.4\", \"pageUrl\": \"https://example.org/1.4\"}") << CheckOnlyUpdater::State::upToDate
+            << UpdateOutcome::upToDate;
         QTest::addRow("older version")
-            << Answer("{\"version\": \"1.3.9\", \"pageUrl\": \"https://example.org/\"}") << CheckOnlyUpdater::State::upToDate;
-        QTest::addRow("no answer") << Answer() << CheckOnlyUpdater::State::failed;
-        QTest::addRow("malformed") << Answer("{\"version\":") << CheckOnlyUpdater::State::failed;
-        QTest::addRow("oversized") << Answer(QByteArray(UpdateFeed::maximumSize + 1, ' ')) << CheckOnlyUpdater::State::failed;
+            << Answer("{\"version\": \"1.3.9\", \"pageUrl\": \"https://example.org/\"}") << CheckOnlyUpdater::State::upToDate
+            << UpdateOutcome::upToDate;
+        QTest::addRow("no answer") << Answer() << CheckOnlyUpdater::State::failed << UpdateOutcome::failed;
+        QTest::addRow("malformed") << Answer("{\"version\":") << CheckOnlyUpdater::State::failed << UpdateOutcome::failed;
+        QTest::addRow("oversized") << Answer(QByteArray(UpdateFeed::maximumSize + 1, ' ')) << CheckOnlyUpdater::State::failed
+                                   << UpdateOutcome::failed;
         QTest::addRow("http page")
-            << Answer("{\"version\": \"2.0\", \"pageUrl\": \"http://example.org/2.0\"}") << CheckOnlyUpdater::State::failed;
+            << Answer("{\"version\": \"2.0\", \"pageUrl\": \"http://example.org/2.0\"}") << CheckOnlyUpdater::State::failed
+            << UpdateOutcome::failed;
     }
 
     void states()
     {
         QFETCH(std::optional<QByteArray>, answer);
         QFETCH(CheckOnlyUpdater::State, state);
+        QFETCH(UpdateOutcome, outcome);
         auto feed = std::make_shared<FakeFeed>();
         feed->answer = answer;
         QList<QUrl> opened;
@@ -137,22 +159,70 @@ private Q_SLOTS:
         int changes = 0;
         updater->bind({.changed = [&] { ++changes; }, .updateWindowShown = [&](bool shown) { windows << shown; }});
 
+        // The user's check shows its window at once, saying that it checks.
         updater->checkForUpdates();
+        QCOMPARE(windows, QList<bool>{true});
         QTRY_COMPARE(updater->state(), state);
+        QCOMPARE(updater->outcome(), outcome);
         QCOMPARE(feed->requests, QList<QUrl>{m_feed});
         QCOMPARE(feed->limits, QList<qint64>{UpdateFeed::maximumSize});
         QTRY_VERIFY(changes >= 2); // checking, then done; never during the call
         QVERIFY(updater->canCheck());
+        QCOMPARE(windows, QList<bool>{true});
 
-        updater->openPage();
+        // Only a newer version's https page opens; either way the window is done.
+        updater->openOfferedPage();
+        QCOMPARE(windows, (QList<bool>{true, false}));
         if (state == CheckOnlyUpdater::State::available) {
-            QCOMPARE(windows, (QList<bool>{true, false}));
             QCOMPARE(opened, QList<QUrl>{QUrl(u"https://example.org/1.10"_qs)});
-            QCOMPARE(updater->availableVersion(), u"1.10"_qs);
+            QCOMPARE(updater->offeredVersion(), u"1.10"_qs);
         } else {
-            QVERIFY(windows.isEmpty());
             QVERIFY(opened.isEmpty());
+            QCOMPARE(updater->offeredVersion(), QString());
         }
+    }
+
+    void theWindowShowsTheCheckUnderWay()
+    {
+        // A feed that answers only when told.
+        class SlowFeed final : public UpdateFeedFetching
+        {
+        public:
+            QCoro::Task<std::optional<QByteArray>> fetch(QUrl, qint64) override
+            {
+                co_await qCoro(&gate, &QTimer::timeout);
+                co_return std::optional<QByteArray>(answer);
+            }
+            QTimer gate;
+            QByteArray answer;
+        };
+        auto feed = std::make_shared<SlowFeed>();
+        feed->gate.setSingleShot(true);
+        auto updater = std::make_unique<CheckOnlyUpdater>(
+            CheckOnlyUpdater::Config{.feed = m_feed, .currentVersion = QVersionNumber(1, 4, 0),
+                                     .settingsFile = m_dir.filePath(u"slow.json"_qs)},
+            feed, [](const QUrl &) {});
+        QList<bool> windows;
+        updater->bind({.updateWindowShown = [&](bool shown) { windows << shown; }});
+
+        feed->answer = "{\"version\": \"1.4\", \"pageUrl\": \"https://example.org/1.4\"}";
+        updater->checkForUpdates();
+        QCOMPARE(updater->outcome(), UpdateOutcome::checking);
+        QVERIFY(!updater->canCheck());
+        QCOMPARE(windows, QList<bool>{true});
+        // Closed while it checks: an answer with nothing new does not bring it back.
+        updater->dismissOutcome();
+        feed->gate.start(0);
+        QTRY_COMPARE(updater->outcome(), UpdateOutcome::upToDate);
+        QCOMPARE(windows, (QList<bool>{true, false}));
+
+        // A newer version does.
+        feed->answer = "{\"version\": \"1.5\", \"pageUrl\": \"https://example.org/1.5\"}";
+        updater->checkForUpdates();
+        updater->dismissOutcome();
+        feed->gate.start(0);
+        QTRY_COMPARE(updater->outcome(), UpdateOutcome::available);
+        QCOMPARE(windows, (QList<bool>{true, false, true, false, true}));
     }
 
     void scheduledChecksOnceTurnedOnAndHeldBackWhileBusy()
@@ -182,12 +252,18 @@ private Q_SLOTS:
         busy = false;
         QCoro::waitFor(updater->check(true));
         QCOMPARE(windows, QList<bool>{true});
-        updater->dismiss();
+        updater->dismissOutcome();
+        QCOMPARE(windows, (QList<bool>{true, false}));
+
+        // A scheduled check that finds nothing new shows nothing.
+        feed->answer = "{\"version\": \"1.4\", \"pageUrl\": \"https://example.org/1.4\"}";
+        QCoro::waitFor(updater->check(true));
+        QCOMPARE(updater->outcome(), UpdateOutcome::upToDate);
         QCOMPARE(windows, (QList<bool>{true, false}));
 
         updater->setAutomaticallyChecks(false);
         QTest::qWait(50);
-        QCOMPARE(feed->requests.size(), 2);
+        QCOMPARE(feed->requests.size(), 3);
     }
 };
 

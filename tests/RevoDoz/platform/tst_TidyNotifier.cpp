@@ -1,3 +1,4 @@
+#include "FakeNotificationServer.h"
 #include "HistoryFixtures.h"
 #include "NotificationResponder.h"
 #include "TestEnvironment.h"
@@ -6,81 +7,12 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QSignalSpy>
 
 #include <qcoro/qcorotask.h>
 
 #include <memory>
-
-// A notification server on a connection of its own: records every Notify and answers
-// with ids as a real server does.
-class FakeNotificationServer : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    struct Call
-    {
-        QString appName;
-        uint replacesId = 0;
-        QString icon;
-        QString summary;
-        QString body;
-        QStringList actions;
-        QVariantMap hints;
-        int timeout = 0;
-    };
-
-    FakeNotificationServer(const QString &connectionName, QStringList capabilities)
-        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName))
-        , m_capabilities(std::move(capabilities))
-    {
-        m_bus.registerObject(TidyNotifier::path, this, QDBusConnection::ExportAllSlots);
-        m_bus.registerService(TidyNotifier::service);
-    }
-    ~FakeNotificationServer() override
-    {
-        m_bus.unregisterService(TidyNotifier::service);
-        m_bus.unregisterObject(TidyNotifier::path);
-        QDBusConnection::disconnectFromBus(m_bus.name());
-    }
-
-    void emitSignal(const QString &name, const QList<QVariant> &arguments)
-    {
-        QDBusMessage signal = QDBusMessage::createSignal(TidyNotifier::path, TidyNotifier::service, name);
-        signal.setArguments(arguments);
-        m_bus.send(signal);
-    }
-
-    QList<Call> calls;
-
-public Q_SLOTS:
-    QStringList GetCapabilities() { return m_capabilities; }
-    uint Notify(const QString &appName, uint replacesId, const QString &icon, const QString &summary,
-                const QString &body, const QStringList &actions, const QVariantMap &hints, int timeout)
-    {
-        calls.append({appName, replacesId, icon, summary, body, actions, hints, timeout});
-        return replacesId != 0 ? replacesId : ++m_lastId;
-    }
-    void CloseNotification(uint) {}
-
-private:
-    QDBusConnection m_bus;
-    QStringList m_capabilities;
-    uint m_lastId = 40;
-};
-
-// Sends signals from yet another connection, as any program on the bus could.
-void sendSpoofed(const QString &name, const QList<QVariant> &arguments)
-{
-    QDBusConnection spoofer = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"spoofer"_qs);
-    QDBusMessage signal = QDBusMessage::createSignal(TidyNotifier::path, TidyNotifier::service, name);
-    signal.setArguments(arguments);
-    spoofer.send(signal);
-    // A round trip: the bus has routed the signal before this returns.
-    QVERIFY(spoofer.interface()->isServiceRegistered(u"org.freedesktop.DBus"_qs).value());
-}
 
 class TestTidyNotifier : public QObject
 {
@@ -216,7 +148,7 @@ private Q_SLOTS:
         const uint id = notifier->serverId(u"tidy.A"_qs);
 
         // Another program on the bus sends the very signal the server would.
-        sendSpoofed(u"ActionInvoked"_qs, {id, u"undo"_qs});
+        sendForgedNotificationSignal(u"ActionInvoked"_qs, {id, u"undo"_qs});
         // The server itself, for an id we never posted, and for a click on the body.
         server.emitSignal(u"ActionInvoked"_qs, {id + 100, u"undo"_qs});
         server.emitSignal(u"ActionInvoked"_qs, {id, u"default"_qs});
@@ -250,6 +182,95 @@ private Q_SLOTS:
         QTRY_COMPARE(undo.size(), 1);
         QCOMPARE(undo.constFirst().constFirst().value<QList<QUuid>>(), entriesB);
         QCOMPARE(second.calls.constFirst().replacesId, 0u);
+    }
+
+    // The news that the service changed hands travels apart from the server's answers and
+    // may come after them: whatever the order, the server that answered a Notify is the
+    // one whose actions on that notification count.
+    void newsOfTheOwnerInAnyOrder_data()
+    {
+        QTest::addColumn<QString>("oldOwner");
+        QTest::addColumn<bool>("fromThisServer");
+        QTest::addRow("the server started after us") << QString() << false;
+        QTest::addRow("it took over from another one") << u":1.9999"_qs << false;
+        QTest::addRow("the server that answered left") << u"this"_qs << true;
+    }
+
+    void newsOfTheOwnerInAnyOrder()
+    {
+        QFETCH(QString, oldOwner);
+        QFETCH(bool, fromThisServer);
+        FakeNotificationServer server(u"server"_qs, {u"actions"_qs});
+        auto notifier = makeNotifier();
+        QSignalSpy undo(notifier.get(), &TidyNotifier::undoRequested);
+        const QList<QUuid> entries{QUuid::createUuid()};
+        post(*notifier, u"tidy.A"_qs, u"body"_qs, entries);
+        const uint id = notifier->serverId(u"tidy.A"_qs);
+        QVERIFY(id != 0);
+
+        // The news arrives only now, after the answer it came before on the bus.
+        auto *watcher = notifier->findChild<QDBusServiceWatcher *>();
+        QVERIFY(watcher);
+        const QString left = fromThisServer ? server.uniqueName() : oldOwner;
+        Q_EMIT watcher->serviceOwnerChanged(TidyNotifier::service, left,
+                                            fromThisServer ? u":1.9998"_qs : server.uniqueName());
+        server.emitSignal(u"ActionInvoked"_qs, {id, u"undo"_qs});
+        if (fromThisServer) {
+            QTest::qWait(100);
+            QCOMPARE(undo.size(), 0);
+            QCOMPARE(notifier->serverId(u"tidy.A"_qs), 0u);
+        } else {
+            QTRY_COMPARE(undo.size(), 1);
+            QCOMPARE(undo.constFirst().constFirst().value<QList<QUuid>>(), entries);
+        }
+        // Whatever the news, a forged action never counts.
+        sendForgedNotificationSignal(u"ActionInvoked"_qs, {id, u"undo"_qs});
+        QTest::qWait(100);
+        QCOMPARE(undo.size(), fromThisServer ? 0 : 1);
+    }
+
+    void serverStartingAfterUs()
+    {
+        auto notifier = makeNotifier();
+        QSignalSpy undo(notifier.get(), &TidyNotifier::undoRequested);
+        QSignalSpy history(notifier.get(), &TidyNotifier::showHistoryRequested);
+        post(*notifier, u"tidy.A"_qs, u"body"_qs, {QUuid::createUuid()});
+        QCOMPARE(notifier->serverId(u"tidy.A"_qs), 0u);
+
+        FakeNotificationServer server(u"late"_qs, {u"actions"_qs});
+        const QList<QUuid> entries{QUuid::createUuid()};
+        post(*notifier, u"tidy.B"_qs, u"body"_qs, entries);
+        const uint id = notifier->serverId(u"tidy.B"_qs);
+        QVERIFY(id != 0);
+        QCOMPARE(server.calls.constFirst().actions.size(), 4);
+        server.emitSignal(u"ActionInvoked"_qs, {id, u"show-history"_qs});
+        server.emitSignal(u"ActionInvoked"_qs, {id, u"undo"_qs});
+        QTRY_COMPARE(undo.size(), 1);
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(undo.constFirst().constFirst().value<QList<QUuid>>(), entries);
+    }
+
+    // Files dropped together may be tidied a moment apart: the second notification must
+    // replace the first, not stand beside it with the first one's buttons dead.
+    void tidiesInQuickSuccessionShareOneNotification()
+    {
+        FakeNotificationServer server(u"server"_qs, {u"actions"_qs});
+        auto notifier = makeNotifier();
+        QSignalSpy posted(notifier.get(), &TidyNotifier::postFinished);
+        QSignalSpy undo(notifier.get(), &TidyNotifier::undoRequested);
+        const PlannedMove first = move(u"a.png"_qs);
+        const PlannedMove second = move(u"b.png"_qs);
+        const HistoryEntry firstEntry = entryFor(first);
+        const HistoryEntry secondEntry = entryFor(second);
+        notifier->notifyTidied({first}, firstEntry);
+        notifier->notifyTidied({second}, secondEntry);
+        QTRY_COMPARE(posted.size(), 2);
+        QCOMPARE(server.calls.size(), 2);
+        QCOMPARE(server.calls.at(1).replacesId, 41u);
+
+        server.emitSignal(u"ActionInvoked"_qs, {41u, u"undo"_qs});
+        QTRY_COMPARE(undo.size(), 1);
+        QCOMPARE(undo.constFirst().constFirst().value<QList<QUuid>>(), (QList<QUuid>{firstEntry.id, secondEntry.id}));
     }
 
     void withoutAServerNothingHappens()

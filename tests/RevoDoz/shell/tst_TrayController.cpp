@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPalette>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,6 +28,7 @@ private slots:
     void toolTipReadsTheCount();
     void iconIsRedrawnOnlyWhenItsPictureChanges();
     void iconExistsWhileWantedAndATrayIsThere();
+    void iconIsTheSameInEveryAppearance();
 };
 
 namespace {
@@ -191,6 +195,52 @@ void tst_TrayController::iconExistsWhileWantedAndATrayIsThere()
     QVERIFY(!controller.shown());
     controller.setWanted(true);
     QVERIFY(controller.shown());
+}
+
+void tst_TrayController::iconIsTheSameInEveryAppearance()
+{
+    // The panel's colour is not the application's: a light or dark look of Ziru leaves the
+    // icon as it is. With ZIRU_SCREENSHOTS naming a folder, each look's icons are pictured
+    // there on black, dark grey, light grey and white panels.
+    const auto tray = availability();
+    TrayController controller(tray.get());
+    const QList<qint64> counts{0, 1, 42, 120};
+    const QList<QColor> panels{QColor(qRgb(0x00, 0x00, 0x00)), QColor(qRgb(0x30, 0x30, 0x30)), QColor(qRgb(0xF6, 0xF5, 0xF4)), QColor(qRgb(0xFF, 0xFF, 0xFF))};
+    const QList<std::pair<QString, QPalette>> looks{
+        {QStringLiteral("light"), QPalette(QColor(qRgb(0xFF, 0xFF, 0xFF)), QColor(qRgb(0xFA, 0xF9, 0xF7)))},
+        {QStringLiteral("dark"), QPalette(QColor(qRgb(0x2D, 0x2B, 0x29)), QColor(qRgb(0x1C, 0x1B, 0x1A)))},
+    };
+    const QString folder = qEnvironmentVariable("ZIRU_SCREENSHOTS");
+    QList<QImage> first;
+    for (const auto &[name, palette] : looks) {
+        QGuiApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+        QList<QImage> icons;
+        for (const qint64 count : counts) {
+            controller.setWaitingCount(count);
+            icons.append(controller.icon().pixmap(22).toImage());
+        }
+        if (first.isEmpty())
+            first = icons;
+        else
+            QCOMPARE(icons, first);
+        if (folder.isEmpty())
+            continue;
+        // One row per count, one column per panel, at 22 and 48 pixels.
+        QImage sheet(panels.size() * 88, counts.size() * 64, QImage::Format_RGB32);
+        QPainter painter(&sheet);
+        for (int column = 0; column < panels.size(); ++column) {
+            painter.fillRect(column * 88, 0, 88, sheet.height(), panels.at(column));
+            for (int row = 0; row < counts.size(); ++row) {
+                controller.setWaitingCount(counts.at(row));
+                painter.drawPixmap(column * 88 + 8, row * 64 + 21, controller.icon().pixmap(22));
+                painter.drawPixmap(column * 88 + 34, row * 64 + 8, controller.icon().pixmap(48));
+            }
+        }
+        painter.end();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(sheet.save(QDir(folder).filePath(QStringLiteral("tray-%1.png").arg(name))));
+    }
 }
 
 QTEST_MAIN(tst_TrayController)

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 class tst_TrayIconPainter : public QObject
@@ -15,8 +16,8 @@ private slots:
     void countIsPaintedIntoTheIcon_data();
     void countIsPaintedIntoTheIcon();
     void digitsFollowTheCount();
-    void markTakesTheInk_data();
-    void markTakesTheInk();
+    void legibleOnAnyPanel_data();
+    void legibleOnAnyPanel();
 };
 
 namespace {
@@ -48,11 +49,26 @@ QRect badgeArea(int size, qreal dpr, const QString &text)
     return QRectF(logical.topLeft() * dpr, logical.size() * dpr).toAlignedRect().adjusted(1, 1, -1, -1);
 }
 
-QImage render(int size, qreal dpr, qint64 count, bool autoTidy, QColor ink = Qt::black)
+QImage render(int size, qreal dpr, qint64 count, bool autoTidy)
 {
-    return renderTrayIcon({.size = size, .devicePixelRatio = dpr, .waitingCount = count,
-                           .autoTidy = autoTidy, .ink = ink})
+    return renderTrayIcon({.size = size, .devicePixelRatio = dpr, .waitingCount = count, .autoTidy = autoTidy})
         .convertToFormat(QImage::Format_ARGB32);
+}
+
+double luminance(QRgb colour)
+{
+    const auto channel = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -111,13 +127,13 @@ void tst_TrayIconPainter::countIsPaintedIntoTheIcon()
     QCOMPARE(image.size(), QSize(qCeil(size * dpr), qCeil(size * dpr)));
     const auto isFill = [](QRgb p) { return near(p, trayBadgeFill); };
     const auto isDigit = [](QRgb p) { return near(p, trayBadgeInk, 40); };
-    const auto isMark = [](QRgb p) { return qAlpha(p) == 255 && qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40; };
+    const auto isMark = [](QRgb p) { return near(p, trayPlateFill, 8); };
 
     const QString text = trayBadgeText(count, autoTidy);
     const QRect whole = image.rect();
     if (text.isEmpty()) {
         QCOMPARE(countPixels(image, whole, true, isFill), 0);
-        QCOMPARE(countPixels(image, whole, true, isDigit), 0);
+        QCOMPARE(image, render(size, dpr, 0, false));
         QVERIFY(countPixels(image, whole, true, isMark) > size * dpr);
         return;
     }
@@ -151,40 +167,79 @@ void tst_TrayIconPainter::digitsFollowTheCount()
     };
     QVERIFY(digitMask(one) != digitMask(seven));
 
+    // From the badge's left edge to the icon's right edge (the mark beside it is white too).
     const auto fillWidth = [](const QImage &image) {
         const int row = image.height() - image.height() / 4;
-        int width = 0;
-        for (int x = 0; x < image.width(); ++x)
-            width += near(image.pixel(x, row), trayBadgeFill) || near(image.pixel(x, row), trayBadgeInk, 40);
-        return width;
+        for (int x = 0; x < image.width(); ++x) {
+            if (near(image.pixel(x, row), trayBadgeFill))
+                return image.width() - x;
+        }
+        return 0;
     };
     QVERIFY2(fillWidth(many) > fillWidth(one),
              qPrintable(QStringLiteral("99+ %1, 1 %2").arg(fillWidth(many)).arg(fillWidth(one))));
 }
 
-void tst_TrayIconPainter::markTakesTheInk_data()
+void tst_TrayIconPainter::legibleOnAnyPanel_data()
 {
-    QTest::addColumn<QColor>("ink");
-    QTest::addRow("dark panel text") << QColor(Qt::white);
-    QTest::addRow("light panel text") << QColor(0x20, 0x20, 0x20);
-    QTest::addRow("any colour") << QColor(0x10, 0x80, 0xE0);
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qint64>("count");
+    for (const int size : {16, 22, 32, 48}) {
+        for (const qint64 count : {0, 1, 42, 120})
+            QTest::addRow("%d px, %lld waiting", size, count) << size << count;
+    }
 }
 
-void tst_TrayIconPainter::markTakesTheInk()
+void tst_TrayIconPainter::legibleOnAnyPanel()
 {
-    QFETCH(QColor, ink);
-    const QImage image = render(24, 1.0, 0, false, ink);
-    int opaque = 0;
+    // The panel may be GNOME's black bar, a dark grey, a light grey or white: the icon's outline
+    // (its opaque pixels along the edge of its shape, away from the badge) must stand out 3:1
+    // from each, and the mark must stand out 3:1 from the plate it sits on.
+    QFETCH(int, size);
+    QFETCH(qint64, count);
+    const QImage image = render(size, 1.0, count, false);
+    // The badge, its transparent ring and the edge that ring cuts into the plate.
+    const int reach = std::max(1, size / 16) + 4;
+    const QRect pill = badgeArea(size, 1.0, trayBadgeText(count, false)).adjusted(-1, -1, 1, 1);
+    const QRect badge = pill.adjusted(-reach, -reach, reach, reach);
+    const auto nearTheEdge = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint p(x + dx, y + dy);
+                if (!image.rect().contains(p) || qAlpha(image.pixel(p)) < 255)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QList<QRgb> outline;
+    int mark = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qAlpha(p) < 255)
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) < 255 || pill.contains(x, y))
                 continue;
-            ++opaque;
-            QVERIFY2(near(p, ink.rgb(), 2), qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            if (nearTheEdge(x, y)) {
+                if (!badge.contains(x, y))
+                    outline.append(pixel);
+            } else if (contrast(pixel, trayPlateFill) >= 3.0) {
+                ++mark;
+            }
         }
     }
-    QVERIFY(opaque > 24);
+    // Without a badge the whole outline shows; a badge covers much of a small icon.
+    if (count == 0)
+        QVERIFY2(outline.size() > size, qPrintable(QStringLiteral("outline of %1 pixels").arg(outline.size())));
+    for (const QRgb panel : {qRgb(0x00, 0x00, 0x00), qRgb(0x30, 0x30, 0x30), qRgb(0xF6, 0xF5, 0xF4), qRgb(0xFF, 0xFF, 0xFF)}) {
+        for (const QRgb pixel : std::as_const(outline)) {
+            QVERIFY2(contrast(pixel, panel) >= 3.0, qPrintable(QStringLiteral("%1 on a #%2 panel: %3:1")
+                                                                  .arg(QColor(pixel).name(), QString::number(panel & 0xFFFFFF, 16))
+                                                                  .arg(contrast(pixel, panel), 0, 'f', 2)));
+        }
+    }
+    QVERIFY(contrast(trayMarkInk, trayPlateFill) >= 3.0);
+    if (count == 0)
+        QVERIFY2(mark >= size / 2, qPrintable(QStringLiteral("%1 pixels of the mark stand out from the plate").arg(mark)));
 }
 
 QTEST_MAIN(tst_TrayIconPainter)

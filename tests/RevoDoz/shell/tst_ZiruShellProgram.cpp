@@ -1,3 +1,4 @@
+#include "FakeNotificationServer.h"
 #include "FakeStatusNotifierWatcher.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,11 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,9 +23,11 @@
 #include <memory>
 #include <optional>
 
-// The ziru program on an X display (Xvfb) and a private session bus: with a panel's tray
-// it sits in the tray and its icon opens the popup window; without one it opens its main
-// window; a second launch raises the first; Quit from the tray menu ends it cleanly.
+// The ziru program on an X display (Xvfb) and a private session bus: a first run shows the
+// welcome window; with a panel's tray it sits in the tray, its icon opens the popup window,
+// and a launch by hand shows the popup; without a tray a launch by hand shows the main
+// window once set up; Quit from the tray menu ends it cleanly. Notification buttons work
+// whatever the notification server did since Ziru started, and forged ones do nothing.
 class tst_ZiruShellProgram : public QObject
 {
     Q_OBJECT
@@ -29,13 +37,20 @@ private slots:
     void init();
     void cleanup();
     void trayIconOpensThePopupAndItsMenuQuits();
-    void withoutATrayTheMainWindowOpens();
+    void setUpWithATrayALaunchByHandShowsThePopup();
+    void withoutATray_data();
+    void withoutATray();
     void startedAtLoginItWaitsForAPanelComingUpLater();
+    void notificationButtonsAfterTheServerStartedLateOrRestarted();
 
 private:
     // Starts ziru with its own home; its diagnostics go to `m_log`.
     std::unique_ptr<QProcess> start(const QStringList &arguments = {});
     bool logged(const char *line);
+    int timesLogged(const char *line);
+    // Preferences as a user who finished the welcome would have them, with `more` on top.
+    void storeSetUpPreferences(const QJsonObject &more = {});
+    [[nodiscard]] QString downloads() const { return m_home->path() + QStringLiteral("/Downloads"); }
     static bool ownsName();
     static int runToEnd(QProcess &process);
 
@@ -133,6 +148,26 @@ bool tst_ZiruShellProgram::logged(const char *line)
     return m_log.contains(line);
 }
 
+int tst_ZiruShellProgram::timesLogged(const char *line)
+{
+    logged(line);
+    return int(m_log.count(line));
+}
+
+void tst_ZiruShellProgram::storeSetUpPreferences(const QJsonObject &more)
+{
+    QJsonObject preferences{{QStringLiteral("onboardingStage"), QStringLiteral("completed")},
+                            {QStringLiteral("watchedFolders"), QJsonArray{downloads()}}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        preferences.insert(it.key(), it.value());
+    const QString folder = m_home->path() + QStringLiteral("/.config/app.larkspan.ziru");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(downloads()));
+    QFile file(folder + QStringLiteral("/preferences.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(QJsonDocument(preferences).toJson()) > 0);
+}
+
 bool tst_ZiruShellProgram::ownsName()
 {
     return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("app.larkspan.ziru")).value();
@@ -158,18 +193,26 @@ void tst_ZiruShellProgram::trayIconOpensThePopupAndItsMenuQuits()
     QCOMPARE(item.size(), 2);
     const QString service = item.at(0);
     const QString path = item.at(1);
+    // A first run shows the welcome window, and nothing more.
+    QTRY_VERIFY2_WITH_TIMEOUT(logged("Window onboarding opened"), m_log.constData(), startTimeout);
     QVERIFY2(!logged("Window main opened"), m_log.constData());
 
-    // A click in the panel arrives as Activate and opens the popup window.
+    // A click in the panel arrives as Activate and opens the popup window; a second
+    // click closes it.
     QDBusMessage activate = QDBusMessage::createMethodCall(service, path, itemInterface, QStringLiteral("Activate"));
     activate << 10 << 10;
     QDBusConnection::sessionBus().asyncCall(activate);
     QTRY_VERIFY2_WITH_TIMEOUT(logged("Popup window shown"), m_log.constData(), startTimeout);
+    QTest::qWait(500);
+    QDBusConnection::sessionBus().asyncCall(activate);
+    QTRY_VERIFY2_WITH_TIMEOUT(logged("Popup window hidden"), m_log.constData(), startTimeout);
 
-    // A second launch leaves at once and brings the first one's main window up.
+    // A launch by hand, as from the application list, leaves at once and shows the
+    // first one's popup: the way in for a tray user.
     auto second = start();
     QCOMPARE(runToEnd(*second), 0);
-    QTRY_VERIFY2_WITH_TIMEOUT(logged("Window main opened"), m_log.constData(), startTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(timesLogged("Popup window shown"), 2, startTimeout);
+    QVERIFY2(!logged("Window main opened"), m_log.constData());
     QCOMPARE(m_first->state(), QProcess::Running);
 
     // Quit from the icon's menu ends the process cleanly.
@@ -197,17 +240,52 @@ void tst_ZiruShellProgram::trayIconOpensThePopupAndItsMenuQuits()
     QTRY_VERIFY(!ownsName());
 }
 
-void tst_ZiruShellProgram::withoutATrayTheMainWindowOpens()
+void tst_ZiruShellProgram::setUpWithATrayALaunchByHandShowsThePopup()
 {
+    storeSetUpPreferences();
+    FakeStatusNotifierWatcher watcher;
+    QVERIFY(watcher.ownsName());
     m_first = start();
     QVERIFY(m_first->waitForStarted());
-    QTRY_VERIFY2_WITH_TIMEOUT(logged("Window main opened"), m_log.constData(), startTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.registeredItems().size(), 1, startTimeout);
+    QTRY_VERIFY2_WITH_TIMEOUT(logged("Popup window shown"), m_log.constData(), startTimeout);
+    QVERIFY2(!logged("Window main opened") && !logged("Window onboarding opened"), m_log.constData());
+
+    auto quitting = start({QStringLiteral("--quit")});
+    QCOMPARE(runToEnd(*quitting), 0);
+    QCOMPARE(runToEnd(*m_first), 0);
+}
+
+void tst_ZiruShellProgram::withoutATray_data()
+{
+    QTest::addColumn<bool>("setUp");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<QByteArray>("notShown");
+    // The main window would only say it looks for files until the set-up is done.
+    QTest::addRow("a first run: the welcome window alone")
+        << false << QByteArray("Window onboarding opened") << QByteArray("Window main opened");
+    QTest::addRow("set up: the main window")
+        << true << QByteArray("Window main opened") << QByteArray("Window onboarding opened");
+}
+
+void tst_ZiruShellProgram::withoutATray()
+{
+    QFETCH(bool, setUp);
+    QFETCH(QByteArray, shown);
+    QFETCH(QByteArray, notShown);
+    if (setUp)
+        storeSetUpPreferences();
+    m_first = start();
+    QVERIFY(m_first->waitForStarted());
+    QTRY_VERIFY2_WITH_TIMEOUT(logged(shown.constData()), m_log.constData(), startTimeout);
     QVERIFY(!logged("Tray icon shown"));
 
-    // Without a tray a second launch is the way back in: it raises the first.
+    // Without a tray a second launch is the way back in: it shows the same again.
     auto second = start();
     QCOMPARE(runToEnd(*second), 0);
     QTRY_VERIFY2_WITH_TIMEOUT(logged("Activated"), m_log.constData(), startTimeout);
+    QTest::qWait(500);
+    QVERIFY2(!logged(notShown.constData()), m_log.constData());
     QCOMPARE(m_first->state(), QProcess::Running);
 
     auto quitting = start({QStringLiteral("--quit")});
@@ -228,6 +306,62 @@ void tst_ZiruShellProgram::startedAtLoginItWaitsForAPanelComingUpLater()
     QTRY_COMPARE_WITH_TIMEOUT(watcher.registeredItems().size(), 1, startTimeout);
     QVERIFY2(!logged("Window main opened"), m_log.constData());
     QVERIFY2(!logged("Tray TrayAvailability::State::Absent"), m_log.constData());
+
+    auto quitting = start({QStringLiteral("--quit")});
+    QCOMPARE(runToEnd(*quitting), 0);
+    QCOMPARE(runToEnd(*m_first), 0);
+}
+
+void tst_ZiruShellProgram::notificationButtonsAfterTheServerStartedLateOrRestarted()
+{
+    // Automatic with the shortest wait: a file is tidied a minute after it arrives.
+    constexpr int tidyTimeout = 150'000;
+    storeSetUpPreferences({{QStringLiteral("autoTidy"), true}, {QStringLiteral("autoTidyWaitMinutes"), 1}});
+    m_first = start({QStringLiteral("--background")});
+    QVERIFY(m_first->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(ownsName(), startTimeout);
+
+    const auto write = [this](const QString &name) {
+        QFile file(downloads() + QLatin1Char('/') + name);
+        return file.open(QIODevice::WriteOnly) && file.write("%PDF-1.4") > 0;
+    };
+    const auto isLoose = [this](const QString &name) { return QFile::exists(downloads() + QLatin1Char('/') + name); };
+
+    // The notification server comes up after Ziru.
+    QVERIFY(write(QStringLiteral("Invoice.pdf")));
+    auto server = std::make_unique<FakeNotificationServer>(QStringLiteral("first-server"),
+                                                           QStringList{QStringLiteral("actions")});
+    QVERIFY(server->ownsName());
+    QTRY_VERIFY_WITH_TIMEOUT(!server->calls.isEmpty(), tidyTimeout);
+    QVERIFY(!isLoose(QStringLiteral("Invoice.pdf")));
+    QCOMPARE(server->calls.constLast().actions.size(), 4);
+    const uint first = server->lastId();
+
+    // The same button from any other program on the bus does nothing.
+    sendForgedNotificationSignal(QStringLiteral("ActionInvoked"), {first, QStringLiteral("undo")});
+    QTest::qWait(1000);
+    QVERIFY(!isLoose(QStringLiteral("Invoice.pdf")));
+    // From the server, Undo puts the file back.
+    server->invoke(first, QStringLiteral("undo"));
+    QTRY_VERIFY_WITH_TIMEOUT(isLoose(QStringLiteral("Invoice.pdf")), startTimeout);
+
+    // The server restarts: a new name owner, with ids of its own.
+    server.reset();
+    server = std::make_unique<FakeNotificationServer>(QStringLiteral("second-server"),
+                                                      QStringList{QStringLiteral("actions")}, 10);
+    QVERIFY(server->ownsName());
+    QVERIFY(write(QStringLiteral("Letter.pdf")));
+    QTRY_VERIFY_WITH_TIMEOUT(!server->calls.isEmpty(), tidyTimeout);
+    QVERIFY(!isLoose(QStringLiteral("Letter.pdf")));
+    QCOMPARE(server->calls.constLast().replacesId, 0u);
+    const uint second = server->lastId();
+    sendForgedNotificationSignal(QStringLiteral("ActionInvoked"), {second, QStringLiteral("show-history")});
+    QTest::qWait(1000);
+    QVERIFY2(!logged("Window main opened"), m_log.constData());
+    server->invoke(second, QStringLiteral("show-history"));
+    QTRY_VERIFY2_WITH_TIMEOUT(logged("Window main opened"), m_log.constData(), startTimeout);
+    server->invoke(second, QStringLiteral("undo"));
+    QTRY_VERIFY_WITH_TIMEOUT(isLoose(QStringLiteral("Letter.pdf")), startTimeout);
 
     auto quitting = start({QStringLiteral("--quit")});
     QCOMPARE(runToEnd(*quitting), 0);

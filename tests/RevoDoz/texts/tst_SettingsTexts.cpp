@@ -80,7 +80,7 @@ private slots:
                 + noteLine;
         QTest::addRow("no feed: the system's updates")
             << QString() << false
-            << u"New versions come with your system’s software updates. Nothing about your files is sent."_s;
+            << u"New versions come with your system’s software updates, so Ziru doesn’t check for them itself."_s;
         QTest::addRow("a host is shown as it is, placeholders included")
             << u"%1.example.org"_s << false
             << u"A check asks %1.example.org for the newest version. Nothing about your files is sent."_s;

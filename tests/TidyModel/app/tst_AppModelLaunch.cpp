@@ -199,6 +199,34 @@ private slots:
         QCOMPARE(contents(machine.rulesFile()), bytes);
     }
 
+    // Without a session bus, or in a second session of the same user, a second
+    // instance starts on the same data folder: it shows why it stands aside and
+    // moves nothing, while the first keeps the folder.
+    void secondInstanceOnTheDataFolderStandsAside()
+    {
+        Machine machine;
+        machine.storePreferences(onboardedAutomatic);
+        machine.storePreferences({{QStringLiteral("watchedFolders"), QVariantList{machine.downloads()}}});
+        const std::unique_ptr<AppModel> first = machine.launch();
+        QCOMPARE(first->health()->launchProblem(), std::nullopt);
+        QTRY_VERIFY_WITH_TIMEOUT(first->review()->hasScanned(), scanTimeout);
+
+        // Due at once for the second one only: the first one's wait has not ended.
+        machine.scanClock = [] { return QDateTime::currentDateTimeUtc().addSecs(3600); };
+        const QString waiting = machine.downloads() + QStringLiteral("/report.pdf");
+        write(waiting, "pdf");
+        const std::unique_ptr<AppModel> second = machine.launch();
+        const LaunchProblem busy = LaunchProblem::history(StoreLoadIssue::inUse());
+        QCOMPARE(second->health()->launchProblem(), busy);
+        QVERIFY(second->health()->notices().contains(DataNotice::launch(busy)));
+        QCOMPARE(second->autoTidyPause(), AutoTidyPause::historyReadOnly(StoreLoadIssue::inUse()));
+        QTRY_VERIFY_WITH_TIMEOUT(second->review()->hasScanned(), scanTimeout);
+        QCOMPARE(second->review()->autoTidyPause(), AutoTidyPause::historyReadOnly(StoreLoadIssue::inUse()));
+        QCOMPARE(second->review()->pending().size(), 1);
+        QCOMPARE(contents(waiting), QByteArray("pdf"));
+        QVERIFY(second->history()->entries().isEmpty());
+    }
+
     void automaticModeTidiesDueFilesOnTheFirstScanAndUndoes()
     {
         Machine machine;

@@ -213,6 +213,10 @@ private Q_SLOTS:
         QTest::addRow("history left in place")
             << DataNotice::launch(LaunchProblem::history(Issue::unreadableLeftInPlace()))
             << u"Your history couldn’t be read, so it’s left as it is. Earlier tidies can’t be undone."_s;
+        QTest::addRow("data folder used by another copy")
+            << DataNotice::launch(LaunchProblem::history(Issue::inUse()))
+            << u"Another copy of Ziru is using your data, so this one won’t tidy or undo. Quit the other copy, "
+               "then open Ziru again."_s;
         QTest::addRow("unfinished import") << DataNotice::launch(LaunchProblem::migrationIncomplete())
                                            << u"Your earlier Ziru data wasn’t fully imported. Automatic tidying is "
                                               "paused and rule changes won’t be saved until Ziru opens again. Your "

@@ -232,6 +232,7 @@ private Q_SLOTS:
         addCase(StoreLoadIssue::Kind::unreadable, "unreadable");
         addCase(StoreLoadIssue::Kind::newerVersion, "newerVersion");
         addCase(StoreLoadIssue::Kind::unreadableLeftInPlace, "unreadableLeftInPlace");
+        addCase(StoreLoadIssue::Kind::inUse, "inUse");
         addCase(StoreError::readOnly, "readOnly");
     }
 
@@ -298,7 +299,7 @@ private Q_SLOTS:
         addEnum<RuleSuggestion::Kind>(2);
         addEnum<FileCategory>(9);
         addEnum<FolderAccess::State>(4);
-        addEnum<StoreLoadIssue::Kind>(3);
+        addEnum<StoreLoadIssue::Kind>(4);
         addEnum<StoreError>(1);
     }
 

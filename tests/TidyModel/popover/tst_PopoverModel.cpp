@@ -188,7 +188,8 @@ private slots:
         QVERIFY(targetSettled(fixture.engine));
 
         const PopoverState::LastTidy expected{.moved = 3, .kind = HistoryKind::reviewed, .date = entry.date,
-                                              .folders = 1, .availability = UndoAvailability::all(3)};
+                                              .folders = 1, .availability = UndoAvailability::all(3),
+                                              .entryIDs = {entry.id}};
         QCOMPARE(fixture.popover->lastTidy(), std::optional(expected));
         QCOMPARE(fixture.popover->state().strip, std::optional(Strip::lastTidy(expected)));
         QCOMPARE(lastTidy.size(), 1);
@@ -401,6 +402,38 @@ private slots:
         QCOMPARE(fixture.popover->undone()->notRestored, 1);
         QCOMPARE(fixture.popover->state().strip, std::optional(Strip::undone(3, 1)));
         QCOMPARE(undone.size(), 1);
+    }
+
+    // Two automatic tidies a moment apart, merged by their notification: the strip says
+    // and undoes both, as the notification's Undo does.
+    void undoLastTidyOfMergedAutomaticTidies()
+    {
+        Fixture fixture;
+        const auto automatic = [](qint64 msAgo, const QString &name) {
+            return HistoryFixtures::entry(now.addMSecs(-msAgo),
+                                          {HistoryFixtures::moved(downloads + u'/' + name,
+                                                                  downloads + u"/Documents/"_s + name)},
+                                          HistoryKind::automatic);
+        };
+        const HistoryEntry older = automatic(10'005, u"a.pdf"_s);
+        const HistoryEntry newer = automatic(10'000, u"b.pdf"_s);
+        const UndoTarget target{.entryID = newer.id, .availability = UndoAvailability::all(1)};
+        fixture.engine.answerLatestUndoTarget = [target] { return std::optional(target); };
+        fixture.history.replaceEntries({newer, older});
+        QVERIFY(targetSettled(fixture.engine));
+        const std::optional<PopoverState::Strip> strip = fixture.popover->state().strip;
+        QVERIFY(strip);
+        QCOMPARE(strip->last.moved, 2);
+        QCOMPARE(strip->last.availability, UndoAvailability::all(2));
+
+        fixture.undoAnswers(1, 0);
+        QCoro::waitFor(fixture.popover->undoLastTidyTask());
+        QCOMPARE(fixture.engine.undos.size(), 2);
+        QCOMPARE(fixture.engine.undos.at(0)->arguments(), newer.id);
+        QCOMPARE(fixture.engine.undos.at(1)->arguments(), older.id);
+        QVERIFY(fixture.popover->undone());
+        QCOMPARE(fixture.popover->undone()->restored, 2);
+        QCOMPARE(fixture.popover->undone()->notRestored, 0);
     }
 
     // A second Undo before the first is back must not replace "3 put back" with the

@@ -307,14 +307,57 @@ private slots:
         QTest::addRow("moved counts trashed, folders only moved files")
             << QList{mixed, trashOnly} << OptionalTarget(UndoTarget{mixed.id, some})
             << OptionalLastTidy(LastTidy{.moved = 4, .kind = HistoryKind::automatic, .date = tidiedAt,
-                                         .folders = 2, .availability = some});
+                                         .folders = 2, .availability = some, .entryIDs = {mixed.id}});
         QTest::addRow("a tidy that only trashed has no folders")
             << QList{mixed, trashOnly} << OptionalTarget(UndoTarget{trashOnly.id, UndoAvailability::all(2)})
             << OptionalLastTidy(LastTidy{.moved = 2, .kind = HistoryKind::reviewed, .date = trashOnly.date,
-                                         .folders = 0, .availability = UndoAvailability::all(2)});
+                                         .folders = 0, .availability = UndoAvailability::all(2),
+                                         .entryIDs = {trashOnly.id}});
         QTest::addRow("a target no longer among the entries")
             << QList{trashOnly} << OptionalTarget(UndoTarget{mixed.id, some}) << OptionalLastTidy();
         QTest::addRow("no target") << QList{mixed} << OptionalTarget() << OptionalLastTidy();
+
+        // Files dropped together may come of age a moment apart and be tidied in two
+        // automatic tidies; their notification merged them, and so does the strip.
+        const auto automaticAt = [](qint64 msAfter, const QString &name, const QString &folder) {
+            return entry(tidiedAt.addMSecs(msAfter), {moved(u"/d/"_s + name, u"/d/"_s + folder + u'/' + name)},
+                         HistoryKind::automatic);
+        };
+        const HistoryEntry first = automaticAt(0, u"a.pdf"_s, u"Documents"_s);
+        const HistoryEntry moment = automaticAt(5, u"b.png"_s, u"Images"_s);
+        QTest::addRow("automatic tidies a moment apart count as one")
+            << QList{moment, first} << OptionalTarget(UndoTarget{moment.id, UndoAvailability::all(1)})
+            << OptionalLastTidy(LastTidy{.moved = 2, .kind = HistoryKind::automatic, .date = moment.date,
+                                         .folders = 2, .availability = UndoAvailability::all(2),
+                                         .entryIDs = {moment.id, first.id}});
+        const HistoryEntry fifty = automaticAt(50'000, u"c.pdf"_s, u"Documents"_s);
+        const HistoryEntry hundred = automaticAt(100'000, u"d.pdf"_s, u"Documents"_s);
+        QTest::addRow("each less than a minute after the one before, in any order")
+            << QList{first, hundred, fifty}
+            << OptionalTarget(UndoTarget{hundred.id, UndoAvailability::some(0, 1)})
+            << OptionalLastTidy(LastTidy{.moved = 3, .kind = HistoryKind::automatic, .date = hundred.date,
+                                         .folders = 1, .availability = UndoAvailability::some(2, 3),
+                                         .entryIDs = {hundred.id, fifty.id, first.id}});
+        const HistoryEntry minute = automaticAt(60'000, u"e.pdf"_s, u"Documents"_s);
+        QTest::addRow("a minute apart: on its own, as its notification was")
+            << QList{minute, first} << OptionalTarget(UndoTarget{minute.id, UndoAvailability::all(1)})
+            << OptionalLastTidy(LastTidy{.moved = 1, .kind = HistoryKind::automatic, .date = minute.date,
+                                         .folders = 1, .availability = UndoAvailability::all(1),
+                                         .entryIDs = {minute.id}});
+        HistoryEntry putBack = first;
+        putBack.records = {restored(putBack.records.constFirst(), tidiedAt.addSecs(1))};
+        QTest::addRow("an earlier tidy already put back does not count")
+            << QList{moment, putBack} << OptionalTarget(UndoTarget{moment.id, UndoAvailability::all(1)})
+            << OptionalLastTidy(LastTidy{.moved = 1, .kind = HistoryKind::automatic, .date = moment.date,
+                                         .folders = 1, .availability = UndoAvailability::all(1),
+                                         .entryIDs = {moment.id}});
+        HistoryEntry reviewed = moment;
+        reviewed.kind = HistoryKind::reviewed;
+        QTest::addRow("a reviewed tidy counts alone")
+            << QList{reviewed, first} << OptionalTarget(UndoTarget{reviewed.id, UndoAvailability::all(1)})
+            << OptionalLastTidy(LastTidy{.moved = 1, .kind = HistoryKind::reviewed, .date = reviewed.date,
+                                         .folders = 1, .availability = UndoAvailability::all(1),
+                                         .entryIDs = {reviewed.id}});
     }
 
     void lastTidy()

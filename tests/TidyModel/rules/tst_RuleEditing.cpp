@@ -23,10 +23,12 @@ Rule newerRule(const QString &name)
 
 struct Step
 {
-    enum Kind { duplicate, remove, undo, redo, rename, select };
+    enum Kind { duplicate, remove, undo, redo, rename, select, move };
     Kind kind = undo;
     QString rule{};
     QString text{};
+    // For a move: the rule's index once moved.
+    int index = 0;
 };
 
 struct Outcome
@@ -129,6 +131,22 @@ private slots:
             << Outcome{{"A", "N"}, "", "", ""};
         QTest::addRow("deleting an unknown rule changes nothing")
             << abc << QList<Step>{{S::remove, "Z"}} << Outcome{{"A", "B", "C"}, "", "", ""};
+        const QString mov = QStringLiteral("Move Rule");
+        QTest::addRow("a move puts the rule at its new place and selects it")
+            << abc << QList<Step>{{S::move, "C", {}, 0}} << Outcome{{"C", "A", "B"}, "C", mov, ""};
+        QTest::addRow("undo of a move puts the rule back and selects it")
+            << abc << QList<Step>{{S::move, "A", {}, 2}, {S::undo}} << Outcome{{"A", "B", "C"}, "A", "", mov};
+        QTest::addRow("redo of a move moves it again")
+            << abc << QList<Step>{{S::move, "A", {}, 2}, {S::undo}, {S::redo}} << Outcome{{"B", "C", "A"}, "A", mov, ""};
+        QTest::addRow("a place past the end is the last one")
+            << abc << QList<Step>{{S::move, "A", {}, 9}} << Outcome{{"B", "C", "A"}, "A", mov, ""};
+        QTest::addRow("a move to where the rule is adds no step")
+            << abc << QList<Step>{{S::move, "B", {}, 1}} << Outcome{{"A", "B", "C"}, "", "", ""};
+        QTest::addRow("moving an unknown rule changes nothing")
+            << abc << QList<Step>{{S::move, "Z", {}, 0}} << Outcome{{"A", "B", "C"}, "", "", ""};
+        QTest::addRow("moves and deletes undo in turn")
+            << abc << QList<Step>{{S::move, "C", {}, 0}, {S::remove, "A"}, {S::undo}, {S::undo}}
+            << Outcome{{"A", "B", "C"}, "C", "", mov};
         QTest::addRow("a new step drops what could be redone")
             << abc << QList<Step>{{S::remove, "A"}, {S::undo}, {S::duplicate, "B"}}
             << Outcome{{"A", "B", "B copy", "C"}, "B copy", dup, ""};
@@ -164,6 +182,9 @@ private slots:
             }
             case Step::select:
                 books.editing.setSelection(id);
+                break;
+            case Step::move:
+                books.editing.moveRule(id.isEmpty() ? QUuid::createUuid().toString() : id, step.index);
                 break;
             }
         }

@@ -200,6 +200,41 @@ private slots:
         QCOMPARE(f.model.step(idOf(selected), offset), idOf(expected));
     }
 
+    // Moving one row among those shown: the place in the whole list the rule takes,
+    // past any hidden rule between; none past the ends.
+    void moveTargets_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("expected");
+        QTest::addRow("down, nothing hidden") << QString() << QStringLiteral("A") << 1 << 1;
+        QTest::addRow("up, nothing hidden") << QString() << QStringLiteral("D") << -1 << 2;
+        QTest::addRow("up from the first: none") << QString() << QStringLiteral("A") << -1 << -1;
+        QTest::addRow("down from the last: none") << QString() << QStringLiteral("D") << 1 << -1;
+        QTest::addRow("down over a hidden rule") << QStringLiteral("pdf") << QStringLiteral("A") << 1 << 2;
+        QTest::addRow("up over a hidden rule") << QStringLiteral("pdf") << QStringLiteral("C") << -1 << 0;
+        QTest::addRow("down from the last shown: none") << QStringLiteral("pdf") << QStringLiteral("D") << 1 << -1;
+        QTest::addRow("a rule not shown: none") << QStringLiteral("pdf") << QStringLiteral("B") << 1 << -1;
+        QTest::addRow("no move: none") << QString() << QStringLiteral("B") << 0 << -1;
+    }
+
+    void moveTargets()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, rule);
+        QFETCH(int, offset);
+        QFETCH(int, expected);
+        ListFixture f({::rule("A"), ::rule("B", {"png"}), ::rule("C"), ::rule("D")});
+        f.model.setFilter(filter);
+        QString id;
+        for (const Rule &found : f.book.rules()) {
+            if (found.name == rule)
+                id = found.id.toString(QUuid::WithoutBraces);
+        }
+        QCOMPARE(f.model.moveTarget(id, offset), expected);
+    }
+
     void aFilteredOutSelectionResolvesToNone()
     {
         ListFixture f({rule("A"), rule("B")});

@@ -180,6 +180,66 @@ private slots:
         QVERIFY(!m_policy->regular);
     }
 
+    void theWindowIsAskedOfTheShellAndShowsTheOutcomeAtOnce()
+    {
+        make();
+        QStringList requested;
+        UpdateOutcome outcomeWhenAsked = UpdateOutcome::none;
+        connect(m_presence.get(), &WindowPresence::openRequested, this, [&](const QString &identifier) {
+            requested << identifier;
+            outcomeWhenAsked = m_model->outcome();
+        });
+        // The updater reports its change later; the window must not show the old one meanwhile.
+        m_updater->shownOutcome = UpdateOutcome::systemManaged;
+        m_updater->callbacks.updateWindowShown(true);
+        QCOMPARE(requested, QStringList{AppWindow::update});
+        QCOMPARE(outcomeWhenAsked, UpdateOutcome::systemManaged);
+    }
+
+    void outcome_data()
+    {
+        QTest::addColumn<UpdateOutcome>("outcome");
+        QTest::addColumn<QString>("version");
+        QTest::addRow("no feed") << UpdateOutcome::systemManaged << QString();
+        QTest::addRow("checking") << UpdateOutcome::checking << QString();
+        QTest::addRow("up to date") << UpdateOutcome::upToDate << QString();
+        QTest::addRow("a newer version") << UpdateOutcome::available << u"2.1"_s;
+        QTest::addRow("no usable answer") << UpdateOutcome::failed << QString();
+    }
+
+    void outcome()
+    {
+        QFETCH(UpdateOutcome, outcome);
+        QFETCH(QString, version);
+        make();
+        QSignalSpy changed(m_model.get(), &UpdatesModel::outcomeChanged);
+        m_updater->finishCheck(outcome, version);
+        QCOMPARE(m_model->outcome(), outcome);
+        QCOMPARE(m_model->offeredVersion(), version);
+        QCOMPARE(changed.size(), 1);
+        m_updater->finishCheck(outcome, version);
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void answersReachTheUpdater()
+    {
+        make();
+        m_model->openOfferedPage();
+        QCOMPARE(m_updater->pagesOpened, 1);
+        m_model->dismissOutcome();
+        QCOMPARE(m_updater->dismissals, 1);
+    }
+
+    void automaticChecksOnlyWithAFeed()
+    {
+        make();
+        QVERIFY(!m_model->offersAutomaticChecks());
+        m_updater->host = u"updates.example.org"_s;
+        make();
+        QVERIFY(m_model->offersAutomaticChecks());
+        QCOMPARE(m_model->checkHost(), u"updates.example.org"_s);
+    }
+
     // MARK: - Scheduled alerts
 
     void scheduledAlertWaitsWhileBusy()

@@ -282,7 +282,9 @@ private slots:
         QVERIFY(!m_presence->isOpening(AppWindow::update));
         QCOMPARE(m_policy->setRegularCalls, (QList<bool>{true, true}));
         QCOMPARE(m_policy->activations, 1);
-        QCOMPARE(requested.count(), 0); // the updater draws its own window
+        // The shell draws the updater's window.
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.constFirst().constFirst().toString(), AppWindow::update);
 
         // The update window keeps the application regular like any other.
         m_presence->setVisible(AppWindow::main, true);

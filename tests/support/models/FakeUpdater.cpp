@@ -29,3 +29,21 @@ bool FakeUpdater::askScheduledAlert() const
 {
     return callbacks.mayShowScheduledAlert ? callbacks.mayShowScheduledAlert() : true;
 }
+
+void FakeUpdater::openOfferedPage()
+{
+    ++pagesOpened;
+}
+
+void FakeUpdater::dismissOutcome()
+{
+    ++dismissals;
+}
+
+void FakeUpdater::finishCheck(UpdateOutcome outcome, const QString &newer)
+{
+    shownOutcome = outcome;
+    version = newer;
+    if (callbacks.changed)
+        callbacks.changed();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
-// The set-up every Qt Quick Test of a screen shares: software scene graph, one typeface,
+// The set-up every Qt Quick Test of a screen shares: software scene graph (unless Qt is
+// asked for a hardware one, for screenshots), one typeface,
 // one locale, the program's QML modules linked in and the engine prepared as the program
 // prepares its own. A screen folder's fixture derives from it, builds its models on the
 // fakes in qmlEngineAvailable and hands them to QML (for example as a singleton).
@@ -30,7 +31,10 @@ public Q_SLOTS:
     void applicationAvailable()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // Qt's own choice of a hardware backend (QSG_RHI_BACKEND=opengl) lets the screenshot
+        // run draw as the program does; the tests themselves always draw in software.
+        if (!qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QGuiApplication::setFont(Theme::fontFor(Theme::TextStyle::Body));
     }

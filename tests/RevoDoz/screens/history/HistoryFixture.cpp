@@ -108,6 +108,8 @@ public:
                 call->release(undoInStore(call->arguments()));
         }
     }
+    // Where the screenshot run writes its pictures (ZIRU_SCREENSHOTS); empty: no pictures.
+    Q_INVOKABLE QString screenshotFolder() const { return qEnvironmentVariable("ZIRU_SCREENSHOTS"); }
     // The id of the n-th newest entry.
     Q_INVOKABLE QString entryId(int newest) const
     {

@@ -71,6 +71,9 @@ TestCase {
         const screen = makeScreen("empty")
         const empty = find(screen, "emptyState")
         verify(empty.visible)
+        // The shared empty state, as Review's and Rules' are.
+        verify(empty instanceof EmptyState)
+        compare(find(empty, "emptyTitle").text, "No tidies yet.")
         verify(!find(screen, "historyList").visible)
         // The toolbar stays: the field, and Undo Last disabled.
         verify(find(screen, "filter").visible)
@@ -78,7 +81,8 @@ TestCase {
 
         let opened = 0
         screen.openReviewRequested.connect(() => ++opened)
-        const openReview = find(empty, "openReview")
+        const openReview = find(empty, "emptyAction")
+        compare(openReview.text, "Open Review")
         mouseClick(openReview)
         compare(opened, 1)
         openReview.Accessible.pressAction()

@@ -66,6 +66,20 @@ public:
         return m_fixture->deliver(moves);
     }
 
+    // The scan finds `each` files of every extension in Downloads, one folder per extension.
+    Q_INVOKABLE bool deliverTypes(const QStringList &extensions, int each)
+    {
+        QList<PlannedMove> moves;
+        for (const QString &extension : extensions) {
+            for (int i = 0; i < each; ++i) {
+                moves.append(ReviewFixtures::folderMove(ReviewFixtures::downloads,
+                                                        QStringLiteral("File %1.%2").arg(i + 1).arg(extension),
+                                                        extension.toUpper()));
+            }
+        }
+        return m_fixture->deliver(moves);
+    }
+
     // The scan finds every watched folder unreadable.
     Q_INVOKABLE bool deliverBlocked()
     {
@@ -121,7 +135,7 @@ public:
         return windows;
     }
     // Where the hand-run screenshots go.
-    Q_INVOKABLE QString shotsDir() const { return qEnvironmentVariable("SHOTS_DIR", QStringLiteral(".")); }
+    Q_INVOKABLE QString shotsDir() const { return qEnvironmentVariable("ZIRU_SCREENSHOTS", QStringLiteral(".")); }
     Q_INVOKABLE bool isMainOpening() const { return m_fixture->presence.isOpening(AppWindow::main); }
 
     // The whole application on the real engine: a first launch with loose files in

@@ -6,8 +6,8 @@ import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
 
-// Not a test: renders every first-run step, light and dark, into SHOTS_DIR when the
-// runner is started by hand with this file as its input.
+// Not a test: renders every first-run step, light and dark, into ZIRU_SCREENSHOTS when the
+// runner is started with this file as its input (scripts/screenshots.sh).
 Item {
     id: root
 
@@ -86,6 +86,16 @@ Item {
             test.shoot(view, "4b-success-undone")
             view.hasTray = false
             test.shoot(view, "4c-success-no-tray")
+            view.destroy()
+
+            Fixture.reset(0)
+            view = createTemporaryObject(viewComponent, root)
+            test.press(view, "getStarted")
+            test.press(view, "continueFolders")
+            tryCompare(Fixture.onboarding, "step", 2)
+            Fixture.deliverTypes(["stl", "psd", "epub", "mobi", "blend", "kdenlive"], 4)
+            tryCompare(Fixture.onboarding, "isPlanPending", false)
+            test.shoot(view, "3g-preview-more-suggestions")
             view.destroy()
 
             Fixture.reset(0)

@@ -104,6 +104,8 @@ Item {
             waitForRendering(test.view)
             const desktopSwitch = test.find(test.view, item => item instanceof Switch && item.Accessible.name === "Desktop")
             verify(desktopSwitch !== null)
+            // The design system's switch, not Qt's unthemed one.
+            verify(desktopSwitch instanceof ToggleSwitch)
             verify(desktopSwitch.checked)
             mouseClick(desktopSwitch)
             compare(Fixture.onboarding.folders[0].isOn, false)

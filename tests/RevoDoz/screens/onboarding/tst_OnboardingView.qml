@@ -304,5 +304,30 @@ Item {
             compare(test.view.windowHeight, count === 1 ? 644 : 670)
             verify(findChild(test.view, "suggestions").visible)
         }
+
+        function test_planScrollBarShowsThereIsMore_data() {
+            return [
+                { tag: "all fits: no bar", groups: 1, files: 2 },
+                { tag: "more than fits: the bar stays in sight", groups: 5, files: 40 },
+            ]
+        }
+
+        function test_planScrollBarShowsThereIsMore(data) {
+            test.reachPreview()
+            verify(Fixture.deliver(data.files, data.groups, 0))
+            tryCompare(Fixture.onboarding, "isPlanPending", false)
+            test.view.height = 420
+            const bar = findChild(test.view, "planScrollBar")
+            verify(bar !== null)
+            const plan = findChild(test.view, "planScroller")
+            waitForRendering(test.view)
+            const overflows = plan.contentHeight > plan.height
+            compare(overflows, data.groups > 1)
+            compare(bar.policy === ScrollBar.AlwaysOn, overflows)
+            if (overflows) {
+                verify(bar.visible)
+                compare(bar.contentItem.opacity, 1)
+            }
+        }
     }
 }

@@ -55,6 +55,7 @@ class PopupTestControl : public QObject
     Q_OBJECT
     Q_PROPERTY(PopoverModel *popover READ popover NOTIFY modelsChanged)
     Q_PROPERTY(AutomaticModeSwitch *automatic READ automatic NOTIFY modelsChanged)
+    Q_PROPERTY(DataHealth *health READ health NOTIFY modelsChanged)
     Q_PROPERTY(QStringList openedWindows READ openedWindows)
     Q_PROPERTY(QStringList openedSettings READ openedSettings)
     Q_PROPERTY(bool autoTidy READ autoTidy)
@@ -67,6 +68,7 @@ class PopupTestControl : public QObject
 public:
     [[nodiscard]] PopoverModel *popover() const { return m_models ? m_models->popover.get() : nullptr; }
     [[nodiscard]] AutomaticModeSwitch *automatic() const { return m_models ? m_models->automatic.get() : nullptr; }
+    [[nodiscard]] DataHealth *health() const { return m_models ? &m_models->health : nullptr; }
     [[nodiscard]] QStringList openedWindows() const { return m_opened; }
     [[nodiscard]] QStringList openedSettings() const { return m_models->settings->opened; }
     [[nodiscard]] bool autoTidy() const { return m_models->preferences->autoTidy(); }
@@ -178,6 +180,31 @@ public:
         m_models->engine.answerUndo = [restored, left](const QUuid &) {
             return std::optional(outcomeOf(restored, left));
         };
+    }
+
+    // One notice of the stored data, by what went wrong: "migrationIncomplete",
+    // "legacyLeftUntouched", "rulesUnreadable", "historyNewer" (at launch), "rulesReadOnly",
+    // "rulesFailed" (a rule save) or "historyNotSaved".
+    Q_INVOKABLE bool raiseNotice(const QString &what)
+    {
+        DataHealth &health = m_models->health;
+        if (what == "migrationIncomplete"_L1)
+            health.setLaunchProblem(LaunchProblem::migrationIncomplete());
+        else if (what == "legacyLeftUntouched"_L1)
+            health.setLaunchProblem(LaunchProblem::legacyDataLeftUntouched(3));
+        else if (what == "rulesUnreadable"_L1)
+            health.setLaunchProblem(LaunchProblem::rules(StoreLoadIssue::unreadable(home + u"/rules.damaged.json"_s)));
+        else if (what == "historyNewer"_L1)
+            health.setLaunchProblem(LaunchProblem::history(StoreLoadIssue::newerVersion(9)));
+        else if (what == "rulesReadOnly"_L1)
+            health.setRulesSaveIssue(true);
+        else if (what == "rulesFailed"_L1)
+            health.setRulesSaveIssue(false);
+        else if (what == "historyNotSaved"_L1)
+            health.markHistoryNotSaved();
+        else
+            return false;
+        return true;
     }
 
     Q_INVOKABLE void fail(int count)

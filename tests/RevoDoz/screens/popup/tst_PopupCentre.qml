@@ -294,9 +294,12 @@ TestCase {
         tryVerify(() => shown(view, "confirmationTitle"))
         compare(button(view, "confirmationTitle").text, "Move 4 files to the Trash?")
         tryVerify(() => button(view, "cancelButton").activeFocus)
+        // Return presses the focused Cancel: it confirms nothing.
         keyClick(Qt.Key_Return)
-        verify(Fixture.hasConfirmation(), "Return confirms nothing")
+        verify(!Fixture.hasConfirmation())
         compare(Fixture.tidyCalls, 0)
+        Fixture.popover.performPrimary()
+        tryVerify(() => shown(view, "confirmationTitle"))
         button(view, "moveToTrashButton").clicked()
         tryCompare(Fixture, "tidyCalls", 1)
         verify(!Fixture.hasConfirmation())
@@ -311,7 +314,16 @@ TestCase {
         compare(findChild(view, "heroNumber").text, "All tidy.")
         compare(findChild(view, "heroSentence").text, "Nothing is waiting.")
         compare(findChild(view, "status").text, "No access")
-        banner.triggered()
+        // The button says what it does: the blocked folders show in the file manager.
+        compare(banner.actionTitle, "Show in File Manager")
+        let action = null
+        for (let i = 0; i < banner.children.length; ++i) {
+            if (banner.children[i].text === "Show in File Manager")
+                action = banner.children[i]
+        }
+        verify(action !== null && action.visible)
+        compare(action.Accessible.name, "Show in File Manager")
+        mouseClick(action)
         compare(Fixture.openedSettings, ["filesAndFolders"])
     }
 

@@ -53,6 +53,8 @@ TestCase {
             { tag: "strip-failed", setup: {}, act: () => { Fixture.receive(0); Fixture.fail(2) } },
             { tag: "strip-nothing-to-undo", setup: {}, act: () => { Fixture.receive(0); Fixture.tidied(3, "none") } },
             { tag: "strip-some", setup: {}, act: () => { Fixture.receive(0); Fixture.tidied(6, "some") } },
+            { tag: "data-notice", setup: {},
+              act: () => { Fixture.receive(0); Fixture.tidied(2); Fixture.raiseNotice("rulesUnreadable") } },
         ]
         const all = []
         for (const state of states) {
@@ -68,7 +70,8 @@ TestCase {
         Theme.dark = data.dark
         Fixture.reset(data.setup)
         const view = createTemporaryObject(viewComponent, root.parent,
-                                           { popover: Fixture.popover, automatic: Fixture.automatic })
+                                           { popover: Fixture.popover, automatic: Fixture.automatic,
+                                             health: Fixture.health })
         view.forceActiveFocus()
         view.opened()
         data.act()

@@ -83,6 +83,23 @@ TestCase {
         compare(stripDetail(view), "2 min. ago · 1 folder")
     }
 
+    function test_aMinuteAfterTheTidyItTurnsIntoMinutes() {
+        // The popup's clock reads 59.8 seconds after the tidy, then runs on in real time;
+        // the popup never became the active window.
+        Fixture.reset()
+        const view = createTemporaryObject(viewComponent, root.parent,
+                                           { popover: Fixture.popover, automatic: Fixture.automatic })
+        Fixture.tidied(3)
+        tryCompare(findChild(view, "strip"), "visible", true)
+        const start = Date.now()
+        view.clock = () => new Date(Fixture.tidyDate().getTime() + 59800 + (Date.now() - start))
+        compare(stripDetail(view), "Just now · 1 folder")
+        const clock = findChild(view, "minuteClock")
+        verify(clock.running)
+        verify(clock.nextTickIn > 0 && clock.nextTickIn <= 200, "it reads again when the minute is up")
+        tryCompare(findChild(view, "stripDetail"), "text", "1 min. ago · 1 folder", 3000)
+    }
+
     function test_undoWithNothingLeftIsDisabled() {
         const view = makeView()
         Fixture.tidied(3, "none")
@@ -192,6 +209,10 @@ TestCase {
         Fixture.tidied(2)
         Fixture.fail(2)
         tryCompare(findChild(view, "stripTitle"), "text", "Couldn’t move 2 files. They’re still where they were.")
+        // The reassuring half is read too: the line wraps rather than ending in "…".
+        waitForRendering(view)
+        verify(!findChild(view, "stripTitle").truncated)
+        verify(findChild(view, "stripTitle").lineCount >= 2)
         verify(!findChild(view, "undoButton").visible)
         const details = findChild(view, "showDetailsButton")
         verify(details.visible)

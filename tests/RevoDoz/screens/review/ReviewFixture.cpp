@@ -15,10 +15,12 @@
 #include "ViewTexts.h"
 #include "WiredModels.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QVariantMap>
 
 #include <memory>
@@ -105,23 +107,67 @@ public:
     }
 
     // Puts files in the watched folders and scans. Each file: {name, folder ("Desktop"
-    // or "Downloads"), group (the folder it goes to), size, trash (bool)}.
+    // or "Downloads"), group (the folder it goes to), category (a FileCategory case,
+    // "documents" when absent), size, trash (bool)}.
     Q_INVOKABLE void setFiles(const QVariantList &files)
     {
         m_pending.clear();
-        for (const QVariant &value : files) {
-            const QVariantMap file = value.toMap();
-            const QString folder = file.value(QStringLiteral("folder")).toString() == QLatin1String("Desktop")
-                ? RF::desktop
-                : RF::downloads;
-            const QString name = file.value(QStringLiteral("name")).toString();
-            PlannedMove move = file.value(QStringLiteral("trash")).toBool()
-                ? RF::trashMove(folder, name)
-                : RF::folderMove(folder, name, file.value(QStringLiteral("group"), QStringLiteral("Documents")).toString());
-            move.size = file.value(QStringLiteral("size"), 1000).toLongLong();
-            m_pending.append(move);
-        }
+        addFiles(files);
+    }
+
+    // As if another program put these files in the watched folders: they join the
+    // waiting ones, and a scan follows.
+    Q_INVOKABLE void addFiles(const QVariantList &files)
+    {
+        for (const QVariant &value : files)
+            m_pending.append(moveOf(value.toMap()));
         m_models->review->rescan();
+    }
+
+    // As if another program deleted the waiting files of these names; a scan follows.
+    Q_INVOKABLE void removeFiles(const QStringList &names)
+    {
+        m_pending.removeIf([&names](const PlannedMove &move) {
+            return names.contains(Text::lastPathComponent(move.source));
+        });
+        m_models->review->rescan();
+    }
+
+    // The Review model's rows in order, each {rowId, groupId, kind, category, name,
+    // fileName, isIncluded}, read through the row model's own roles.
+    Q_INVOKABLE QVariantList modelRows() const
+    {
+        QVariantList rows;
+        for (const ReviewRow &row : m_models->review->rowModel()->rows()) {
+            rows.append(QVariantMap{
+                {QStringLiteral("rowId"), row.id},
+                {QStringLiteral("groupId"), row.groupID},
+                {QStringLiteral("kind"), ReviewRowModel::value(row, ReviewRowModel::KindRole)},
+                {QStringLiteral("category"), ReviewRowModel::value(row, ReviewRowModel::CategoryRole)},
+                {QStringLiteral("name"), ReviewRowModel::value(row, ReviewRowModel::NameRole)},
+                {QStringLiteral("fileName"), ReviewRowModel::value(row, ReviewRowModel::FileNameRole)},
+                {QStringLiteral("isIncluded"), ReviewRowModel::value(row, ReviewRowModel::IsIncludedRole)},
+            });
+        }
+        return rows;
+    }
+
+    // The deselected source paths, sorted: what a click may change.
+    Q_INVOKABLE QStringList excludedPaths() const
+    {
+        QStringList paths = m_models->review->excluded().values();
+        paths.sort();
+        return paths;
+    }
+
+    // The rows of `item` that an assistive technology finds, in the order it reads
+    // them: the outermost accessible element of each row, as {rowId, name, role, invisible}.
+    Q_INVOKABLE QVariantList accessibleRows(QQuickItem *item) const
+    {
+        QVariantList rows;
+        if (QAccessibleInterface *root = item ? QAccessible::queryAccessibleInterface(item) : nullptr)
+            collectAccessibleRows(root, rows);
+        return rows;
     }
 
     // `count` documents of one group, "Report 1.pdf" …, in Downloads.
@@ -237,7 +283,7 @@ public:
         return path;
     }
     // Where the screenshot run puts its pictures.
-    Q_INVOKABLE QString shotsDir() const { return qEnvironmentVariable("ZIRU_SHOTS_DIR", QStringLiteral(".")); }
+    Q_INVOKABLE QString shotsDir() const { return qEnvironmentVariable("ZIRU_SCREENSHOTS", QStringLiteral(".")); }
     Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
     Q_INVOKABLE QString contents(const QString &path) const { return QString::fromUtf8(AppFixtures::contents(path)); }
     // Every file under the folder, as paths relative to it, sorted.
@@ -256,6 +302,54 @@ Q_SIGNALS:
     void changed();
 
 private:
+    PlannedMove moveOf(const QVariantMap &file) const
+    {
+        const QString folder = file.value(QStringLiteral("folder")).toString() == QLatin1String("Desktop")
+            ? RF::desktop
+            : RF::downloads;
+        const QString name = file.value(QStringLiteral("name")).toString();
+        const FileCategory category = enumFromString<FileCategory>(file.value(QStringLiteral("category")).toString())
+                                          .value_or(FileCategory::documents);
+        PlannedMove move = file.value(QStringLiteral("trash")).toBool()
+            ? RF::trashMove(folder, name)
+            : RF::folderMove(folder, name, file.value(QStringLiteral("group"), QStringLiteral("Documents")).toString(),
+                             category);
+        move.size = file.value(QStringLiteral("size"), 1000).toLongLong();
+        return move;
+    }
+
+    // The row an element belongs to: the id of the nearest item, itself or above, that
+    // carries a `rowId`.
+    static QVariant rowIdOf(QObject *object)
+    {
+        for (auto *item = qobject_cast<QQuickItem *>(object); item; item = item->parentItem()) {
+            const QVariant rowId = item->property("rowId");
+            if (rowId.isValid())
+                return rowId;
+        }
+        return {};
+    }
+
+    // Takes the first element of each row branch and leaves what lies inside it (the
+    // header's buttons) to that element.
+    static void collectAccessibleRows(QAccessibleInterface *parent, QVariantList &rows)
+    {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface *child = parent->child(i);
+            if (!child)
+                continue;
+            const QVariant rowId = rowIdOf(child->object());
+            if (!rowId.isValid()) {
+                collectAccessibleRows(child, rows);
+                continue;
+            }
+            rows.append(QVariantMap{{QStringLiteral("rowId"), rowId},
+                                    {QStringLiteral("name"), child->text(QAccessible::Name)},
+                                    {QStringLiteral("role"), int(child->role())},
+                                    {QStringLiteral("invisible"), bool(child->state().invisible)}});
+        }
+    }
+
     ScanOutcome outcome() const
     {
         ScanOutcome result = RF::outcome(m_pending, m_models->preferences->watchedFolders());

@@ -30,12 +30,13 @@ private Q_SLOTS:
             << int(Qt::Key_Space) << none << false << Target::FileRow << Action::ToggleFile;
         QTest::addRow("space on a header toggles the group")
             << int(Qt::Key_Space) << none << false << Target::HeaderRow << Action::ToggleGroup;
-        QTest::addRow("alt+space on a file row toggles its whole group")
-            << int(Qt::Key_Space) << alt << false << Target::FileRow << Action::ToggleGroup;
-        QTest::addRow("alt+space on a header toggles the group")
-            << int(Qt::Key_Space) << alt << false << Target::HeaderRow << Action::ToggleGroup;
-        QTest::addRow("shift+space is ignored")
-            << int(Qt::Key_Space) << shift << false << Target::FileRow << Action::Ignored;
+        QTest::addRow("shift+space on a file row toggles its whole group")
+            << int(Qt::Key_Space) << shift << false << Target::FileRow << Action::ToggleGroup;
+        QTest::addRow("shift+space on a header toggles the group")
+            << int(Qt::Key_Space) << shift << false << Target::HeaderRow << Action::ToggleGroup;
+        // GNOME's window menu and KDE's KRunner take Alt+Space before any window sees it.
+        QTest::addRow("alt+space is ignored")
+            << int(Qt::Key_Space) << alt << false << Target::FileRow << Action::Ignored;
         QTest::addRow("meta+space is ignored")
             << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::MetaModifier) << false << Target::FileRow
             << Action::Ignored;
@@ -45,6 +46,16 @@ private Q_SLOTS:
             << int(Qt::Key_Space) << none << true << Target::FileRow << Action::Ignored;
         QTest::addRow("space off the rows is left to the focused control")
             << int(Qt::Key_Space) << none << false << Target::Screen << Action::Ignored;
+        QTest::addRow("space on a show-more row shows more or fewer")
+            << int(Qt::Key_Space) << none << false << Target::ShowMoreRow << Action::ToggleExpanded;
+        QTest::addRow("return on a show-more row presses it, it does not move")
+            << int(Qt::Key_Return) << none << false << Target::ShowMoreRow << Action::ToggleExpanded;
+        QTest::addRow("shift+space on a show-more row is ignored")
+            << int(Qt::Key_Space) << shift << false << Target::ShowMoreRow << Action::Ignored;
+        QTest::addRow("a held space on a show-more row repeats nothing")
+            << int(Qt::Key_Space) << none << true << Target::ShowMoreRow << Action::Ignored;
+        QTest::addRow("ctrl+return on a show-more row moves")
+            << int(Qt::Key_Return) << ctrl << false << Target::ShowMoreRow << Action::Move;
         QTest::addRow("ctrl+backspace on a file row asks about its group")
             << int(Qt::Key_Backspace) << ctrl << false << Target::FileRow << Action::AskToTrashGroup;
         QTest::addRow("ctrl+delete on a header asks about the group")

@@ -50,7 +50,7 @@ Item {
         function rowItem(list, id) {
             const index = Fixture.review.rowModel.indexOf(id)
             list.positionViewAtIndex(index, ListView.Center)
-            return list.itemAtIndex(index).children[0]
+            return list.itemAtIndex(index)
         }
 
         function test_longGroupShowsFiveAndExpands() {
@@ -71,7 +71,6 @@ Item {
             let more = rowItem(s.list, "m:" + groupId)
             mouseClick(more, 200, 18)
             tryCompare(s.list, "count", 9)
-            wait(400) // the new rows have slid in
             more = rowItem(s.list, "m:" + groupId)
             mouseClick(more, 200, 18)
             tryCompare(s.list, "count", 7)
@@ -90,9 +89,9 @@ Item {
             const id = "f:/home/ada/Downloads/Report 2.pdf"
             const row = rowItem(s.list, id)
             // On the checkbox, which only draws: the row's click toggles once.
-            mouseClick(row, 24, 18)
+            mouseClick(row, row.columnX + 24, 18)
             tryCompare(Fixture.review, "selectedCount", 2)
-            mouseClick(row, 300, 18)
+            mouseClick(row, row.columnX + 300, 18)
             tryCompare(Fixture.review, "selectedCount", 3)
         }
 
@@ -124,9 +123,9 @@ Item {
         function test_keys_data() {
             return [
                 { tag: "space on a file", row: 1, key: Qt.Key_Space, modifiers: Qt.NoModifier, selected: 6 },
-                { tag: "alt+space on a file toggles its group", row: 1, key: Qt.Key_Space, modifiers: Qt.AltModifier, selected: 0 },
+                { tag: "shift+space on a file toggles its group", row: 1, key: Qt.Key_Space, modifiers: Qt.ShiftModifier, selected: 0 },
                 { tag: "space on the header", row: 0, key: Qt.Key_Space, modifiers: Qt.NoModifier, selected: 0 },
-                { tag: "shift+space does nothing", row: 1, key: Qt.Key_Space, modifiers: Qt.ShiftModifier, selected: 7 },
+                { tag: "alt+space does nothing", row: 1, key: Qt.Key_Space, modifiers: Qt.AltModifier, selected: 7 },
                 { tag: "shift+ctrl+a selects none", row: 2, key: Qt.Key_A, modifiers: Qt.ShiftModifier | Qt.ControlModifier, selected: 0 },
             ]
         }
@@ -137,6 +136,41 @@ Item {
             s.list.currentIndex = data.row
             keyClick(data.key, data.modifiers)
             tryCompare(Fixture.review, "selectedCount", data.selected)
+        }
+
+        // The show-more row is reached with the arrow keys like any row, and Space or
+        // Return presses it: Return there never moves files.
+        function test_showMoreByKeyboard_data() {
+            return [
+                { tag: "space", key: Qt.Key_Space },
+                { tag: "return", key: Qt.Key_Return },
+            ]
+        }
+
+        function test_showMoreByKeyboard(data) {
+            const s = screenWith(7)
+            s.list.forceActiveFocus()
+            s.list.currentIndex = 0
+            for (let i = 0; i < 6; ++i)
+                keyClick(Qt.Key_Down)
+            compare(s.list.currentItem.rowId, "m:" + Fixture.groupId(0))
+            keyClick(data.key)
+            tryCompare(s.list, "count", 1 + 7 + 1)
+            compare(s.list.currentItem.rowId, "m:" + Fixture.groupId(0))
+            compare(Fixture.tidyCount, 0)
+            keyClick(data.key)
+            tryCompare(s.list, "count", 1 + 5 + 1)
+            compare(Fixture.tidyCount, 0)
+        }
+
+        function test_groupCheckboxNamesItsKey() {
+            const s = screenWith(3)
+            const header = rowItem(s.list, "h:" + Fixture.groupId(0))
+            const select = findChild(header, "groupSelectButton")
+            mouseMove(select, select.width / 2, select.height / 2)
+            const tip = findChild(select, "groupSelectTip")
+            tryVerify(() => tip.visible)
+            compare(tip.text, "Deselect all in group (Shift+Space)")
         }
 
         function test_ctrlAOnARowSelectsAll() {
@@ -161,10 +195,10 @@ Item {
 
         function test_rowsNameTheirFolderOutsideAFolderFilter() {
             const s = screenWith(2)
-            const row = rowItem(s.list, "f:/home/ada/Downloads/Report 1.pdf")
-            verify(row.showsSource)
+            const line = () => findChild(rowItem(s.list, "f:/home/ada/Downloads/Report 1.pdf"), "fileLine")
+            verify(line().showsSource)
             Fixture.review.folderFilter = "/home/ada/Downloads"
-            tryVerify(() => !rowItem(s.list, "f:/home/ada/Downloads/Report 1.pdf").showsSource)
+            tryVerify(() => !line().showsSource)
         }
     }
 }

@@ -138,7 +138,12 @@ Item {
             const list = content(screen)
             tryVerify(() => findChild(list, "noMatchesText").visible)
             compare(findChild(list, "noMatchesText").text, "No files match “zebra”.")
-            compare(findChild(list, "reviewList").visible, false)
+            // Beside the list, which keeps its model and has no rows; no header above.
+            const rows = findChild(list, "reviewList")
+            verify(rows.visible)
+            verify(rows.model === Fixture.review.rowModel)
+            compare(rows.count, 0)
+            verify(!findChild(list, "title").visible)
             mouseClick(findChild(list, "clearFilterButton"))
             compare(Fixture.review.filterText, "")
             compare(findChild(screen, "filterField").text, "")

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
+import Ziru.Design
 import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
@@ -118,6 +119,13 @@ TestCase {
         action.activated(false);
         verify(box.checked);
         verify(box.enabled);
+        // The design system's checkbox; an assistive press flips the age as a click does.
+        verify(box instanceof LabelledCheckbox);
+        box.Accessible.pressAction();
+        verify(!screen.editor.usesAge);
+        verify(!box.checked);
+        mouseClick(box, 4, box.height / 2);
+        verify(screen.editor.usesAge);
         verify(findChild(sheet.contentItem, "folderNameField").visible);
         screen.editor.close();
     }

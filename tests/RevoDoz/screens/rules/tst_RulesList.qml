@@ -110,6 +110,8 @@ TestCase {
         compare(row.roundsTop, data.top);
         compare(row.roundsBottom, data.bottom);
         compare(findChild(row, "divider").visible, data.divider);
+        // One whole device pixel: half of one is not drawn by the hardware renderer.
+        compare(findChild(row, "divider").height * Screen.devicePixelRatio, 1);
     }
 
     function test_aSingleShownRowIsRoundAllRound() {
@@ -168,6 +170,71 @@ TestCase {
         compare(Fixture.ruleNames().indexOf("Screenshots copy"), -1);
     }
 
+    // The order decides which rule wins: Alt+Up and Alt+Down move the selected rule one
+    // place, the selection goes with it, and each move is one step of Undo and Redo.
+    function test_keyboardReorderWithUndo_data() {
+        const start = ["Screenshots", "Invoices", "Old installers", "Compress old videos", "<b>Archives</b>"];
+        return [
+            { tag: "Alt+Down moves one place down", select: [Qt.Key_Down], moves: [Qt.Key_Down],
+              expected: ["Invoices", "Screenshots", "Old installers", "Compress old videos", "<b>Archives</b>"], steps: 1 },
+            { tag: "Alt+Up twice moves two places up", select: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down], moves: [Qt.Key_Up, Qt.Key_Up],
+              expected: ["Old installers", "Screenshots", "Invoices", "Compress old videos", "<b>Archives</b>"], steps: 2 },
+            { tag: "Alt+Up on the first rule changes nothing", select: [Qt.Key_Down], moves: [Qt.Key_Up],
+              expected: start, steps: 0 },
+            { tag: "Alt+Down on the last rule changes nothing", select: [Qt.Key_Up], moves: [Qt.Key_Down],
+              expected: start, steps: 0 },
+            { tag: "down and back up: two steps", select: [Qt.Key_Down, Qt.Key_Down], moves: [Qt.Key_Down, Qt.Key_Up],
+              expected: start, steps: 2 },
+        ];
+    }
+
+    function test_keyboardReorderWithUndo(data) {
+        const screen = make();
+        const start = Fixture.ruleNames();
+        screen.list.forceActiveFocus();
+        for (const key of data.select)
+            keyClick(key);
+        const moved = selectedName(screen);
+        for (const key of data.moves)
+            keyClick(key, Qt.AltModifier);
+        compare(Fixture.ruleNames(), data.expected);
+        compare(selectedName(screen), moved);
+        compare(screen.editing.canUndo, data.steps > 0);
+        if (data.steps > 0)
+            compare(screen.editing.undoText, "Move Rule");
+        for (let i = 0; i < data.steps; ++i)
+            keyClick(Qt.Key_Z, Qt.ControlModifier);
+        compare(Fixture.ruleNames(), start);
+        compare(selectedName(screen), moved);
+        verify(!screen.editing.canUndo);
+        for (let i = 0; i < data.steps; ++i)
+            keyClick(Qt.Key_Z, Qt.ControlModifier | Qt.ShiftModifier);
+        compare(Fixture.ruleNames(), data.expected);
+    }
+
+    // The same moves from the row's menus, as a screen reader reaches them; none past the ends.
+    function test_moveUpAndDownFromTheMenus() {
+        const screen = make();
+        const first = findChild(rowFor(screen, "Screenshots"), "contextMenu");
+        verify(!findChild(first, "moveUpItem").enabled);
+        verify(findChild(first, "moveDownItem").enabled);
+        const last = findChild(rowFor(screen, "<b>Archives</b>"), "moreMenu");
+        verify(findChild(last, "moveUpItem").enabled);
+        verify(!findChild(last, "moveDownItem").enabled);
+
+        verify(Fixture.accessiblePress(findChild(findChild(rowFor(screen, "Invoices"), "contextMenu"), "moveUpItem")));
+        compare(Fixture.ruleNames().slice(0, 2), ["Invoices", "Screenshots"]);
+        findChild(findChild(rowFor(screen, "Invoices"), "moreMenu"), "moveDownItem").triggered();
+        compare(Fixture.ruleNames().slice(0, 2), ["Screenshots", "Invoices"]);
+        keyClick(Qt.Key_Z, Qt.ControlModifier);
+        compare(Fixture.ruleNames().slice(0, 2), ["Invoices", "Screenshots"]);
+        // Move to Top and a drag are steps of Undo too.
+        findChild(rowFor(screen, "<b>Archives</b>"), "contextMenu").moveToTopItem.triggered();
+        compare(Fixture.ruleNames()[0], "<b>Archives</b>");
+        keyClick(Qt.Key_Z, Qt.ControlModifier);
+        compare(Fixture.ruleNames()[4], "<b>Archives</b>");
+    }
+
     function test_ctrlShiftDDoesNotDuplicate() {
         const screen = make();
         screen.list.forceActiveFocus();
@@ -215,9 +282,11 @@ TestCase {
             compare(findChild(menu, "toggleItem").text, data.toggle);
             verify(findChild(menu, "deleteItem").enabled);
         }
-        // Only the context menu names the keys.
-        compare(findChild(findChild(row, "contextMenu"), "duplicateItem").text, "Duplicate\tCtrl+D");
-        compare(findChild(findChild(row, "moreMenu"), "duplicateItem").text, "Duplicate");
+        // Only the context menu names the keys, beside the title, not in it.
+        compare(findChild(findChild(row, "contextMenu"), "duplicateItem").text, "Duplicate");
+        compare(findChild(findChild(row, "contextMenu"), "duplicateItem").shortcut, "Ctrl+D");
+        compare(findChild(findChild(row, "moreMenu"), "duplicateItem").shortcut, "");
+        verify(findChild(findChild(row, "contextMenu"), "deleteItem").destructive);
     }
 
     function test_moveToTopIsOfferedWhileFiltering() {
@@ -225,10 +294,11 @@ TestCase {
         screen.filterField.text = "Invoices";
         compare(screen.list.count, 1);
         const row = rowFor(screen, "Invoices");
-        compare(findChild(row, "moreMenu").titles(), ["Edit…", "Duplicate", "Move to Top", "Turn On", "", "Delete Rule"]);
+        compare(findChild(row, "moreMenu").titles(),
+                ["Edit…", "Duplicate", "Turn On", "", "Move Up", "Move Down", "Move to Top", "", "Delete Rule"]);
         screen.filterField.text = "Screenshots";
         compare(findChild(rowFor(screen, "Screenshots"), "contextMenu").titles(),
-                ["Edit…\tReturn", "Duplicate\tCtrl+D", "Turn Off", "", "Delete Rule\tDelete"]);
+                ["Edit…", "Duplicate", "Turn Off", "", "Move Up", "Move Down", "", "Delete Rule"]);
     }
 
     function test_menuItemsCallTheBook() {

@@ -93,6 +93,12 @@ TestCase {
         keyClick(Qt.Key_Down);
         mouseMove(screen.list.itemAtIndex(3).row, 300, 20);
         shoot("rows-selected");
+        const menu = findChild(screen.list.itemAtIndex(1), "contextMenu");
+        menu.popup(screen.list.itemAtIndex(1), 300, 30);
+        menu.currentIndex = 1;
+        wait(300);
+        shoot("context-menu");
+        menu.close();
 
         screen.editing.deleteRule(Fixture.idOf("Old installers"));
         wait(400);

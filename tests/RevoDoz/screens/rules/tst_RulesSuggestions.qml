@@ -127,6 +127,7 @@ TestCase {
         const divider = findChild(row, "suggestionDivider");
         compare(divider.visible, data.divider);
         compare(divider.inset, 36);
+        compare(divider.height * Screen.devicePixelRatio, 1);
         // The rows sit in the rules' column, their content 16 in on both sides.
         compare(row.content.x, screen.list.columnX + 16);
         compare(row.content.width, screen.list.columnWidth - 32);

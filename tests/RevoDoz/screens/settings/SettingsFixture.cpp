@@ -30,7 +30,8 @@ public:
     // ("notDetermined", "allowed", "denied"), gatedPermission (the system's prompt waits
     // for openPermissionGate), notificationsTool (bool), loginStatus, loginNeedsApproval,
     // loginFailure (text), started (bool, default true), rules (a list of rule names
-    // stored before the launch; default: the default rules).
+    // stored before the launch; default: the default rules), updateHost (the host of the
+    // build's update feed; none by default, as in a build without one).
     Q_INVOKABLE AppModel *launch(const QVariantMap &options = {})
     {
         // The last test's screens go before the models they show.
@@ -60,6 +61,7 @@ public:
         if (const auto status = enumFromString<LoginItemStatus>(options.value(QStringLiteral("loginStatus")).toString()))
             fakes.loginItems->currentStatus = *status;
         fakes.loginItems->needsApproval = options.value(QStringLiteral("loginNeedsApproval"), false).toBool();
+        fakes.updater->host = options.value(QStringLiteral("updateHost")).toString();
         if (options.contains(QStringLiteral("loginFailure")))
             fakes.loginItems->failure = options.value(QStringLiteral("loginFailure")).toString();
 
@@ -128,6 +130,7 @@ public:
         return changes;
     }
     Q_INVOKABLE QStringList openedSettings() const { return m_machine->fakes.systemSettings->opened; }
+    Q_INVOKABLE int updateChecks() const { return m_machine->fakes.updater->checks; }
     Q_INVOKABLE bool storedNotify() const { return m_app->preferences()->notifyAfterAutoTidy(); }
 
     // Where screenshots go; empty when none are wanted.

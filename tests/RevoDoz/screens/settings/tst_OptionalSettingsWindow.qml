@@ -64,6 +64,16 @@ TestCase {
         compare(window.height, window.minimumHeight);
     }
 
+    function test_headlineLikeEveryTwoLineHeadline() {
+        // Its second line is the quieter one, as on every onboarding step; read as one header.
+        const window = makeWindow();
+        const headline = child(window.contentItem, "optionalHeadline");
+        verify(headline instanceof OnboardingHeadline);
+        compare(headline.first, "Want Ziru to");
+        compare(headline.second, "keep it this way?");
+        compare(headline.Accessible.role, Accessible.Heading);
+    }
+
     function test_backlogChoiceFollowsTheAutomaticChoice() {
         const window = makeWindow({ files: 3 });
         const suggestions = Fixture.app.suggestions;

@@ -363,6 +363,16 @@ TestCase {
         compare(refusedRow.visible, false);
     }
 
+    function test_addFolderButtonShowsAPlus() {
+        const button = child(makeScreen(), "addFolderButton");
+        compare(button.text, "Add Folder…");
+        compare(button.symbol, "plus");
+        const glyph = child(button, "linkSymbol");
+        verify(glyph.visible);
+        // The words follow the symbol.
+        verify(button.contentItem.leftPadding >= glyph.width);
+    }
+
     function test_missingFolderRow() {
         const screen = makeScreen();
         Fixture.app.preferences.watchedFolders = [Fixture.home() + "/Gone"];
@@ -511,14 +521,31 @@ TestCase {
         tryCompare(child(tiles[1], "selectionRing"), "opacity", 1);
     }
 
-    function test_updatesRows() {
-        const screen = makeScreen();
+    function test_updatesRows_data() {
+        return [
+            { tag: "without a feed: the system's updates, no switch", host: "", offered: false,
+              help: "New versions come with your system’s software updates, so Ziru doesn’t check for them itself." },
+            { tag: "with a feed: the switch names its server", host: "updates.example.org", offered: true,
+              help: "A check asks updates.example.org for the newest version. Nothing about your files is sent." },
+        ];
+    }
+
+    function test_updatesRows(data) {
+        const screen = makeScreen({ updateHost: data.host });
         const check = child(screen, "checkForUpdatesButton");
         compare(check.enabled, Fixture.app.updates.canCheck);
-        const toggle = child(screen, "updatesSwitch");
-        compare(toggle.checked, Fixture.app.updates.automaticallyChecks);
-        // A build without a feed names no server.
-        compare(toggle.hint, "New versions come with your system’s software updates. Nothing about your files is sent.");
+        compare(child(screen, "updatesSwitchRow").visible, data.offered);
+        compare(child(screen, "systemUpdatesRow").visible, !data.offered);
+        const shown = child(screen, data.offered ? "updatesSwitchRow" : "systemUpdatesRow");
+        compare(child(shown, "rowHelp").text, data.help);
+        if (data.offered) {
+            const toggle = child(screen, "updatesSwitch");
+            compare(toggle.checked, Fixture.app.updates.automaticallyChecks);
+            compare(toggle.hint, data.help);
+        }
+        // Either way the button asks the updater, which answers in its window.
+        mouseClick(check);
+        compare(Fixture.updateChecks(), 1);
     }
 
     function test_showWelcomeAgainOpensOnboarding() {

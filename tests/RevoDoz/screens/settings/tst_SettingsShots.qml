@@ -78,7 +78,9 @@ TestCase {
     function test_settings(data) {
         Theme.dark = data.dark;
         const screen = makeScreen({ autoTidy: data.automatic, files: 3, permission: data.automatic ? "denied" : "allowed",
-                                    loginNeedsApproval: data.automatic });
+                                    loginNeedsApproval: data.automatic,
+                                    // One picture with the build's update feed, one without.
+                                    updateHost: data.automatic ? "updates.example.org" : "" });
         if (data.automatic) {
             Fixture.app.settings.applyOpenAtLogin(true);
             Fixture.app.settings.addFolder(Fixture.dataFolderUrl());

@@ -5,6 +5,7 @@
 #include "ScreenTestSetup.h"
 
 #include "AppFixtures.h"
+#include "CheckOnlyUpdater.h"
 #include "ReviewFixtures.h"
 #include "ScanScheduler.h"
 
@@ -16,6 +17,18 @@
 using namespace Qt::StringLiterals;
 
 class ShellFixture;
+
+// An update feed that answers what the test says, or nothing.
+class FakeFeed final : public UpdateFeedFetching
+{
+public:
+    QCoro::Task<std::optional<QByteArray>> fetch(QUrl, qint64) override
+    {
+        co_return answer.isEmpty() ? std::nullopt : std::optional<QByteArray>(answer);
+    }
+
+    QByteArray answer;
+};
 
 // The QML singleton Fixture of the module Ziru.Testing.
 class ShellDriver : public QObject
@@ -139,6 +152,30 @@ public:
 
     Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
 
+    // An application model of its own whose updater is the real check-only one, running
+    // version 1.4.0, over a fake feed that answers `answer` (empty: no answer), or with
+    // no feed at all, as the default build.
+    Q_INVOKABLE AppModel *updaterApp(bool withFeed, const QByteArray &answer)
+    {
+        m_updateApp.reset();
+        m_updateMachine = std::make_unique<AppFixtures::Machine>();
+        m_openedPages.clear();
+        auto feed = std::make_shared<FakeFeed>();
+        feed->answer = answer;
+        AppEnvironment environment = m_updateMachine->environment();
+        environment.services.updater = std::make_shared<CheckOnlyUpdater>(
+            CheckOnlyUpdater::Config{
+                .feed = withFeed ? QUrl(u"https://updates.example.org/ziru.json"_s) : QUrl(),
+                .currentVersion = QVersionNumber(1, 4, 0),
+                .settingsFile = m_updateMachine->home() + u"/updates.json"_s,
+            },
+            feed, [this](const QUrl &page) { m_openedPages.append(page.toString()); });
+        m_updateApp = std::make_unique<AppModel>(environment);
+        QQmlEngine::setObjectOwnership(m_updateApp.get(), QQmlEngine::CppOwnership);
+        return m_updateApp.get();
+    }
+    Q_INVOKABLE QStringList openedPages() const { return m_openedPages; }
+
     // By kind name: "launch" (history from a newer version), "rulesNotSaved", "historyNotSaved".
     Q_INVOKABLE void addNotice(const QString &kind)
     {
@@ -156,6 +193,9 @@ private:
     int m_scansStarted = 0;
     int m_tidied = 0;
     QStringList m_openRequests;
+    std::unique_ptr<AppFixtures::Machine> m_updateMachine;
+    std::unique_ptr<AppModel> m_updateApp;
+    QStringList m_openedPages;
 };
 
 class ShellFixture : public ScreenTestSetup
@@ -166,6 +206,7 @@ protected:
     void prepareModels(QQmlEngine &) override
     {
         QGuiApplication::setApplicationDisplayName(u"Ziru"_s);
+        QGuiApplication::setApplicationVersion(u"1.4.0"_s);
         qmlRegisterSingletonType<ShellDriver>("Ziru.Testing", 1, 0, "Fixture",
                                               [](QQmlEngine *, QJSEngine *) -> QObject * { return new ShellDriver; });
     }

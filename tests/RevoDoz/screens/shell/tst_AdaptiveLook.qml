@@ -80,6 +80,8 @@ Item {
                 { tag: "a hidden window takes the look without a fade", reduce: false, from: false, to: true, shown: false,
                   fade: false },
                 { tag: "the same look: nothing fades", reduce: false, from: true, to: true, shown: true, fade: false },
+                { tag: "not asked to animate (the stored look at launch): at once", reduce: false, from: false, to: true,
+                  shown: true, animated: false, fade: false },
             ]
         }
 
@@ -90,7 +92,10 @@ Item {
             window.visible = data.shown
             if (data.shown)
                 waitForRendering(window.contentItem)
-            AppearanceFade.apply(data.to)
+            if (data.animated === undefined)
+                AppearanceFade.apply(data.to)
+            else
+                AppearanceFade.apply(data.to, data.animated)
             compare(Theme.dark, data.to)
             const fade = fades(window)
             compare(fade !== null, data.fade)

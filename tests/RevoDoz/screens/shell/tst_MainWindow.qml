@@ -182,7 +182,6 @@ TestCase {
             { tag: "Rules", item: "menuRules", screen: "rules" },
             { tag: "History", item: "menuHistory", screen: "history" },
             { tag: "Settings", item: "menuSettingsScreen", screen: "settings" },
-            { tag: "Settings…", item: "menuSettings", screen: "settings" },
         ]
     }
 
@@ -221,7 +220,101 @@ TestCase {
         compare(findChild(window.contentItem, "primaryMenuButton").Accessible.name, "Menu")
         compare(findChild(window.contentItem, "showSidebarButton").Accessible.name, "Show Sidebar")
         for (const name of ["menuReview", "menuRules", "menuHistory", "menuSettingsScreen", "menuUndo", "menuSidebar",
-                            "menuSettings", "menuUpdates", "menuQuit"])
+                            "menuAbout", "menuUpdates", "menuQuit"])
             verify(findChild(window.primaryMenu, name).Accessible.name.length > 0, name)
+    }
+
+    // The titles of the entries the open menu shows.
+    function menuTitles() {
+        window.primaryMenu.open()
+        tryVerify(() => window.primaryMenu.opened)
+        const titles = []
+        for (let i = 0; i < window.primaryMenu.count; ++i) {
+            const entry = window.primaryMenu.itemAt(i)
+            if (entry && entry.visible && entry.height > 0 && entry.text !== undefined)
+                titles.push(entry.text)
+        }
+        window.primaryMenu.close()
+        return titles
+    }
+
+    // One entry shows Settings; the application's About entry stands before the update check.
+    function test_menuEntries() {
+        const titles = menuTitles()
+        compare(titles.filter(title => title.startsWith("Settings")), ["Settings"])
+        compare(titles.indexOf("About Ziru") + 1, titles.indexOf("Check for Updates…"))
+    }
+
+    // On the Rules screen Ctrl+Z undoes the rule edits: the menu names the edit it
+    // undoes and redoes, and its entries do what the keys do.
+    function test_undoOnTheRulesScreenNamesTheRuleEdit() {
+        Fixture.setRuleCount(3)
+        Fixture.tidyOneFile()
+        tryVerify(() => window.canUndo)
+        Fixture.setScreen("rules")
+        tryVerify(() => window.ruleEditing !== null)
+        const undo = findChild(window.primaryMenu, "menuUndo")
+        const redo = findChild(window.primaryMenu, "menuRedo")
+        compare(undo.text, "Undo")
+        verify(!undo.enabled)
+        verify(menuTitles().indexOf("Redo") >= 0)
+        compare(redo.text, "Redo")
+        verify(!redo.enabled)
+        // Ctrl+Z does nothing here while no rule edit waits: not even the last tidy.
+        keySequence("Ctrl+Z")
+        wait(50)
+        verify(!Fixture.app.history.isUndoing)
+
+        const editing = window.ruleEditing
+        const list = window.screenLoader.item.listModel
+        editing.deleteRule(list.shownIds[1])
+        compare(undo.text, "Undo Delete Rule")
+        verify(undo.enabled)
+        window.primaryMenu.open()
+        undo.Accessible.pressAction()
+        compare(list.totalCount, 3)
+        compare(redo.text, "Redo Delete Rule")
+        verify(redo.enabled)
+        window.primaryMenu.open()
+        redo.Accessible.pressAction()
+        compare(list.totalCount, 2)
+        editing.duplicate(list.shownIds[0])
+        compare(undo.text, "Undo Duplicate Rule")
+        keySequence("Ctrl+Z")
+        compare(list.totalCount, 2)
+        compare(redo.text, "Redo Duplicate Rule")
+        keySequence("Ctrl+Shift+Z")
+        compare(list.totalCount, 3)
+
+        // Elsewhere the entry undoes the last tidy again, and there is no Redo.
+        Fixture.setScreen("history")
+        tryVerify(() => window.ruleEditing === null)
+        compare(undo.text, "Undo Last Tidy")
+        verify(undo.enabled)
+        compare(menuTitles().filter(title => title.startsWith("Redo")), [])
+    }
+
+    function test_aboutWindow() {
+        // As the program sets it; read when the About window first shows.
+        Qt.application.version = "9.8.7"
+        window.primaryMenu.open()
+        findChild(window.primaryMenu, "menuAbout").Accessible.pressAction()
+        tryVerify(() => window.aboutWindow !== null && window.aboutWindow.visible)
+        const about = window.aboutWindow
+        compare(about.title, "About Ziru")
+        compare(findChild(about.contentItem, "aboutVersion").text, "Version 9.8.7")
+        const licence = findChild(about.contentItem, "aboutSymbolsLicence").text
+        verify(licence.indexOf("Bootstrap Icons") >= 0, licence)
+        verify(licence.indexOf("The MIT License") >= 0, licence)
+        // Its paragraphs flow: no line breaks of the file's own within them.
+        verify(licence.indexOf("Permission is hereby granted, free of charge, to any person obtaining a copy of this software") >= 0, licence)
+        verify(findChild(about.contentItem, "aboutLibraries").text.indexOf("Qt ") === 0)
+        // Shown again, the same window comes forward.
+        about.close()
+        window.showAbout()
+        compare(window.aboutWindow, about)
+        verify(about.visible)
+        findChild(about.contentItem, "aboutCloseButton").clicked()
+        verify(!about.visible)
     }
 }

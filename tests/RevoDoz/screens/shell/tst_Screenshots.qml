@@ -76,6 +76,18 @@ TestCase {
         wait(300)
         picture(window, "shell-" + data.tag + "-menu")
         window.primaryMenu.close()
+
+        // The About window.
+        window.showAbout()
+        tryVerify(() => window.aboutWindow.visible)
+        wait(100)
+        let saved = false
+        window.aboutWindow.contentItem.grabToImage(result => {
+            result.saveToFile(Fixture.screenshotFolder + "/shell-" + data.tag + "-about.png")
+            saved = true
+        })
+        tryVerify(() => saved, 5000, "about")
+        window.aboutWindow.close()
         Theme.dark = false
         Motion.reduce = false
     }

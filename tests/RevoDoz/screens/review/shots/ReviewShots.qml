@@ -6,7 +6,7 @@ import Ziru.Testing
 
 // Not a test: renders the Review screen's phases, notices, toast, Trash question and
 // cards into PNGs, light and dark, for a person to look at. Run by
-// scripts/review-screenshots.sh, which names the folder in ZIRU_SHOTS_DIR.
+// scripts/screenshots.sh, which names the folder in ZIRU_SCREENSHOTS.
 Rectangle {
     id: canvas
     width: 1000
@@ -130,6 +130,32 @@ Rectangle {
             Fixture.review.filterText = ""
             Fixture.review.folderFilter = "/home/ada/Desktop"
             shoot("folder-clear")
+
+            // After a partial Move: only the file left behind is listed.
+            screen = open()
+            Fixture.setFiles(mixedFiles())
+            tryCompare(screen, "phaseKind", "files")
+            for (const path of ["/home/ada/Desktop/Holiday 6.jpg", "/home/ada/Desktop/Holiday 7.jpg",
+                                "/home/ada/Downloads/Invoice 2026-11.pdf", "/home/ada/Downloads/old-installer.zip"])
+                Fixture.review.toggleFile(path)
+            Fixture.review.moveSelection()
+            tryVerify(() => Fixture.review.toast !== undefined)
+            shoot("partial-move")
+
+            // A filter typed until nothing matched, then cleared: every group is back.
+            screen = open()
+            Fixture.setFiles(mixedFiles())
+            tryCompare(screen, "phaseKind", "files")
+            const field = findChild(screen, "filterField")
+            mouseClick(field, 60, field.height / 2)
+            for (const key of "holidayz") {
+                keyClick(key)
+                wait(120)
+            }
+            tryCompare(screen, "phaseKind", "noMatches")
+            keyClick(Qt.Key_Escape)
+            tryCompare(screen, "phaseKind", "files")
+            shoot("filter-cleared")
 
             screen = open()
             Fixture.setUnreadable({ "/home/ada/Desktop": "denied", "/home/ada/Downloads": "missing" })
