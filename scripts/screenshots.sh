@@ -2,7 +2,7 @@
 # Renders every screen and state the screen tests know into PNGs, light and dark, under
 # build/screenshots/<feature>/ (BUILD_DIR overrides build): the design gallery (also with
 # increased contrast), the main window, Review, the popup, Rules, Settings with the
-# "Keep it this way?" window, the first run, History and the tray icon. Then once more
+# "Keep it this way?" window, the first run, History, the update window and the tray icon. Then once more
 # with Qt Quick's default OpenGL renderer (Mesa's software OpenGL on a virtual X display)
 # for the screens with hairlines, under build/screenshots/opengl/<feature>/: the tests'
 # software renderer draws lines the hardware one drops.
@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
 out="$(mkdir -p "$build_dir/screenshots" && cd "$build_dir/screenshots" && pwd)"
-features=(gallery shell review popup rules settings onboarding history tray)
+features=(gallery shell review popup rules settings onboarding history updates tray)
 opengl_features=(gallery review rules settings onboarding history)
 if [ $# -gt 0 ]; then
   features=("$@")
@@ -26,7 +26,11 @@ trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime" LANG=en_US.UTF-8
 
 # The screen tests' runner of a feature and the file that pictures its states.
-runner_of() { echo "$build_dir/tests/RevoDoz/screens/$1/screens_$1_tests"; }
+runner_of() {
+  local folder=$1
+  [ "$folder" = updates ] && folder=shell
+  echo "$build_dir/tests/RevoDoz/screens/$folder/screens_${folder}_tests"
+}
 pictures_of() {
   case "$1" in
     shell) echo tests/RevoDoz/screens/shell/tst_Screenshots.qml ;;
@@ -36,6 +40,7 @@ pictures_of() {
     settings) echo tests/RevoDoz/screens/settings/tst_SettingsShots.qml ;;
     onboarding) echo tests/RevoDoz/screens/onboarding/shots_Onboarding.qml ;;
     history) echo tests/RevoDoz/screens/history/tst_HistoryScreenshots.qml ;;
+    updates) echo tests/RevoDoz/screens/shell/tst_UpdateWindow.qml ;;
   esac
 }
 
