@@ -41,13 +41,16 @@ namespace RF = ReviewFixtures;
 
 constexpr int groupCount = 50;
 
-// `count` files spread evenly over 50 groups in Downloads.
+// `count` files over 50 groups in Downloads, the first group three times the size of
+// the others: groups are ordered by size, so one file gone from the first keeps the
+// order (from a group of equal size it would send that group to the end).
 QList<PlannedMove> waitingFiles(int count)
 {
     QList<PlannedMove> moves;
     moves.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const QString group = QStringLiteral("Group %1").arg(i % groupCount, 2, 10, QLatin1Char('0'));
+        const int slot = i % (groupCount + 2);
+        const QString group = QStringLiteral("Group %1").arg(slot < groupCount ? slot : 0, 2, 10, QLatin1Char('0'));
         PlannedMove move = RF::folderMove(RF::downloads, QStringLiteral("file %1.pdf").arg(i, 5, 10, QLatin1Char('0')), group);
         move.size = 1000 + i;
         moves.append(move);
@@ -168,7 +171,7 @@ void firstFrame(benchmark::State &state, bool expanded)
 void BM_FirstFrameCollapsed(benchmark::State &state) { firstFrame(state, false); }
 void BM_FirstFrameExpanded(benchmark::State &state) { firstFrame(state, true); }
 
-// A rescan in which one file of a group on screen is gone: rows made anew.
+// A rescan in which one file of the first group is gone: rows made anew.
 void BM_OneFileChange(benchmark::State &state)
 {
     Screen screen(engine(), largeCount());
@@ -176,7 +179,7 @@ void BM_OneFileChange(benchmark::State &state)
     screen.settle();
     const QList<PlannedMove> all = screen.pending;
     // One change and back first: the list fills its cache buffer only once it moves.
-    screen.pending.removeAt(1);
+    screen.pending.removeAt(0);
     screen.deliver();
     screen.settle();
     screen.pending = all;
@@ -187,7 +190,7 @@ void BM_OneFileChange(benchmark::State &state)
     for (auto _ : state) {
         const QSet<QQuickItem *> before = screen.rows();
         screen.pending = all;
-        screen.pending.removeAt(1);
+        screen.pending.removeAt(0);
         screen.deliver();
         screen.frame();
         state.PauseTiming();
