@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -17,7 +18,7 @@
 // no latency window is open; its set-up is not timed.
 static void BM_FolderWatcher_closeToTick(benchmark::State &state)
 {
-    FileFixture folder(0);
+    const QTemporaryDir folder;
     int index = 0;
     for (auto _ : state) {
         FolderWatcher watcher({folder.path()}, 2.0);
@@ -50,15 +51,14 @@ static void BM_FolderWatcher_closeToTick(benchmark::State &state)
         state.SetIterationTime(static_cast<double>(elapsed) / 1e9);
     }
 }
-BENCHMARK(BM_FolderWatcher_closeToTick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::run(argc, argv, [] {
+        benchmark::RegisterBenchmark("BM_FolderWatcher_closeToTick", BM_FolderWatcher_closeToTick)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(Bench::rounds(200));
+    });
 }

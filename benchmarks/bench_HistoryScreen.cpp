@@ -1,6 +1,7 @@
-// The History screen with a full history next to a short one: the first frame, and one
-// search keystroke to the next frame. Each large case should stay within 1.5x of the
-// small one (rows are laid out lazily; the search filters in the model).
+// The History screen with a full history (1,000 tidies) against a short one (10), in
+// alternating pairs: the first frame, and one search keystroke to the next frame. Each
+// large case should stay within 1.5x of the small one (rows are laid out lazily; the
+// search filters in the model).
 
 #include "BenchSupport.h"
 
@@ -71,7 +72,8 @@ struct Screen
         window.resize(900, 900);
     }
 
-    void show()
+    // False when no frame came.
+    bool show()
     {
         QQmlComponent component(&qml, QUrl(QStringLiteral("qrc:/qt/qml/Ziru/Screens/history/HistoryScreen.qml")));
         screen.reset(component.createWithInitialProperties({{QStringLiteral("history"), QVariant::fromValue(&model)}}));
@@ -81,7 +83,7 @@ struct Screen
         item->setSize(QSizeF(900, 900));
         item->setParentItem(window.contentItem());
         window.show();
-        waitForFrame();
+        return waitForFrame();
     }
 
     void hide()
@@ -90,75 +92,78 @@ struct Screen
         screen.reset();
     }
 
-    void waitForFrame()
+    bool waitForFrame()
     {
         QEventLoop loop;
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        bool framed = false;
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+            framed = true;
+            loop.quit();
+        });
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         window.requestUpdate();
         loop.exec();
+        return framed;
     }
 };
 
+// The screen of 1,000 tidies against the one of 10, in alternating pairs.
 void BM_FirstFrame(benchmark::State &state)
 {
-    Screen screen(int(state.range(0)));
-    for (auto _ : state) {
-        screen.show();
-        state.PauseTiming();
-        screen.hide();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    Screen small(10);
+    Screen large(int(state.range(0)));
+    const auto side = [](Screen &screen) {
+        return Bench::Side{
+            .prepare = [&screen] {
+                screen.hide();
+                QCoreApplication::processEvents();
+            },
+            .run = [&screen] { return screen.show(); },
+        };
+    };
+    Bench::compare(state, side(large), side(small), {.target = 1.5});
 }
 
 void BM_SearchKeystroke(benchmark::State &state)
 {
-    Screen screen(int(state.range(0)));
-    screen.show();
-    bool longer = false;
-    for (auto _ : state) {
-        // One character typed, then erased again. Both texts find the files of one tidy
-        // whatever the history's size, so what grows with it is the search itself.
-        screen.model.setSearchText(longer ? QStringLiteral("scan 5-1") : QStringLiteral("scan 5-"));
-        longer = !longer;
-        screen.waitForFrame();
+    Screen small(10);
+    Screen large(int(state.range(0)));
+    if (!small.show() || !large.show()) {
+        state.SkipWithError("no frame");
+        return;
     }
+    // One character typed, then erased again. Both texts find the files of one tidy
+    // whatever the history's size, so what grows with it is the search itself.
+    const auto side = [](Screen &screen) {
+        return Bench::Side{.run = [&screen, longer = false]() mutable {
+            screen.model.setSearchText(longer ? QStringLiteral("scan 5-1") : QStringLiteral("scan 5-"));
+            longer = !longer;
+            return screen.waitForFrame();
+        }};
+    };
+    Bench::compare(state, side(large), side(small), {.target = 1.5});
 }
-
-BENCHMARK(BM_FirstFrame)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SearchKeystroke)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Prints the usual table, then each large case against the small one.
-class RatioReporter : public SummaryReporter
-{
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-20s %10s %10s   ratio (target at most 1.5x)\n", "", "10 tidies", "1,000");
-        for (const char *name : {"BM_FirstFrame", "BM_SearchKeystroke"}) {
-            const auto small = seconds(std::string(name) + "/10/real_time");
-            const auto large = seconds(std::string(name) + "/1000/real_time");
-            if (small && large)
-                std::printf("%-20s %7.2f ms %7.2f ms   %5.2fx\n", name, *small * 1e3, *large * 1e3, *large / *small);
-        }
-        std::fflush(stdout);
-    }
-};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return Bench::run(argc, argv, [] {
+        const int large = Bench::size(1000, 50);
+        benchmark::RegisterBenchmark("BM_FirstFrame", BM_FirstFrame)
+            ->Arg(large)
+            ->Iterations(Bench::rounds(15))
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_SearchKeystroke", BM_SearchKeystroke)
+            ->Arg(large)
+            ->Iterations(Bench::rounds(30))
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    });
 }

@@ -1,127 +1,26 @@
-// A tidy of 10,000 files within one file system as the engine runs it — the plan
-// put on record, Mover::apply with each outcome noted, the history entry written,
-// the record dropped — against a bare loop of renameat2 calls over the same files; and
-// appending one entry to a history that already holds 1000.
+// Tidying Desktop and Downloads of the downloads mix (DownloadsMix.h), 10,000 files and
+// their clashes, within one file system, against a bare loop of renameat2 calls over the
+// same files and destinations, in alternating pairs (each on a fresh copy of the folders):
+// - the tidy as the engine runs it for a Move in Review: the plan put on record, each
+//   move made and noted, the history entry written, the record dropped; at most 1.5x;
+// - Mover::apply alone, without the record and the history, to show their share.
+// Also: appending one entry to a history that already holds 1000.
 
 #include "BenchSupport.h"
+#include "CoreComparisons.h"
 
-#include "engine/JournaledTidy.h"
 #include "files/FileIdentity.h"
-#include "fs/OwnChangeLog.h"
 #include "fs/TidyLocations.h"
-#include "fs/Trashing.h"
 #include "history/HistoryStore.h"
-#include "move/Mover.h"
-#include "plan/PlannedMove.h"
 
-#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
+#include <algorithm>
 
 namespace {
-
-constexpr int tidyCount = 10'000;
-
-QString nameOf(int i)
-{
-    return QStringLiteral("scan %1.pdf").arg(i);
-}
-
-// A source folder of `count` files and an empty place to move them to.
-struct TidyFixture
-{
-    QTemporaryDir root;
-    QString source = root.path() + QStringLiteral("/Downloads");
-    QString destination = root.path() + QStringLiteral("/Documents/PDF");
-    QString data = root.path() + QStringLiteral("/data");
-
-    explicit TidyFixture(int count)
-    {
-        QDir().mkpath(source);
-        for (int i = 0; i < count; ++i)
-            touchFile(source + QLatin1Char('/') + nameOf(i));
-    }
-
-    [[nodiscard]] QList<PlannedMove> plan(int count) const
-    {
-        QList<PlannedMove> moves;
-        moves.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            const QString from = source + QLatin1Char('/') + nameOf(i);
-            moves.append(PlannedMove{.source = from,
-                                     .destination = destination + QLatin1Char('/') + nameOf(i),
-                                     .group = QStringLiteral("PDF"),
-                                     .reason = QStringLiteral("Documents"),
-                                     .groupDirectory = destination,
-                                     .sourceIdentity = FileIdentity::current(from),
-                                     .size = 1});
-        }
-        return moves;
-    }
-};
-
-void BM_Tidy(benchmark::State &state)
-{
-    const int count = static_cast<int>(state.range(0));
-    const OwnChangeLog changes;
-    const FolderTrash trash(QStringLiteral("/nonexistent"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto fixture = std::make_unique<TidyFixture>(count);
-        const QList<PlannedMove> moves = fixture->plan(count);
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        HistoryStore store(TidyLocations::make(fixture->root.path(), fixture->data), now, &changes);
-        // The history's fsync would otherwise also flush the fixture's own writes.
-        ::sync();
-        state.ResumeTiming();
-
-        const std::optional<JournaledTidy::Result> tidied =
-            JournaledTidy::run(moves, HistoryKind::automatic, trash, store, fixture->data, &changes);
-
-        state.PauseTiming();
-        if (!tidied || tidied->saveError || tidied->entry.tidiedCount() != count)
-            state.SkipWithError("the tidy failed");
-        fixture.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * count);
-}
-
-// What any tidy must do at least: one no-replace rename per file.
-void BM_BareRename(benchmark::State &state)
-{
-    const int count = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto fixture = std::make_unique<TidyFixture>(count);
-        QDir().mkpath(fixture->destination);
-        std::vector<std::pair<QByteArray, QByteArray>> names;
-        names.reserve(count);
-        for (int i = 0; i < count; ++i)
-            names.emplace_back(QFile::encodeName(fixture->source + QLatin1Char('/') + nameOf(i)),
-                               QFile::encodeName(fixture->destination + QLatin1Char('/') + nameOf(i)));
-        ::sync();
-        state.ResumeTiming();
-
-        int failed = 0;
-        for (const auto &[from, to] : names)
-            failed += ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0;
-
-        state.PauseTiming();
-        if (failed)
-            state.SkipWithError("a rename failed");
-        fixture.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * count);
-}
 
 // A history of 1000 entries of five files each, the most the store keeps.
 HistoryEntry sampleEntry(const QDateTime &date, int index)
@@ -141,49 +40,50 @@ HistoryEntry sampleEntry(const QDateTime &date, int index)
 void BM_AppendToFullHistory(benchmark::State &state)
 {
     QTemporaryDir root;
+    const TidyLocations locations = TidyLocations::make(root.path(), root.path() + QStringLiteral("/data"));
     const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-1);
-    HistoryStore store(TidyLocations::make(root.path(), root.path() + QStringLiteral("/data")), start);
-    for (int i = 0; i < int(HistoryFile::maxEntries); ++i)
-        (void)store.append(sampleEntry(start.addSecs(i), i), start);
-    int next = int(HistoryFile::maxEntries);
+    // Written at once, as a long run of tidies would have left it.
+    const int kept = Bench::size(int(HistoryFile::maxEntries), 20);
+    QList<HistoryEntry> entries;
+    for (int i = 0; i < kept; ++i)
+        entries.append(sampleEntry(start.addSecs(i), i));
+    QDir().mkpath(locations.dataFolder);
+    QFile file(locations.dataFolder + QLatin1Char('/') + HistoryFile::fileName());
+    if (!file.open(QIODevice::WriteOnly) || file.write(HistoryFile::encode(entries)) < 0) {
+        state.SkipWithError("the history could not be written");
+        return;
+    }
+    file.close();
+    HistoryStore store(locations, start);
+    int next = kept;
     for (auto _ : state) {
         const QDateTime date = start.addSecs(next);
         const std::optional<HistorySaveError> saved = store.append(sampleEntry(date, next), date);
         ++next;
-        if (saved || store.entries().size() != HistoryFile::maxEntries)
+        if (saved || store.entries().size() != std::min<qsizetype>(next, HistoryFile::maxEntries)) {
             state.SkipWithError("the append failed");
+            break;
+        }
     }
 }
-
-BENCHMARK(BM_Tidy)->Arg(tidyCount)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BareRename)->Arg(tidyCount)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_AppendToFullHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Prints the usual table, then the tidy's cost as a multiple of the bare loop.
-class RatioReporter : public SummaryReporter
-{
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        // Appended in steps: g++ 12 at -O2 and above takes `"/" + std::string` for an
-        // overlapping copy (a false -Wrestrict).
-        std::string arguments = "/";
-        arguments += std::to_string(tidyCount);
-        arguments += "/real_time";
-        const auto tidy = seconds("BM_Tidy" + arguments);
-        const auto bare = seconds("BM_BareRename" + arguments);
-        if (tidy && bare)
-            std::printf("\n%d files: tidy %.2f ms, bare renameat2 loop %.2f ms, ratio %.2fx (target 1.5x)\n",
-                        tidyCount, *tidy * 1e3, *bare * 1e3, *tidy / *bare);
-        std::fflush(stdout);
-    }
-};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    RatioReporter reporter;
-    return runBenchmarks(argc, argv, reporter);
+    QCoreApplication app(argc, argv);
+    return Bench::run(argc, argv, [] {
+        const int count = Bench::size(10'000, 200);
+        // Second argument: 1 for Mover::apply alone.
+        for (const int moverOnly : {0, 1}) {
+            benchmark::RegisterBenchmark(moverOnly ? "BM_MoverApply" : "BM_Tidy", CoreComparisons::tidy)
+                ->Args({count, moverOnly})
+                ->Iterations(Bench::rounds(7))
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark("BM_AppendToFullHistory", BM_AppendToFullHistory)
+            ->Iterations(Bench::rounds(20))
+            ->Unit(benchmark::kMillisecond);
+    });
 }

@@ -2,6 +2,8 @@
 // a started application (real engine, temporary folders, a few waiting files and one
 // tidy in the history). Run offscreen with the software renderer, as the tests do.
 
+#include "BenchSupport.h"
+
 #include "AppFixtures.h"
 #include "EngineSetup.h"
 #include "TestEnvironment.h"
@@ -70,9 +72,15 @@ struct Popup
     }
 };
 
+// Made on first use and gone before the application: windows and models outliving it
+// would crash the program at exit.
+std::unique_ptr<Popup> shared;
+
 void BM_PopupShowToFirstFrame(benchmark::State &state)
 {
-    static Popup popup;
+    if (!shared)
+        shared = std::make_unique<Popup>();
+    Popup &popup = *shared;
     std::unique_ptr<QObject> view;
     for (auto _ : state) {
         state.PauseTiming();
@@ -101,8 +109,6 @@ void BM_PopupShowToFirstFrame(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PopupShowToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -114,8 +120,11 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ziru"));
     ViewTexts::installTranslations(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const int result = Bench::run(argc, argv, [] {
+        benchmark::RegisterBenchmark("BM_PopupShowToFirstFrame", BM_PopupShowToFirstFrame)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(Bench::rounds(20));
+    });
+    shared.reset();
+    return result;
 }

@@ -1,8 +1,10 @@
-// The Review screen drawing 10,000 waiting files in 50 groups, next to the same screen
-// with 100 files, in one run: the first frame with the groups collapsed and with every
-// group expanded should cost at most 1.5 times the small screen's (counter "ratio"),
-// since only the rows on screen are made. Also: how many row delegates a one-file
+// The Review screen drawing 10,000 waiting files in 50 groups against the same screen
+// with 100 files, in alternating pairs: the first frame with the groups collapsed and
+// with every group expanded should cost at most 1.5 times the small screen's, since
+// only the rows on screen are made. Also: how many row delegates a one-file
 // change makes anew (at most 3), Select All to the next frame, and scrolling to the end.
+
+#include "BenchSupport.h"
 
 #include "EngineSetup.h"
 #include "FakeSystemSettings.h"
@@ -25,9 +27,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(Ziru_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Ziru_ModelsPlugin)
@@ -40,13 +41,16 @@ namespace RF = ReviewFixtures;
 
 constexpr int groupCount = 50;
 
-// `count` files spread evenly over 50 groups in Downloads.
+// `count` files over 50 groups in Downloads, the first group three times the size of
+// the others: groups are ordered by size, so one file gone from the first keeps the
+// order (from a group of equal size it would send that group to the end).
 QList<PlannedMove> waitingFiles(int count)
 {
     QList<PlannedMove> moves;
     moves.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const QString group = QStringLiteral("Group %1").arg(i % groupCount, 2, 10, QLatin1Char('0'));
+        const int slot = i % (groupCount + 2);
+        const QString group = QStringLiteral("Group %1").arg(slot < groupCount ? slot : 0, 2, 10, QLatin1Char('0'));
         PlannedMove move = RF::folderMove(RF::downloads, QStringLiteral("file %1.pdf").arg(i, 5, 10, QLatin1Char('0')), group);
         move.size = 1000 + i;
         moves.append(move);
@@ -142,47 +146,40 @@ QQmlEngine &engine()
     return *engine;
 }
 
-double secondsOf(const std::function<void()> &work)
+int largeCount()
 {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return Bench::size(10'000, 500);
 }
 
-// The first frame of the large screen against the small one, timed in the same loop.
+// The first frame of the large screen against the small one, in alternating pairs.
 void firstFrame(benchmark::State &state, bool expanded)
 {
     Screen small(engine(), 100);
-    Screen large(engine(), 10'000);
+    Screen large(engine(), largeCount());
     if (expanded) {
         small.models.review->expandAll();
         large.models.review->expandAll();
     }
-    double smallTime = 0;
-    double largeTime = 0;
-    for (auto _ : state) {
-        smallTime += secondsOf([&] { small.open(); });
-        small.close();
-        largeTime += secondsOf([&] { large.open(); });
-        large.close();
-    }
-    state.counters["ratio"] = smallTime > 0 ? largeTime / smallTime : 0;
-    state.counters["small_ms"] = 1000 * smallTime / double(state.iterations());
-    state.counters["large_ms"] = 1000 * largeTime / double(state.iterations());
+    const auto side = [](Screen &screen) {
+        return Bench::Side{.prepare = [&screen] { screen.close(); }, .run = [&screen] { return screen.open() != nullptr; }};
+    };
+    Bench::compare(state, side(large), side(small), {.target = 1.5});
+    small.close();
+    large.close();
 }
 
 void BM_FirstFrameCollapsed(benchmark::State &state) { firstFrame(state, false); }
 void BM_FirstFrameExpanded(benchmark::State &state) { firstFrame(state, true); }
 
-// A rescan in which one file of a group on screen is gone: rows made anew.
+// A rescan in which one file of the first group is gone: rows made anew.
 void BM_OneFileChange(benchmark::State &state)
 {
-    Screen screen(engine(), 10'000);
+    Screen screen(engine(), largeCount());
     screen.open();
     screen.settle();
     const QList<PlannedMove> all = screen.pending;
     // One change and back first: the list fills its cache buffer only once it moves.
-    screen.pending.removeAt(1);
+    screen.pending.removeAt(0);
     screen.deliver();
     screen.settle();
     screen.pending = all;
@@ -193,7 +190,7 @@ void BM_OneFileChange(benchmark::State &state)
     for (auto _ : state) {
         const QSet<QQuickItem *> before = screen.rows();
         screen.pending = all;
-        screen.pending.removeAt(1);
+        screen.pending.removeAt(0);
         screen.deliver();
         screen.frame();
         state.PauseTiming();
@@ -217,7 +214,7 @@ void BM_OneFileChange(benchmark::State &state)
 
 void BM_SelectAllToNextFrame(benchmark::State &state)
 {
-    Screen screen(engine(), 10'000);
+    Screen screen(engine(), largeCount());
     screen.open();
     for (auto _ : state) {
         state.PauseTiming();
@@ -231,7 +228,7 @@ void BM_SelectAllToNextFrame(benchmark::State &state)
 
 void BM_ScrollToEnd(benchmark::State &state)
 {
-    Screen screen(engine(), 10'000);
+    Screen screen(engine(), largeCount());
     screen.models.review->expandAll();
     screen.open();
     QQuickItem *list = screen.list();
@@ -247,12 +244,6 @@ void BM_ScrollToEnd(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_FirstFrameCollapsed)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_FirstFrameExpanded)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_OneFileChange)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_SelectAllToNextFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(10);
-
 int main(int argc, char **argv)
 {
     // Nothing reaches the real home folder.
@@ -261,8 +252,19 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::run(argc, argv, [] {
+        using Function = void (*)(benchmark::State &);
+        for (const auto &[name, function] : {std::pair<const char *, Function>{"BM_FirstFrameCollapsed", BM_FirstFrameCollapsed},
+                                             {"BM_FirstFrameExpanded", BM_FirstFrameExpanded}}) {
+            benchmark::RegisterBenchmark(name, function)
+                ->Iterations(Bench::rounds(5))
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+        for (const auto &[name, function] : {std::pair<const char *, Function>{"BM_OneFileChange", BM_OneFileChange},
+                                             {"BM_SelectAllToNextFrame", BM_SelectAllToNextFrame},
+                                             {"BM_ScrollToEnd", BM_ScrollToEnd}}) {
+            benchmark::RegisterBenchmark(name, function)->Iterations(Bench::rounds(10))->Unit(benchmark::kMillisecond);
+        }
+    });
 }

@@ -16,8 +16,10 @@ Item {
     Accessible.role: Accessible.Animation
     Accessible.name: qsTr("Busy")
 
+    // The ticks exist only while shown: most spinners wait hidden in buttons that are
+    // not busy, and a window's first frame should not make them.
     Repeater {
-        model: 8
+        model: root.visible ? 8 : 0
         delegate: Rectangle {
             id: tick
             required property int index

@@ -22,20 +22,61 @@ QDateTime systemNow()
     return QDateTime::currentDateTimeUtc();
 }
 
-// Where a file's automatic wait counts from; a path listed twice keeps its later date.
-QHash<QString, QDateTime> firstSeenDates(const QList<ScannedFile> &files)
+// Whether some history record's put-back path could make a listed file restored
+// or held back: only then are the listed files looked at by path.
+bool hasPutBackRecords(const QList<HistoryEntry> &entries)
 {
-    QHash<QString, QDateTime> firstSeen;
-    firstSeen.reserve(files.size());
-    for (const ScannedFile &file : files) {
-        const QDateTime seen = file.firstSeen();
-        auto found = firstSeen.find(file.url);
-        if (found == firstSeen.end())
-            firstSeen.insert(file.url, seen);
-        else if (seen > *found)
-            *found = seen;
+    return std::any_of(entries.begin(), entries.end(), [](const HistoryEntry &entry) {
+        return std::any_of(entry.records.begin(), entry.records.end(),
+                           [](const HistoryRecord &record) { return record.restoredPath.has_value(); });
+    });
+}
+
+// Every listed file, folder by folder.
+QList<ScannedFile> allFiles(const QList<FolderInventory> &inventories)
+{
+    // One watched folder: its list is shared rather than copied.
+    if (inventories.size() == 1)
+        return inventories.first().files;
+    QList<ScannedFile> files;
+    qsizetype count = 0;
+    for (const FolderInventory &inventory : inventories)
+        count += inventory.files.size();
+    files.reserve(count);
+    for (const FolderInventory &inventory : inventories)
+        files.append(inventory.files);
+    return files;
+}
+
+// Each move carries its file's first-seen date. Where a path was listed twice (a
+// folder watched twice), every move of it takes the later of the dates listed for it.
+void latestFirstSeen(QList<PlannedMove> &moves, const QList<FolderInventory> &inventories)
+{
+    QSet<QString> prefixes;
+    bool twice = false;
+    for (const FolderInventory &inventory : inventories) {
+        const QString prefix = inventory.folder.endsWith(u'/') ? inventory.folder : inventory.folder + u'/';
+        twice = twice || prefixes.contains(prefix);
+        prefixes.insert(prefix);
     }
-    return firstSeen;
+    if (!twice)
+        return;
+    QHash<QString, QDateTime> firstSeen;
+    for (const FolderInventory &inventory : inventories) {
+        for (const ScannedFile &file : inventory.files) {
+            const QDateTime seen = file.firstSeen();
+            auto found = firstSeen.find(file.url);
+            if (found == firstSeen.end())
+                firstSeen.insert(file.url, seen);
+            else if (seen > *found)
+                *found = seen;
+        }
+    }
+    for (PlannedMove &move : moves) {
+        const auto found = firstSeen.constFind(move.source);
+        if (found != firstSeen.constEnd())
+            move.firstSeen = *found;
+    }
 }
 
 } // namespace
@@ -118,28 +159,27 @@ std::optional<ScanOutcome> TidyEngine::runScan(const ScanRequest &request, const
     const QList<HistoryEntry> noEntries;
     const QList<HistoryEntry> &entries = m_historyStore ? m_historyStore->entries() : noEntries;
 
-    // One watched folder is the common case: share its list rather than copy it.
-    QList<ScannedFile> files = inventories.isEmpty() ? QList<ScannedFile>{} : inventories.first().files;
-    for (qsizetype i = 1; i < inventories.size(); ++i)
-        files.append(inventories.at(i).files);
+    // The listed files by path only where a put-back record or the cutoff can use them.
+    const bool byPath = request.automaticCutoff || hasPutBackRecords(entries);
+    const QList<ScannedFile> files = byPath ? allFiles(inventories) : QList<ScannedFile>{};
 
     const QSet<QString> restored = RestoredFiles::paths(entries, files);
     const QDateTime now = m_clock();
     PlanResult plan = Planner{.settings = request.settings, .locations = m_locations}.plan(inventories, now, restored);
+    latestFirstSeen(plan.moves, inventories);
 
     const QSet<QString> heldBack = HeldBack::paths(entries, files) | KeptBack::paths(files, request.automaticCutoff);
-    const QHash<QString, QDateTime> firstSeen = firstSeenDates(files);
     const double waitSeconds = double(request.settings.autoTidyWaitMinutes) * 60.0;
 
     if (!request.autoTidy) {
         ScanOutcome outcome{.plan = std::move(plan)};
-        outcome.automaticDue = AutoTidyGate::wakeDates(outcome.plan.moves, heldBack, firstSeen, waitSeconds);
+        outcome.automaticDue = AutoTidyGate::wakeDates(outcome.plan.moves, heldBack, waitSeconds);
         outcome.pending = outcome.plan.moves;
         return outcome;
     }
 
     const bool mayTidyNow = request.autoTidyAllowed && m_historyStore && !m_historyStore->isReadOnly();
-    AutoTidyGate::Split split = AutoTidyGate::split(plan.moves, heldBack, mayTidyNow, firstSeen, now, waitSeconds);
+    AutoTidyGate::Split split = AutoTidyGate::split(plan.moves, heldBack, mayTidyNow, now, waitSeconds);
     if (split.wakeAt && (!plan.nextEligibleDate || *split.wakeAt < *plan.nextEligibleDate))
         plan.nextEligibleDate = split.wakeAt;
 

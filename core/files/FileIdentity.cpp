@@ -45,14 +45,60 @@ std::optional<std::uint64_t> fileIdentifier(const struct statx &status)
     return (status.stx_ino & ((std::uint64_t{1} << 40) - 1)) | ((birth & 0x7FFFFF) << 40);
 }
 
-std::optional<QDateTime> dateTime(const struct statx_timestamp &time)
+std::optional<qint64> milliseconds(const struct statx_timestamp &time)
 {
     // QDateTime spans about ±292 million years; anything beyond is a bogus stamp.
     constexpr std::int64_t limit = std::int64_t{1} << 52;
     if (time.tv_sec > limit || time.tv_sec < -limit)
         return std::nullopt;
-    const qint64 msecs = time.tv_sec * 1000 + time.tv_nsec / 1'000'000;
-    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+    return time.tv_sec * 1000 + time.tv_nsec / 1'000'000;
+}
+
+std::optional<QDateTime> dateTime(const struct statx_timestamp &time)
+{
+    const std::optional<qint64> msecs = milliseconds(time);
+    if (!msecs)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(*msecs, Qt::UTC);
+}
+
+bool decodesExactly(QByteArrayView name)
+{
+    // Well-formed UTF-8 (Unicode's table 3-7: no overlong forms, no surrogates, nothing
+    // past U+10FFFF), which decodes and encodes back unchanged, except for a byte order
+    // mark at the start, which decoding drops.
+    if (name.startsWith("\xEF\xBB\xBF"))
+        return false;
+    const auto *byte = reinterpret_cast<const unsigned char *>(name.data());
+    const auto *const end = byte + name.size();
+    const auto inRange = [&end](const unsigned char *at, unsigned char low, unsigned char high) {
+        return at < end && *at >= low && *at <= high;
+    };
+    while (byte < end) {
+        const unsigned char lead = *byte;
+        if (lead < 0x80) {
+            ++byte;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            if (!inRange(byte + 1, 0x80, 0xBF))
+                return false;
+            byte += 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+            const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+            if (!inRange(byte + 1, low, high) || !inRange(byte + 2, 0x80, 0xBF))
+                return false;
+            byte += 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+            const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+            if (!inRange(byte + 1, low, high) || !inRange(byte + 2, 0x80, 0xBF) || !inRange(byte + 3, 0x80, 0xBF))
+                return false;
+            byte += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace FolderListing

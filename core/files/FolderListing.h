@@ -6,10 +6,12 @@
 
 #include "files/FolderScanner.h"
 
+#include <QByteArrayView>
 #include <QCollatorSortKey>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringView>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -28,13 +30,20 @@ inline constexpr unsigned statxMask = STATX_TYPE | STATX_INO | STATX_SIZE | STAT
 
 // Millisecond precision, UTC; none when the time does not fit a QDateTime.
 [[nodiscard]] std::optional<QDateTime> dateTime(const struct statx_timestamp &time);
+// The same as milliseconds since the epoch.
+[[nodiscard]] std::optional<qint64> milliseconds(const struct statx_timestamp &time);
+
+// Whether `name` decodes with QFile::decodeName (UTF-8) into a text that
+// QFile::encodeName gives back as the same bytes, without decoding it. Measured by
+// bench_FolderScanner; the round trip is its oracle (tst_FolderScanner).
+[[nodiscard]] bool decodesExactly(QByteArrayView name);
 
 // opendir(3) or a stand-in that fails with errno set.
 using OpenDirectory = DIR *(*)(const char *path);
 
 // What a folder's latest listing learnt that the next listing of it can reuse:
 // each file's capture marker, valid while the file's change time stays the same
-// (writing an attribute changes it), and each name's collation key.
+// (writing an attribute changes it), and each name's collation key and capture kind.
 class Memory
 {
 public:
@@ -53,6 +62,36 @@ public:
         QCollatorSortKey key;
         std::uint64_t listing = 0;
         std::optional<std::size_t> rank; // the name's place in the last listing's order
+        // The capture kind the name announces (ScreenCaptures::kindForName), once asked.
+        std::optional<std::optional<ScreenCapture>> nameKind = {};
+    };
+
+    // A name as the memory keeps it: the path of the file listed under it, whose text
+    // the listed file (and a move planned from it) shares, and where the name begins.
+    struct KeptName
+    {
+        QString path;
+        qsizetype nameStart = 0;
+
+        [[nodiscard]] QStringView name() const { return QStringView(path).sliced(nameStart); }
+    };
+    // Kept names are looked up by the name alone.
+    struct NameHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(QStringView name) const { return qHash(name); }
+        std::size_t operator()(const KeptName &kept) const { return qHash(kept.name()); }
+    };
+    struct NameEqual
+    {
+        using is_transparent = void;
+        static QStringView nameOf(QStringView name) { return name; }
+        static QStringView nameOf(const KeptName &kept) { return kept.name(); }
+        template<typename A, typename B>
+        bool operator()(const A &a, const B &b) const
+        {
+            return nameOf(a) == nameOf(b);
+        }
     };
 
     // Updated in place by each listing; what a listing did not see is dropped at its end.
@@ -61,7 +100,7 @@ public:
         std::uint64_t listing = 0;
         QHash<std::uint64_t, Marker> markers; // by file id
         QString collationLocale;               // the locale the keys were made in
-        std::unordered_map<QString, SortKey> sortKeys;
+        std::unordered_map<KeptName, SortKey, NameHash, NameEqual> sortKeys;
     };
 
     // `clock` is a seam for tests; a marker is only kept once the file's change time

@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QFile>
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <cerrno>
 #include <ctime>
@@ -24,6 +25,12 @@ struct Listed
 {
     ScannedFile file;
     qsizetype nameStart = 0; // where the name begins in the file's path
+    // The extension can carry a capture: the capture kind is decided once the name's
+    // memory is at hand, from `marker` or, when that is none, from the name.
+    bool captureExtension = false;
+    std::optional<bool> marker = {};
+    // What the folder's memory keeps of the name, when an earlier listing saw it.
+    std::pair<const FolderListing::Memory::KeptName, FolderListing::Memory::SortKey> *known = nullptr;
 
     // The name as a string that borrows the path's text: valid while the file is
     // here, never to be kept.
@@ -79,9 +86,9 @@ std::optional<Listed> scannedFile(int directory, const char *entryName, const QS
     const bool ascii = std::all_of(rawName.begin(), rawName.end(), [](char c) { return (c & 0x80) == 0; });
     QString decoded;
     if (!ascii) {
-        decoded = QFile::decodeName(entryName);
-        if (QFile::encodeName(decoded) != rawName)
+        if (!FolderListing::decodesExactly(rawName))
             return std::nullopt;
+        decoded = QString::fromUtf8(rawName);
     }
 
     struct statx status {};
@@ -90,34 +97,57 @@ std::optional<Listed> scannedFile(int directory, const char *entryName, const QS
     if (!(status.stx_mask & STATX_TYPE) || !S_ISREG(status.stx_mode))
         return std::nullopt;
 
-    // The path is the one text made per file; the name is read from its end.
     Listed listed{.file = {}, .nameStart = folderPrefix.size()};
     ScannedFile &file = listed.file;
-    file.url.reserve(folderPrefix.size() + (ascii ? rawName.size() : decoded.size()));
-    file.url.append(folderPrefix);
-    if (ascii)
-        file.url.append(QLatin1StringView(rawName.data(), rawName.size()));
-    else
-        file.url.append(decoded);
+    // A name an earlier listing saw has its path kept in the folder's memory: the file
+    // shares that text, so that a rescan makes no path and every listing of the file
+    // (and a move planned from it) holds one. A path is the one text made per file
+    // otherwise, in one piece; the name is read from its end.
+    QVarLengthArray<char16_t, 256> widened;
+    if (ascii) {
+        widened.resize(rawName.size());
+        std::copy(rawName.begin(), rawName.end(), widened.begin());
+    }
+    const QStringView name = ascii ? QStringView(widened.constData(), widened.size()) : QStringView(decoded);
+    auto &keptNames = recall.folder.sortKeys;
+    if (const auto found = keptNames.find(name); found != keptNames.end()) {
+        const FolderListing::Memory::KeptName &kept = found->first;
+        if (kept.nameStart == folderPrefix.size() && QStringView(kept.path).first(kept.nameStart) == folderPrefix) {
+            file.url = kept.path;
+            listed.known = &*found;
+        }
+    }
+    if (!listed.known) {
+        file.url = QString(folderPrefix.size() + name.size(), Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(file.url.data());
+        out = std::copy(folderPrefix.utf16(), folderPrefix.utf16() + folderPrefix.size(), out);
+        std::copy(name.utf16(), name.utf16() + name.size(), out);
+    }
     file.size = (status.stx_mask & STATX_SIZE) ? static_cast<std::int64_t>(status.stx_size) : 0;
-    std::optional<QDateTime> modified;
-    if (status.stx_mask & STATX_MTIME)
-        modified = FolderListing::dateTime(status.stx_mtime);
-    file.modified = modified ? *modified : ScannedFile::distantPast();
-    if (status.stx_mask & STATX_CTIME)
-        file.added = FolderListing::dateTime(status.stx_ctime);
-    std::optional<QDateTime> created;
-    if (status.stx_mask & STATX_BTIME)
-        created = FolderListing::dateTime(status.stx_btime);
-    file.created = created ? *created : file.modified;
+
+    // A file's times are often the same to the millisecond: each date is made once.
+    const auto millisecondsOf = [&status](unsigned field, const statx_timestamp &time) -> std::optional<qint64> {
+        return (status.stx_mask & field) ? FolderListing::milliseconds(time) : std::nullopt;
+    };
+    const std::optional<qint64> modified = millisecondsOf(STATX_MTIME, status.stx_mtime);
+    const std::optional<qint64> added = millisecondsOf(STATX_CTIME, status.stx_ctime);
+    const std::optional<qint64> created = millisecondsOf(STATX_BTIME, status.stx_btime);
+    const auto dateOf = [](qint64 msecs) { return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC); };
+    file.modified = modified ? dateOf(*modified) : ScannedFile::distantPast();
+    if (added)
+        file.added = added == modified ? file.modified : dateOf(*added);
+    if (created)
+        file.created = created == modified ? file.modified : created == added ? *file.added : dateOf(*created);
+    else
+        file.created = file.modified;
     if (const auto fileID = FolderListing::fileIdentifier(status))
         file.identity = FileIdentity{.fileID = *fileID, .size = file.size};
 
     // Only an extension that can carry a capture costs the attribute read; for the
     // others detection gives none whatever the marker or the name.
-    const QString name = listed.borrowedName();
-    if (ScreenCaptures::hasCaptureExtension(name))
-        file.screenCapture = ScreenCaptures::detect(name, marker(directory, entryName, file, status, recall));
+    listed.captureExtension = ScreenCaptures::hasCaptureExtension(listed.borrowedName());
+    if (listed.captureExtension)
+        listed.marker = marker(directory, entryName, file, status, recall);
     return listed;
 }
 
@@ -141,24 +171,44 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
     // listed last time keeps its key while the locale is the same.
     auto &known = recall.folder.sortKeys;
     if (recall.folder.collationLocale != locale.name()) {
+        // The files keep their paths, which they share with what is dropped here.
+        for (Listed &item : listed)
+            item.known = nullptr;
         known.clear();
         recall.folder.collationLocale = locale.name();
     }
     const std::uint64_t listing = recall.folder.listing;
+    // Grown once, not step by step as a first listing adds its names.
+    known.reserve(listed.size());
     // Node addresses stay put while the map grows.
     std::vector<FolderListing::Memory::SortKey *> entries;
     entries.reserve(listed.size());
     bool allRanked = true;
-    for (const Listed &item : listed) {
+    for (Listed &item : listed) {
         const QString name = item.borrowedName();
-        auto found = known.find(name);
-        if (found == known.end()) {
-            // The memory outlives this listing's paths: it keeps a copy of the name.
-            const QString kept(name.constData(), name.size());
-            FolderListing::Memory::SortKey key{.key = collator.sortKey(kept), .listing = listing, .rank = {}};
-            found = known.emplace(kept, std::move(key)).first;
+        auto *found = item.known;
+        if (!found) {
+            // The memory outlives this listing: it keeps the file's path, whose text the
+            // listed file shares, rather than a copy of the name.
+            FolderListing::Memory::SortKey key{.key = collator.sortKey(name), .listing = listing, .rank = {}};
+            found = &*known
+                          .emplace(FolderListing::Memory::KeptName{.path = item.file.url, .nameStart = item.nameStart},
+                                   std::move(key))
+                          .first;
         }
         found->second.listing = listing;
+        if (item.captureExtension) {
+            // Without a marker the name decides; what it announces is worked out once
+            // per name, not on every listing.
+            if (item.marker) {
+                item.file.screenCapture = ScreenCaptures::detect(name, item.marker);
+            } else {
+                auto &kind = found->second.nameKind;
+                if (!kind)
+                    kind = ScreenCaptures::kindForName(name);
+                item.file.screenCapture = *kind;
+            }
+        }
         allRanked = allRanked && found->second.rank.has_value();
         entries.push_back(&found->second);
     }

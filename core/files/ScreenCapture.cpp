@@ -4,6 +4,7 @@
 #include "text/Text.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <unicode/uchar.h>
 
@@ -192,7 +193,8 @@ const QSet<QString> &recordingExtensions()
 
 QString normalize(const QString &text)
 {
-    QString result = Text::lowercased(Text::composed(text));
+    // Text::lowercased of the composed text, lower-cased in place: one copy less.
+    QString result = Text::composed(text).toLower();
     result.replace(QChar(0x2019), QLatin1Char('\''));
     result.remove(QChar(0x00AD));
     return result;
@@ -277,18 +279,30 @@ namespace {
 
 enum class CaptureExtension { none, picture, recording };
 
+// Runs for every listed file.
 CaptureExtension captureExtension(const QString &name)
 {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot <= 0 || name.lastIndexOf(QLatin1Char('/')) >= dot - 1)
+    // The last dot, unless a slash follows it or comes right before it.
+    qsizetype dot = name.size() - 1;
+    while (dot >= 0 && name.at(dot) != u'.' && name.at(dot) != u'/')
+        --dot;
+    if (dot <= 0 || name.at(dot) == u'/' || name.at(dot - 1) == u'/')
         return CaptureExtension::none;
     const QStringView extension = QStringView(name).sliced(dot + 1);
     const bool ascii = std::all_of(extension.begin(), extension.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) {
-        // The common case, without allocating: every capture extension is ASCII.
-        const auto is = [&](QLatin1StringView known) {
-            return extension.compare(known, Qt::CaseInsensitive) == 0;
-        };
+        // The common case, without allocating: every capture extension is ASCII, and
+        // for ASCII a case-insensitive comparison folds A-Z only.
+        constexpr qsizetype longest = 4;
+        if (extension.size() > longest)
+            return CaptureExtension::none;
+        std::array<char, longest> lower{};
+        for (qsizetype i = 0; i < extension.size(); ++i) {
+            const char c = char(extension[i].unicode());
+            lower[std::size_t(i)] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        }
+        const QLatin1StringView lowered(lower.data(), extension.size());
+        const auto is = [&lowered](QLatin1StringView known) { return lowered == known; };
         if (std::any_of(recordingExtensionNames.begin(), recordingExtensionNames.end(), is))
             return CaptureExtension::recording;
         return std::any_of(pictureExtensionNames.begin(), pictureExtensionNames.end(), is)
@@ -357,8 +371,21 @@ std::optional<ScreenCapture> asciiKindForName(const QString &name)
     }();
     if (name.isEmpty())
         return std::nullopt;
+    // Both ASCII and the start lower-case: a case-insensitive comparison folds A-Z only.
+    const auto startsWith = [&name](const QString &start) {
+        if (name.size() < start.size())
+            return false;
+        for (qsizetype i = 0; i < start.size(); ++i) {
+            char16_t c = name.at(i).unicode();
+            if (c >= u'A' && c <= u'Z')
+                c += u'a' - u'A';
+            if (c != start.at(i).unicode())
+                return false;
+        }
+        return true;
+    };
     for (const Start &start : asciiStarts[name.front().unicode()]) {
-        if (!name.startsWith(start.start, Qt::CaseInsensitive))
+        if (!startsWith(start.start))
             continue;
         qsizetype at = start.start.size();
         while (at < name.size() && u_isUWhiteSpace(name.at(at).unicode()))
@@ -369,14 +396,33 @@ std::optional<ScreenCapture> asciiKindForName(const QString &name)
     return std::nullopt;
 }
 
+std::optional<ScreenCapture> kindByStarts(const QString &normalized, const QList<Start> &starts);
+
 } // namespace
 
 std::optional<ScreenCapture> kindForName(const QString &name)
 {
     if (isAscii(name))
         return asciiKindForName(name);
+    // The starts by their first unit, in their order: only those can begin the name.
+    static const QHash<char16_t, QList<Start>> startsByFirstUnit = [] {
+        QHash<char16_t, QList<Start>> buckets;
+        for (const Start &start : normalizedStarts())
+            buckets[start.start.isEmpty() ? char16_t(0) : start.start.front().unicode()].append(start);
+        return buckets;
+    }();
     const QString normalized = normalize(name);
-    for (const Start &start : normalizedStarts()) {
+    if (normalized.isEmpty() || startsByFirstUnit.contains(char16_t(0)))
+        return kindByStarts(normalized, normalizedStarts());
+    return kindByStarts(normalized, startsByFirstUnit.value(normalized.front().unicode()));
+}
+
+namespace {
+
+// The first of `starts` that a capture name made of it and a number begins with.
+std::optional<ScreenCapture> kindByStarts(const QString &normalized, const QList<Start> &starts)
+{
+    for (const Start &start : starts) {
         if (!normalized.startsWith(start.start))
             continue;
         qsizetype at = start.start.size();
@@ -393,6 +439,8 @@ std::optional<ScreenCapture> kindForName(const QString &name)
     }
     return std::nullopt;
 }
+
+} // namespace
 
 std::optional<ScreenCapture> forPrefix(const QString &prefix)
 {

@@ -4,6 +4,7 @@
 #include "files/FileIdentity.h"
 #include "rules/Rule.h"
 
+#include <QDateTime>
 #include <QHashFunctions>
 #include <QTypeInfo>
 #include <QString>
@@ -30,6 +31,10 @@ struct PlannedMove
     std::int64_t size = 0;
     // The minimum age of the Trash rule that sends the file to the Trash; 0 otherwise.
     int ageDays = 0;
+    // When the file was first seen in its folder (ScannedFile::firstSeen), where its
+    // automatic wait counts from; carried so that no table by path is needed for it.
+    // Invalid when not known.
+    QDateTime firstSeen{};
 
     // Two planned moves of the same file share it.
     [[nodiscard]] QString id() const { return source; }

@@ -1,6 +1,7 @@
 #include "plan/Planner.h"
 
 #include "fs/FileMoves.h"
+#include "plan/DestinationClaims.h"
 #include "rules/RuleMatcher.h"
 #include "text/Text.h"
 
@@ -87,101 +88,46 @@ QStringView nameOf(const ScannedFile &file, QString &storage)
     return storage;
 }
 
-// The destination paths one plan has taken. A QSet<QString> compares the text of
-// every occupied slot it passes, each a likely cache miss in a plan of many files;
-// this keeps each path's hash beside it and reads a stored path only when the
-// hashes agree. The paths are views: each is a planned move's destination, which
-// the plan holds, unchanged, until planning ends.
-class PathClaims
-{
-public:
-    explicit PathClaims(qsizetype expected)
-    {
-        std::size_t capacity = 16;
-        while (capacity < std::size_t(expected) * 2)
-            capacity *= 2;
-        m_slots.assign(capacity, Slot{});
-        m_paths.reserve(std::size_t(expected));
-        m_hashes.reserve(std::size_t(expected));
-    }
-
-    // Seeded as QHash seeds: Qt hashes seeded texts with its fastest function.
-    [[nodiscard]] static std::size_t hashOf(QStringView path) { return qHash(path, QHashSeed::globalSeed()); }
-
-    [[nodiscard]] bool contains(const QString &path) const { return m_slots[find(path, hashOf(path))].index != 0; }
-
-    // Fetches the slot of a path about to be claimed into the cache.
-    void prefetch(std::size_t hash) const { __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]); }
-
-    // False when `path` (with `hash`, its hashOf) was claimed before.
-    bool claim(const QString &path, std::size_t hash)
-    {
-        std::size_t at = find(path, hash);
-        if (m_slots[at].index != 0)
-            return false;
-        if ((m_paths.size() + 1) * 2 > m_slots.size()) {
-            rehash(m_slots.size() * 2);
-            at = find(path, hash);
-        }
-        m_paths.push_back(path);
-        m_hashes.push_back(hash);
-        m_slots[at] = Slot{.tag = tagOf(hash), .index = std::uint32_t(m_paths.size())};
-        return true;
-    }
-
-private:
-    struct Slot
-    {
-        std::uint32_t tag = 0;
-        std::uint32_t index = 0; // into m_paths, plus one; 0: free
-    };
-
-    static std::uint32_t tagOf(std::size_t hash) { return std::uint32_t(std::uint64_t(hash) >> 32); }
-
-    // The slot holding `path`, or the free slot where it would go.
-    [[nodiscard]] std::size_t find(QStringView path, std::size_t hash) const
-    {
-        const std::size_t mask = m_slots.size() - 1;
-        const std::uint32_t tag = tagOf(hash);
-        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-            const Slot &slot = m_slots[at];
-            if (slot.index == 0)
-                return at;
-            if (slot.tag == tag && m_hashes[slot.index - 1] == hash && m_paths[slot.index - 1] == path)
-                return at;
-        }
-    }
-
-    void rehash(std::size_t capacity)
-    {
-        m_slots.assign(capacity, Slot{});
-        const std::size_t mask = capacity - 1;
-        for (std::size_t i = 0; i < m_paths.size(); ++i) {
-            std::size_t at = m_hashes[i] & mask;
-            while (m_slots[at].index != 0)
-                at = (at + 1) & mask;
-            m_slots[at] = Slot{.tag = tagOf(m_hashes[i]), .index = std::uint32_t(i + 1)};
-        }
-    }
-
-    std::vector<Slot> m_slots;
-    std::vector<QStringView> m_paths;
-    std::vector<std::size_t> m_hashes;
-};
-
-// The caller's set of claimed paths, for one file's decision.
+// The caller's set of claimed destination paths, for one file's decision.
 struct SetClaims
 {
     QSet<QString> &set;
 
-    [[nodiscard]] bool contains(const QString &path) const { return set.contains(path); }
-
-    bool claim(const QString &path, std::size_t /*hash*/)
+    // False when `path` was claimed before.
+    bool claim(const QString &path)
     {
         const qsizetype before = set.size();
         set.insert(path);
         return set.size() != before;
     }
+};
+
+// The names with a "<name>.part" sibling: Firefox keeps an empty file under the final
+// name while the ".part" downloads. Most folders hold none or a few, so a name is
+// looked up only when some of them has its length.
+class Placeholders
+{
+public:
+    explicit Placeholders(const QSet<QString> &names)
+        : m_names(names)
+    {
+        for (const QString &name : names)
+            m_lengths |= bitOf(name.size());
+    }
+
+    [[nodiscard]] bool contains(QStringView name) const
+    {
+        if (!(m_lengths & bitOf(name.size())))
+            return false;
+        // A key borrowing the name: no copy for the look-up.
+        return m_names.contains(QString::fromRawData(name.data(), name.size()));
+    }
+
+private:
+    static std::uint64_t bitOf(qsizetype length) { return std::uint64_t(1) << (std::size_t(length) % 64); }
+
+    const QSet<QString> &m_names;
+    std::uint64_t m_lengths = 0;
 };
 
 // A group folder files of one watched folder can be moved into.
@@ -190,6 +136,7 @@ struct Target
     QString folder;
     QString name;
     bool isWatchedFolder = false; // the watched folder itself
+    int claimsFolder = -1;        // the folder's number in the plan's claims
 };
 
 // What every rule and the unmatched-files folder would do with the files of one
@@ -201,9 +148,7 @@ struct FolderTargets
     QList<std::optional<Target>> rules; // by rule index; none: a file the rule takes is skipped
     QList<FileCategory> categories;     // by rule index
     std::optional<Target> other;
-    // Where a file's name starts in its path: a scanned file's path is the folder
-    // as given, a slash, then the name.
-    qsizetype nameStart = 0;
+    int trashClaimsFolder = -1; // the Trash's number in the plan's claims
 };
 
 // A sub-folder of the watched folder, or none when `typed` cannot name one.
@@ -218,7 +163,9 @@ std::optional<Target> subfolder(const QString &folder, const QString &standardFo
     return Target{.folder = std::move(group), .name = *valid, .isWatchedFolder = false};
 }
 
-FolderTargets targetsFor(const Planner &planner, const QString &folder, const QSet<QString> &watchedPaths)
+// `claims`: where a plan numbers its folders; none for one file's decision.
+FolderTargets targetsFor(const Planner &planner, const QString &folder, const QSet<QString> &watchedPaths,
+                         DestinationClaims *claims)
 {
     FolderTargets targets{
         .folder = folder,
@@ -226,7 +173,6 @@ FolderTargets targetsFor(const Planner &planner, const QString &folder, const QS
         .rules = {},
         .categories = {},
         .other = std::nullopt,
-        .nameStart = folder.size() + (folder.endsWith(u'/') ? 0 : 1),
     };
     targets.rules.reserve(planner.settings.rules.size());
     targets.categories.reserve(planner.settings.rules.size());
@@ -249,6 +195,15 @@ FolderTargets targetsFor(const Planner &planner, const QString &folder, const QS
         }
     }
     targets.other = subfolder(folder, targets.standardFolder, planner.settings.otherFolder);
+    if (claims) {
+        for (std::optional<Target> &target : targets.rules) {
+            if (target)
+                target->claimsFolder = claims->folder(target->folder);
+        }
+        if (targets.other)
+            targets.other->claimsFolder = claims->folder(targets.other->folder);
+        targets.trashClaimsFolder = claims->folder(planner.locations.trashFolder);
+    }
     return targets;
 }
 
@@ -266,6 +221,7 @@ struct Choice
     std::optional<QDateTime> wakeAt;
     int ageDays = 0;
     bool inWatchedFolder = false; // `directory` is the file's own watched folder
+    int claimsFolder = -1;        // `directory`'s number in the plan's claims, if any
 
     [[nodiscard]] Planner::Resolved resolved() const
     {
@@ -293,10 +249,11 @@ const QString &otherReason()
     return reason;
 }
 
-// `tested` is the file's name.
+// `tested` is the file's name. `claims`, when given, numbers a month folder made for the file.
 std::optional<Choice> resolveWith(const Planner &planner, const RuleMatcher &matcher, const FolderTargets &targets,
                                   const ScannedFile &file, QStringView name, RuleMatcher::Name &tested,
-                                  const QDateTime &firstSeen, const QDateTime &now, MonthTexts &monthTexts)
+                                  const QDateTime &firstSeen, const QDateTime &now, MonthTexts &monthTexts,
+                                  DestinationClaims *claims)
 {
     const TidySettings &settings = planner.settings;
 
@@ -313,6 +270,7 @@ std::optional<Choice> resolveWith(const Planner &planner, const RuleMatcher &mat
             .wakeAt = std::nullopt,
             .ageDays = 0,
             .inWatchedFolder = Text::standardized(monthTexts.folder) == targets.standardFolder,
+            .claimsFolder = claims ? claims->folder(monthTexts.folder) : -1,
         };
     }
 
@@ -328,11 +286,13 @@ std::optional<Choice> resolveWith(const Planner &planner, const RuleMatcher &mat
             .wakeAt = wake,
             .ageDays = 0,
             .inWatchedFolder = target.isWatchedFolder,
+            .claimsFolder = target.claimsFolder,
         };
         if (settings.subfoldersByMonth) {
             monthTexts.folder = Text::appendingPathComponent(target.folder, Planner::monthFolderName(file.created));
             choice.directory = &monthTexts.folder;
             choice.inWatchedFolder = Text::standardized(monthTexts.folder) == targets.standardFolder;
+            choice.claimsFolder = claims ? claims->folder(monthTexts.folder) : -1;
         }
         return choice;
     };
@@ -366,6 +326,7 @@ std::optional<Choice> resolveWith(const Planner &planner, const RuleMatcher &mat
                 .wakeAt = wake,
                 .ageDays = days,
                 .inWatchedFolder = false,
+                .claimsFolder = targets.trashClaimsFolder,
             };
         }
         const std::optional<Target> &target = targets.rules.at(index);
@@ -443,47 +404,36 @@ private:
 
 // One file's decision up to claiming its destination. Only the claim depends on
 // the files before it, so a plan works this out one file ahead and asks for the
-// claim's slot meanwhile. Filled in place: the choice may point into it.
+// claim's slot meanwhile. Filled in place: the choice and the name may point into it.
 struct Prepared
 {
     Planner::FileDecision::Kind kind = Planner::FileDecision::Kind::skip; // move: still to be claimed
     std::optional<QDateTime> date;                                           // later: when
     const ScannedFile *file = nullptr;
+    const QDateTime *firstSeen = nullptr; // the file's
     Choice choice;
     MonthTexts monthTexts;
-    QString destination;
-    std::size_t hash = 0; // PathClaims' hash of the destination; moves that claim only
+    QStringView name; // the file's, in its path or in `nameStorage`
+    QString nameStorage;
+    std::size_t hash = 0; // the claims' hash of the destination; plans, moves that claim only
 };
 
+// `claims`: the plan's, to which the destination's hash is worked out; none for
+// one file's decision.
 void prepareWith(const Planner &planner, const RuleMatcher &matcher, const FolderTargets &targets,
-                 const ScannedFile &file, const AgeClock &clock, bool exempt, const QSet<QString> &partialNames,
-                 Prepared &prepared)
+                 const ScannedFile &file, const AgeClock &clock, bool exempt, const Placeholders &placeholders,
+                 DestinationClaims *claims, Prepared &prepared)
 {
     using Kind = Planner::FileDecision::Kind;
     prepared.kind = Kind::skip;
     prepared.file = &file;
 
-    // What the rules test of the name is worked out once for all of them. The name
-    // is the text after the folder when that follows a slash and holds none, as
-    // ScannedFile::name() gives it; any other path is taken apart in full.
-    const QString &url = file.url;
-    QStringView name;
-    std::optional<RuleMatcher::Name> tested;
-    if (targets.nameStart > 0 && targets.nameStart < url.size() && url[targets.nameStart - 1] == u'/') {
-        name = QStringView(url).sliced(targets.nameStart);
-        tested.emplace(matcher, name, file.screenCapture);
-        if (tested->hasSlash())
-            tested.reset();
-    }
-    QString nameStorage;
-    if (!tested) {
-        name = nameOf(file, nameStorage);
-        tested.emplace(matcher, name, file.screenCapture);
-    }
-    if (hasSkippedExtension(tested->lowerExtension()))
+    // What the rules test of the name is worked out once for all of them.
+    const QStringView name = nameOf(file, prepared.nameStorage);
+    RuleMatcher::Name tested(matcher, name, file.screenCapture);
+    if (hasSkippedExtension(tested.lowerExtension()))
         return;
-    // A key borrowing the name: no copy for the look-up.
-    if (!partialNames.isEmpty() && partialNames.contains(QString::fromRawData(name.data(), name.size())))
+    if (placeholders.contains(name))
         return;
     // Office lock files and editor backups.
     if ((name.size() >= 2 && name[0] == u'~' && name[1] == u'$') || (!name.isEmpty() && name.back() == u'~'))
@@ -491,6 +441,7 @@ void prepareWith(const Planner &planner, const RuleMatcher &matcher, const Folde
 
     std::optional<qint64> firstSeenMSecs;
     const QDateTime &firstSeen = clock.firstSeen(file, firstSeenMSecs);
+    prepared.firstSeen = &firstSeen;
     if (!exempt) {
         if (std::optional<QDateTime> due = clock.youngUntil(firstSeen, firstSeenMSecs)) {
             prepared.kind = Kind::later;
@@ -499,8 +450,8 @@ void prepareWith(const Planner &planner, const RuleMatcher &matcher, const Folde
         }
     }
 
-    std::optional<Choice> choice =
-        resolveWith(planner, matcher, targets, file, name, *tested, firstSeen, clock.now(), prepared.monthTexts);
+    std::optional<Choice> choice = resolveWith(planner, matcher, targets, file, name, tested, firstSeen,
+                                               clock.now(), prepared.monthTexts, claims);
     if (!choice)
         return;
     if (choice->action != RuleAction::trash && choice->inWatchedFolder) {
@@ -512,34 +463,17 @@ void prepareWith(const Planner &planner, const RuleMatcher &matcher, const Folde
     }
     prepared.kind = Kind::move;
     prepared.choice = std::move(*choice);
-    prepared.destination = Text::appendingPathComponent(*prepared.choice.directory, name);
-    if (prepared.choice.action != RuleAction::trash)
-        prepared.hash = PathClaims::hashOf(prepared.destination);
+    prepared.name = name;
+    if (claims && prepared.choice.action != RuleAction::trash)
+        prepared.hash = claims->hashOf(prepared.choice.claimsFolder, name);
 }
 
-// Claims a prepared move's destination and writes the planned move into `move`;
-// false when the file is skipped after all.
-template<typename Claims>
-bool finishMove(Prepared &prepared, Claims &claimed, PlannedMove &move)
+// The planned move of a prepared file with its destination.
+PlannedMove plannedMove(const Prepared &prepared, QString destination)
 {
-    Choice &choice = prepared.choice;
-    QString destination = std::move(prepared.destination);
-    int ageDays = 0;
-    if (choice.action == RuleAction::trash) {
-        // Same names may meet here: the Trash gives each its own name.
-        ageDays = choice.ageDays;
-    } else if (!claimed.claim(destination, prepared.hash)) {
-        // One hash look-up in the usual case: the name is claimed unless it already was.
-        const std::optional<QString> free =
-            Planner::uniqueURL(destination, [&claimed](const QString &path) { return claimed.contains(path); });
-        if (!free)
-            return false;
-        destination = *free;
-        claimed.claim(destination, PathClaims::hashOf(destination));
-    }
-
+    const Choice &choice = prepared.choice;
     const ScannedFile &file = *prepared.file;
-    move = PlannedMove{
+    return PlannedMove{
         .source = file.url,
         .destination = std::move(destination),
         .group = *choice.group,
@@ -549,13 +483,34 @@ bool finishMove(Prepared &prepared, Claims &claimed, PlannedMove &move)
         .category = choice.category,
         .sourceIdentity = file.identity,
         .size = file.size,
-        .ageDays = ageDays,
+        // Only a Trash rule's age is carried; Trash moves are never claimed: the Trash
+        // gives each file of the same name its own.
+        .ageDays = choice.action == RuleAction::trash ? choice.ageDays : 0,
+        .firstSeen = *prepared.firstSeen,
     };
-    return true;
 }
 
-template<typename Claims>
-Planner::FileDecision finishWith(Prepared &prepared, Claims &claimed)
+// Claims a prepared move's destination in a plan; none when the file is skipped after all.
+std::optional<QString> claimedDestination(const Prepared &prepared, DestinationClaims &claims)
+{
+    const Choice &choice = prepared.choice;
+    QString destination = claims.path(choice.claimsFolder, prepared.name);
+    if (choice.action != RuleAction::trash) {
+        // The claims keep a view of the name: the one in the planned move's destination.
+        const QStringView name = QStringView(destination).sliced(destination.size() - prepared.name.size());
+        // One look-up in the usual case: the name is claimed unless it already was.
+        if (!claims.claim(choice.claimsFolder, name, prepared.hash)) {
+            const std::optional<DestinationClaims::Free> free = claims.claimFreeName(choice.claimsFolder, name);
+            if (!free)
+                return std::nullopt;
+            destination = claims.path(free->folder, free->name);
+        }
+    }
+    return destination;
+}
+
+// The same for one file's decision, against the caller's set of paths.
+Planner::FileDecision finishWith(Prepared &prepared, SetClaims &claimed)
 {
     using FileDecision = Planner::FileDecision;
     switch (prepared.kind) {
@@ -566,10 +521,16 @@ Planner::FileDecision finishWith(Prepared &prepared, Claims &claimed)
     case FileDecision::Kind::move:
         break;
     }
-    PlannedMove move;
-    if (!finishMove(prepared, claimed, move))
-        return FileDecision::skip();
-    return FileDecision::moving(std::move(move), std::move(prepared.choice.wakeAt));
+    QString destination = Text::appendingPathComponent(*prepared.choice.directory, prepared.name);
+    if (prepared.choice.action != RuleAction::trash && !claimed.claim(destination)) {
+        const std::optional<QString> free = Planner::uniqueURL(
+            destination, [&claimed](const QString &path) { return claimed.set.contains(path); });
+        if (!free)
+            return FileDecision::skip();
+        destination = *free;
+        claimed.claim(destination);
+    }
+    return FileDecision::moving(plannedMove(prepared, std::move(destination)), std::move(prepared.choice.wakeAt));
 }
 
 } // namespace
@@ -597,7 +558,7 @@ PlanResult Planner::plan(const QList<FolderInventory> &inventories, const QDateT
         watchedPaths.insert(Text::standardized(inventory.folder));
         allFiles += inventory.files.size();
     }
-    PathClaims claimed(allFiles);
+    DestinationClaims claims(allFiles);
     result.moves.reserve(allFiles);
     const RuleMatcher matcher(settings.rules);
     const AgeClock clock(now, settings.minAgeSeconds);
@@ -605,7 +566,7 @@ PlanResult Planner::plan(const QList<FolderInventory> &inventories, const QDateT
     constexpr QLatin1StringView partSuffix = ".part"_L1;
     for (const FolderInventory &inventory : inventories) {
         result.access.insert(inventory.folder, inventory.access);
-        const FolderTargets targets = targetsFor(*this, inventory.folder, watchedPaths);
+        const FolderTargets targets = targetsFor(*this, inventory.folder, watchedPaths, &claims);
 
         // Firefox keeps an empty file under the final name while "<name>.part" downloads.
         QSet<QString> partialNames;
@@ -619,15 +580,15 @@ PlanResult Planner::plan(const QList<FolderInventory> &inventories, const QDateT
         }
 
         int count = 0;
-        // finishWith, writing a move straight into the result.
+        // finishWith, against the plan's claims and into the result.
         const auto finish = [&](Prepared &prepared) {
             switch (prepared.kind) {
             case FileDecision::Kind::move:
-                if (finishMove(prepared, claimed, result.moves.emplaceBack())) {
+                if (std::optional<QString> destination = claimedDestination(prepared, claims)) {
+                    // Moved into place: the destination keeps the text the claims point into.
+                    result.moves.append(plannedMove(prepared, std::move(*destination)));
                     ++count;
                     keepEarlier(result.nextEligibleDate, prepared.choice.wakeAt);
-                } else {
-                    result.moves.removeLast();
                 }
                 break;
             case FileDecision::Kind::later:
@@ -637,6 +598,7 @@ PlanResult Planner::plan(const QList<FolderInventory> &inventories, const QDateT
                 break;
             }
         };
+        const Placeholders placeholders(partialNames);
         // Each file is prepared while the one before it is still to be claimed.
         std::array<Prepared, 2> inFlight;
         Prepared *pending = nullptr;
@@ -645,9 +607,10 @@ PlanResult Planner::plan(const QList<FolderInventory> &inventories, const QDateT
                 prefetchName(inventory.files.at(i + prefetchDistance));
             const ScannedFile &file = inventory.files.at(i);
             Prepared &current = inFlight[std::size_t(i % 2)];
-            prepareWith(*this, matcher, targets, file, clock, exemptPaths.contains(file.url), partialNames, current);
+            prepareWith(*this, matcher, targets, file, clock, exemptPaths.contains(file.url), placeholders, &claims,
+                        current);
             if (current.kind == FileDecision::Kind::move && current.choice.action != RuleAction::trash)
-                claimed.prefetch(current.hash);
+                claims.prefetch(current.hash);
             if (pending)
                 finish(*pending);
             pending = &current;
@@ -664,10 +627,10 @@ Planner::FileDecision Planner::decide(const ScannedFile &file, const QString &wa
                                       QSet<QString> &claimed, const QSet<QString> &partialNames) const
 {
     // The prepared choice points into the targets: they live until the decision is made.
-    const FolderTargets targets = targetsFor(*this, watchedFolder, watchedPaths);
+    const FolderTargets targets = targetsFor(*this, watchedFolder, watchedPaths, nullptr);
     Prepared prepared;
     prepareWith(*this, RuleMatcher(settings.rules), targets, file, AgeClock(now, settings.minAgeSeconds), exempt,
-                partialNames, prepared);
+                Placeholders(partialNames), nullptr, prepared);
     SetClaims claims{.set = claimed};
     return finishWith(prepared, claims);
 }
@@ -676,12 +639,12 @@ std::optional<Planner::Resolved> Planner::resolve(const ScannedFile &file, const
                                                   const QSet<QString> &watchedPaths, const QDateTime &now) const
 {
     const QString name = file.name();
-    const FolderTargets targets = targetsFor(*this, watchedFolder, watchedPaths);
+    const FolderTargets targets = targetsFor(*this, watchedFolder, watchedPaths, nullptr);
     MonthTexts monthTexts;
     const RuleMatcher matcher(settings.rules);
     RuleMatcher::Name tested(matcher, name, file.screenCapture);
     const std::optional<Choice> choice =
-        resolveWith(*this, matcher, targets, file, name, tested, file.firstSeen(), now, monthTexts);
+        resolveWith(*this, matcher, targets, file, name, tested, file.firstSeen(), now, monthTexts, nullptr);
     if (!choice)
         return std::nullopt;
     return choice->resolved();

@@ -36,6 +36,54 @@ bool startsWithAsciiIgnoringCase(QStringView text, QStringView lowerStart)
     return true;
 }
 
+// What a unit of a name becomes in its composed, lower-cased form when that is ASCII:
+// A-Z lower-cased, the Kelvin sign lower-cased to "k", the Greek question mark and
+// varia composed to ";" and "`" (canonical singletons). 0 for every other unit: its
+// lower-cased, composed form is never ASCII.
+char16_t asciiOfUnit(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    switch (c) {
+    case 0x212A:
+        return u'k';
+    case 0x037E:
+        return u';';
+    case 0x1FEF:
+        return u'`';
+    default:
+        return 0;
+    }
+}
+
+// Text::hasComposedPrefix(Text::composed(Text::lowercased(name)), start) for a start
+// of lower-case ASCII, without normalising the name. Such a start is a prefix of the
+// name's composed lower-case form exactly when the name's first units become the
+// start's one by one (asciiOfUnit) and the unit after them does not belong to the last
+// of them: lower-casing maps no other unit to ASCII (U+0130 gives "i" and a combining
+// dot, which never matches), composition never makes ASCII except from the singletons
+// above, and an ASCII character composes only with a following combining mark.
+// Oracle: tst_RuleMatcher's asciiStartShortcut, against Rule::matches. Measured by
+// bench_Planner: a non-ASCII name met every default rule with starts this way.
+bool hasAsciiStartComposed(QStringView name, QStringView start)
+{
+    const qsizetype length = start.size();
+    if (name.size() < length)
+        return false;
+    for (qsizetype i = 0; i < length; ++i) {
+        if (asciiOfUnit(name[i].unicode()) != start[i].unicode())
+            return false;
+    }
+    if (name.size() == length)
+        return true;
+    const QChar next = name[length];
+    if (next.isLowSurrogate())
+        return false;
+    const QChar::Category category = next.category();
+    return category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining
+        && category != QChar::Mark_Enclosing;
+}
+
 struct NameScan
 {
     bool ascii = true;
@@ -178,10 +226,20 @@ RuleMatcher::Name::Name(const RuleMatcher &matcher, QStringView name, std::optio
         m_extensionStorage = Text::pathExtension(name.toString());
         m_extension = m_extensionStorage;
     }
-    // A lower-case ASCII extension, the usual one, is its own lower-casing.
+    // A lower-case ASCII extension, the usual one, is its own lower-casing; another
+    // short ASCII one is lower-cased into the name's own buffer, A-Z only, as full
+    // lower-casing does for ASCII.
     if (!isPlainLowerAscii(m_extension)) {
-        m_extensionStorage = Text::lowercased(m_extension.toString());
-        m_extension = m_extensionStorage;
+        if (isAscii(m_extension) && m_extension.size() <= qsizetype(m_lowerAscii.size())) {
+            for (qsizetype i = 0; i < m_extension.size(); ++i) {
+                const char16_t c = m_extension[i].unicode();
+                m_lowerAscii[std::size_t(i)] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+            }
+            m_extension = QStringView(m_lowerAscii.data(), m_extension.size());
+        } else {
+            m_extensionStorage = Text::lowercased(m_extension.toString());
+            m_extension = m_extensionStorage;
+        }
     }
     if (!m_extension.isEmpty())
         m_entry = matcher.entry(m_extension);
@@ -217,8 +275,9 @@ bool RuleMatcher::typeTest(qsizetype index, const Name &name) const
 bool RuleMatcher::startTest(const CompiledRule &rule, Name &name)
 {
     for (const Start &start : rule.starts) {
-        if (start.ascii && name.m_ascii) {
-            if (startsWithAsciiIgnoringCase(name.m_name, start.lowerAscii))
+        if (start.ascii) {
+            if (name.m_ascii ? startsWithAsciiIgnoringCase(name.m_name, start.lowerAscii)
+                             : hasAsciiStartComposed(name.m_name, start.lowerAscii))
                 return true;
             continue;
         }

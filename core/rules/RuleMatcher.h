@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,6 +50,7 @@ public:
         [[nodiscard]] std::optional<ScreenCapture> kind();
 
         QStringView m_name;
+        std::array<char16_t, 16> m_lowerAscii{}; // a short ASCII extension, lower-cased
         QString m_extensionStorage;
         QStringView m_extension;
         std::optional<ScreenCapture> m_givenCapture;

@@ -77,6 +77,50 @@ class TestFolderScanner : public QObject
     Q_OBJECT
 
 private slots:
+    // The check of a name's bytes gives exactly what decoding and encoding them back
+    // gives: every sequence of one and two bytes, every lead byte of three and four
+    // with each kind of continuation, a byte order mark, each also between ASCII letters.
+    void decodesExactlyAsTheRoundTrip()
+    {
+        const auto roundTrip = [](const QByteArray &bytes) { return QFile::encodeName(QFile::decodeName(bytes)) == bytes; };
+        const auto bytesOf = [](std::initializer_list<int> values) {
+            QByteArray bytes;
+            for (const int value : values)
+                bytes.append(char(value));
+            return bytes;
+        };
+        QList<QByteArray> cases{QByteArray("\xEF\xBB\xBF" "a"), QByteArray("a\xEF\xBB\xBF"), QByteArray()};
+        for (int a = 1; a < 256; ++a) {
+            cases.append(QByteArray(1, char(a)));
+            for (int b = 0; b < 256; ++b)
+                cases.append(bytesOf({a, b}));
+        }
+        // Each side of every bound a lead byte sets for what follows it.
+        const QList<int> continuations{0x00, 0x41, 0x7F, 0x80, 0x81, 0x8F, 0x90, 0x91,
+                                       0x9F, 0xA0, 0xA1, 0xBE, 0xBF, 0xC0, 0xFF};
+        for (int a = 0xC0; a < 256; ++a) {
+            for (int b : continuations) {
+                for (int c : continuations)
+                    cases.append(bytesOf({a, b, c}));
+            }
+            for (int b : continuations) {
+                for (int c : continuations) {
+                    for (int d : continuations)
+                        cases.append(bytesOf({a, b, c, d}));
+                }
+            }
+        }
+        int checked = 0;
+        for (const QByteArray &bytes : std::as_const(cases)) {
+            for (const QByteArray &name : {bytes, QByteArray("a") + bytes + "b"}) {
+                if (FolderListing::decodesExactly(name) != roundTrip(name))
+                    QFAIL(qPrintable(QStringLiteral("bytes %1").arg(QString::fromLatin1(name.toHex(' ')))));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 100'000);
+    }
+
     void listsOnlyLooseFiles()
     {
         QTemporaryDir dir;

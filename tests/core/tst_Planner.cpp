@@ -101,6 +101,37 @@ QStringList sourceNames(const PlanResult &result)
     return names;
 }
 
+// What deciding file after file gives for `inventories`, as one plan.
+PlanResult decidedOneByOne(const Planner &planner, const QList<FolderInventory> &inventories)
+{
+    PlanResult expected;
+    QSet<QString> watchedPaths;
+    for (const FolderInventory &inventory : inventories)
+        watchedPaths.insert(Text::standardized(inventory.folder));
+    QSet<QString> claimed;
+    for (const FolderInventory &inventory : inventories) {
+        expected.access.insert(inventory.folder, inventory.access);
+        QSet<QString> partialNames;
+        for (const ScannedFile &scanned : inventory.files) {
+            if (scanned.url.endsWith(u".part"_s))
+                partialNames.insert(scanned.name().chopped(5));
+        }
+        int count = 0;
+        for (const ScannedFile &scanned : inventory.files) {
+            const Planner::FileDecision decision =
+                planner.decide(scanned, inventory.folder, watchedPaths, now, false, claimed, partialNames);
+            if (decision.kind == Planner::FileDecision::Kind::move) {
+                expected.moves.append(*decision.move);
+                ++count;
+            }
+            if (decision.date && (!expected.nextEligibleDate || *decision.date < *expected.nextEligibleDate))
+                expected.nextEligibleDate = decision.date;
+        }
+        expected.countsByFolder.insert(inventory.folder, count);
+    }
+    return expected;
+}
+
 } // namespace
 
 class tst_Planner : public QObject
@@ -138,6 +169,8 @@ private slots:
     void minimumAgeInAnyTimeSpec_data();
     void minimumAgeInAnyTimeSpec();
     void planMatchesDecisionsOneByOne();
+    void planMatchesDecisionsInOddFolders_data();
+    void planMatchesDecisionsInOddFolders();
 };
 
 void tst_Planner::minimumAge_data()
@@ -777,6 +810,64 @@ void tst_Planner::planMatchesDecisionsOneByOne()
     QVERIFY(destinations(result).contains(locations().trashFolder + u"/setup.dmg"_s));
     QVERIFY(!sourceNames(result).contains(u"download.zip"_s));
     QVERIFY(expected.nextEligibleDate.has_value());
+}
+
+// The plan names each destination folder by a number and each destination by that
+// number and the name: folders written in other ways, month folders, names of the
+// collision rule already taken and downloads in progress give what deciding file after
+// file with a set of paths gives.
+void tst_Planner::planMatchesDecisionsInOddFolders_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<OrganizeMode>("mode");
+    QTest::addColumn<bool>("byMonth");
+
+    const QStringList plain{desktop, downloads, elsewhere};
+    const QStringList odd{desktop + u"/"_s, home + u"/./Downloads"_s, u"/srv//inbox"_s, desktop, u"/srv//inbox"_s};
+    QTest::addRow("plain folders") << plain << OrganizeMode::byType << false;
+    QTest::addRow("folders written otherwise, one twice") << odd << OrganizeMode::byType << false;
+    QTest::addRow("month sub-folders") << odd << OrganizeMode::byType << true;
+    QTest::addRow("by date") << odd << OrganizeMode::byDate << false;
+}
+
+void tst_Planner::planMatchesDecisionsInOddFolders()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(OrganizeMode, mode);
+    QFETCH(bool, byMonth);
+
+    QList<Rule> rules = Rule::defaults();
+    rules[7].enabled = true;
+    rules.prepend(rule(u"Collected"_s, {u"pdf"_s, u"txt"_s, u""_s}, QString(), RuleAction::move, 0,
+                       u"~/./Collected/"_s));
+    rules.prepend(rule(u"Kept"_s, {u"md"_s}, u"Notes"_s));
+    Planner odd = planner(rules);
+    odd.settings.mode = mode;
+    odd.settings.subfoldersByMonth = byMonth;
+
+    const QStringList names{
+        u"a.pdf"_s,      u"a 2.pdf"_s,   u"a 3.pdf"_s,       u"b."_s,         u"b 2"_s,
+        u"README"_s,     u"README 2"_s,  u"x.tar.gz"_s,      u"x.tar 2.gz"_s, u"notes.txt"_s,
+        u"notes.md"_s,   u"setup.dmg"_s, u"m\u00E4rz.pdf"_s, u"ma\u0308rz.pdf"_s, u"clip.mov"_s,
+        u"long name of a file.pdf"_s, u"long name of a file.pdf.part"_s, u"ab.txt"_s, u"ab.txt.part"_s,
+    };
+    QList<FolderInventory> inventories;
+    for (const QString &folder : folders) {
+        QList<ScannedFile> files;
+        for (const QString &name : names) {
+            ScannedFile scanned = file(folder, name, name.endsWith(u".dmg"_s) ? 40 * day : day);
+            // A path as given: the folder, a slash unless it ends with one, the name.
+            scanned.url = folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+            files.append(scanned);
+        }
+        inventories.append(inventory(folder, files));
+    }
+
+    const PlanResult result = odd.plan(inventories, now);
+    const PlanResult expected = decidedOneByOne(odd, inventories);
+    QCOMPARE(destinations(result), destinations(expected));
+    QVERIFY(result == expected);
+    QVERIFY(!result.moves.isEmpty());
 }
 
 ZIRU_TEST_MAIN(tst_Planner)

@@ -82,6 +82,7 @@ private slots:
     void defaultRules_data();
     void defaultRules();
     void nextMatchAcrossManyRules();
+    void asciiStartShortcut();
 };
 
 // Names where a shortcut of the matcher (a view for the extension, ASCII
@@ -268,6 +269,40 @@ void TestRuleMatcher::nextMatchAcrossManyRules()
         const auto later = std::find_if(expected.begin(), expected.end(), [](qsizetype i) { return i >= from; });
         QCOMPARE(matcher.nextMatch(from, tested), later == expected.end() ? rules.size() : *later);
     }
+}
+
+// A non-ASCII name against ASCII starts is decided without normalising the name: every
+// UTF-16 unit in every place of the start, and after it, against Rule::matches.
+void TestRuleMatcher::asciiStartShortcut()
+{
+    // Letters the Kelvin sign lower-cases to, and the two singletons that compose to ASCII.
+    const QStringList starts{u"kelvin"_s, u";`k"_s};
+    QList<Rule> rules;
+    for (const QString &start : starts)
+        rules.append(makeRule({}, {start}));
+    const RuleMatcher matcher(rules);
+    int checked = 0;
+    for (char32_t unit = 0x80; unit <= 0xFFFF; ++unit) {
+        const QString c{QChar(char16_t(unit))};
+        for (const QString &start : starts) {
+            QStringList names;
+            for (qsizetype at = 0; at < start.size(); ++at)
+                names.append(start.first(at) + c + start.sliced(at + 1));
+            names.append(start + c + u"x"_s);
+            names.append(start.first(1) + c + start.sliced(1));
+            for (const QString &name : std::as_const(names)) {
+                RuleMatcher::Name tested(matcher, name, std::nullopt);
+                for (qsizetype index = 0; index < rules.size(); ++index) {
+                    if (matcher.matches(index, tested) != rules.at(index).matches(name, std::nullopt)) {
+                        const QString code = QString::number(uint(unit), 16).rightJustified(4, u'0');
+                        QFAIL(qPrintable(u"U+%1 in \"%2\" against \"%3\""_s.arg(code, name, starts.at(index))));
+                    }
+                    ++checked;
+                }
+            }
+        }
+    }
+    QVERIFY(checked > 0);
 }
 
 ZIRU_TEST_MAIN(TestRuleMatcher)

@@ -273,38 +273,43 @@ Window {
             width: detail.width
 
             property Item item: null
-            readonly property Component component: {
-                switch (root.screen) {
-                case NavigationEnums.MainScreen.rules:
-                    return rulesScreen
-                case NavigationEnums.MainScreen.history:
-                    return historyScreen
-                case NavigationEnums.MainScreen.settings:
-                    return settingsScreen
-                default:
-                    return reviewScreen
-                }
-            }
+            // The screen shown; what `item` was made for: the change of the screen while the
+            // window is made and the window's completion both ask for the first screen,
+            // which is made once.
+            readonly property int shown: root.screen
+            property int madeFor: -1
+            // The later screens' components, each made from its file on the first visit.
+            property var components: ({})
 
             function load() {
+                if (screenLoader.item && screenLoader.madeFor === screenLoader.shown)
+                    return
                 screenFade.stop()
                 if (screenLoader.item) {
                     screenLoader.item.visible = false
                     screenLoader.item.destroy()
                 }
                 const fades = !Motion.reduce
-                screenLoader.item = screenLoader.component.createObject(screenLoader, {
+                const later = screenLoader.shown === NavigationEnums.MainScreen.review
+                    ? null : root.laterScreen(screenLoader.shown)
+                if (later && !screenLoader.components[later.file])
+                    screenLoader.components[later.file] = Qt.createComponent(later.file)
+                const component = later ? screenLoader.components[later.file] : reviewScreen
+                screenLoader.madeFor = screenLoader.shown
+                screenLoader.item = component.createObject(screenLoader, Object.assign({
                     width: Qt.binding(() => screenLoader.width),
                     height: Qt.binding(() => screenLoader.height),
                     opacity: fades ? 0 : 1
-                })
+                }, later ? later.properties : {}))
+                if (later && screenLoader.item)
+                    later.connect(screenLoader.item)
                 if (fades) {
                     screenFade.target = screenLoader.item
                     screenFade.restart()
                 }
             }
 
-            onComponentChanged: screenLoader.load()
+            onShownChanged: screenLoader.load()
             Component.onCompleted: screenLoader.load()
         }
         // The new screen fades in; the old one is gone at once.
@@ -332,35 +337,46 @@ Window {
             trayAvailable: root.hasTray
         }
     }
-    Component {
-        id: rulesScreen
-        RulesScreen {
-            rules: root.app.rules
-            preferences: root.app.preferences
-            navigation: root.app.navigation
-            planSuggestions: root.app.planSuggestions
-            presence: root.app.presence
-            onSettingsRequested: root.showScreen(NavigationEnums.MainScreen.settings)
-            onAnnounced: text => Announcer.announce(text)
-        }
-    }
-    Component {
-        id: historyScreen
-        HistoryScreen {
-            history: root.app.history
-            onOpenReviewRequested: root.showScreen(NavigationEnums.MainScreen.review)
-        }
-    }
-    Component {
-        id: settingsScreen
-        SettingsScreen {
-            settings: root.app.settings
-            preferences: root.app.preferences
-            automatic: root.app.automatic
-            rules: root.app.rules
-            presence: root.app.presence
-            updates: root.app.updates
-            onAnnouncement: message => Announcer.announce(message)
+    // The first screen's type comes with the window; the others are loaded from their
+    // files on their first visit, so that the window's first frame does not wait for
+    // them: each with its file, its properties and what its signals do.
+    function laterScreen(screen) {
+        switch (screen) {
+        case NavigationEnums.MainScreen.rules:
+            return {
+                file: "../rules/RulesScreen.qml",
+                properties: {
+                    rules: root.app.rules,
+                    preferences: root.app.preferences,
+                    navigation: root.app.navigation,
+                    planSuggestions: root.app.planSuggestions,
+                    presence: root.app.presence
+                },
+                connect: screen => {
+                    screen.settingsRequested.connect(() => root.showScreen(NavigationEnums.MainScreen.settings))
+                    screen.announced.connect(text => Announcer.announce(text))
+                }
+            }
+        case NavigationEnums.MainScreen.history:
+            return {
+                file: "../history/HistoryScreen.qml",
+                properties: { history: root.app.history },
+                connect: screen => screen.openReviewRequested.connect(
+                    () => root.showScreen(NavigationEnums.MainScreen.review))
+            }
+        default:
+            return {
+                file: "../settings/SettingsScreen.qml",
+                properties: {
+                    settings: root.app.settings,
+                    preferences: root.app.preferences,
+                    automatic: root.app.automatic,
+                    rules: root.app.rules,
+                    presence: root.app.presence,
+                    updates: root.app.updates
+                },
+                connect: screen => screen.announcement.connect(message => Announcer.announce(message))
+            }
         }
     }
 
