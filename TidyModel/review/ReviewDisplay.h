@@ -16,6 +16,8 @@
 namespace ReviewDisplayEnums {
 Q_NAMESPACE
 QML_ELEMENT
+// Several kinds share case names (files, allTidy): QML reaches each through its enum's name.
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 enum class PhaseKind {
     blocked,     // every watched folder is unreadable and nothing waits; `folders` sorted
