@@ -222,29 +222,28 @@ QString HistoryTexts::mostCommonText(const std::optional<FileCategory> &category
 
 namespace {
 
-UndoOffer offerFrom(const QString &kind, int count, int of)
+UndoOffer offerFrom(UndoOffer::Kind kind, int count, int of)
 {
-    if (kind == QLatin1String("all"))
+    switch (kind) {
+    case UndoOffer::Kind::all:
         return UndoOffer::all(count);
-    if (kind == QLatin1String("some"))
+    case UndoOffer::Kind::some:
         return UndoOffer::some(count, of);
+    case UndoOffer::Kind::none:
+        break;
+    }
     return UndoOffer::none();
 }
 
 } // namespace
 
-QString HistoryTexts::rowTitle(const QString &kind, qint64 fileCount, bool isTrashOnly)
-{
-    return rowTitle(historyKindFromString(kind), fileCount, isTrashOnly);
-}
-
-QString HistoryTexts::rowDetail(const QString &kind, const QVariantList &sources)
+QString HistoryTexts::rowDetail(HistoryKind kind, const QVariantList &sources)
 {
     QList<HistorySource> list;
     list.reserve(sources.size());
     for (const QVariant &source : sources)
         list.append(source.value<HistorySource>());
-    return rowDetail(historyKindFromString(kind), list);
+    return rowDetail(kind, list);
 }
 
 QString HistoryTexts::stateText(const QString &state, int restored, int of)
@@ -256,12 +255,12 @@ QString HistoryTexts::stateText(const QString &state, int restored, int of)
     return {};
 }
 
-QString HistoryTexts::undoTitle(const QString &offer, int count, int of)
+QString HistoryTexts::undoTitle(UndoOffer::Kind offer, int count, int of)
 {
     return undoTitle(offerFrom(offer, count, of));
 }
 
-QString HistoryTexts::undoHelp(const QString &offer, int count, int of)
+QString HistoryTexts::undoHelp(UndoOffer::Kind offer, int count, int of)
 {
     return undoHelp(offerFrom(offer, count, of));
 }

@@ -13,9 +13,8 @@
 
 #include <optional>
 
-// The History screen's texts. Each takes the model's value; the row roles that still
-// come as case names ("automatic", "partiallyUndone", "some") have an overload that
-// reads them.
+// The History screen's texts. Each takes the model's value; the list's row roles come
+// as their parts (the kind, then counts), so each has an overload that reads those.
 class HistoryTexts : public QObject
 {
     Q_OBJECT
@@ -24,12 +23,12 @@ class HistoryTexts : public QObject
 
 public:
     // "Moved 3 files to the Trash", "Tidied 3 files automatically", "Moved 3 files".
-    [[nodiscard]] Q_INVOKABLE static QString rowTitle(HistoryKind kind, qint64 fileCount, bool isTrashOnly);
-    [[nodiscard]] Q_INVOKABLE static QString rowTitle(const QString &kind, qint64 fileCount, bool isTrashOnly);
+    [[nodiscard]] Q_INVOKABLE static QString rowTitle(HistoryEnums::HistoryKind kind, qint64 fileCount,
+                                                      bool isTrashOnly);
     // Where the files came from: "All from Downloads", "2 from Desktop and 1 from
     // Downloads", led by "You approved the move first" for a reviewed tidy.
     [[nodiscard]] static QString rowDetail(HistoryKind kind, const QList<HistorySource> &sources);
-    [[nodiscard]] Q_INVOKABLE static QString rowDetail(const QString &kind, const QVariantList &sources);
+    [[nodiscard]] Q_INVOKABLE static QString rowDetail(HistoryEnums::HistoryKind kind, const QVariantList &sources);
     // What a screen reader says for a row: title, time and, when there is one, the detail.
     [[nodiscard]] Q_INVOKABLE static QString rowSpokenLabel(const QString &title, const QString &time,
                                                             const QString &detail);
@@ -37,10 +36,10 @@ public:
     [[nodiscard]] static QString stateText(const HistoryState &state);
     [[nodiscard]] Q_INVOKABLE static QString stateText(const QString &state, int restored, int of);
     [[nodiscard]] static QString undoTitle(const UndoOffer &offer);
-    [[nodiscard]] Q_INVOKABLE static QString undoTitle(const QString &offer, int count, int of);
+    [[nodiscard]] Q_INVOKABLE static QString undoTitle(HistoryRowEnums::UndoOfferKind offer, int count, int of);
     // The Undo button's tooltip; empty for none.
     [[nodiscard]] static QString undoHelp(const UndoOffer &offer);
-    [[nodiscard]] Q_INVOKABLE static QString undoHelp(const QString &offer, int count, int of);
+    [[nodiscard]] Q_INVOKABLE static QString undoHelp(HistoryRowEnums::UndoOfferKind offer, int count, int of);
     // "Today", "Yesterday", else the weekday, day and month in the locale's order. QML
     // hands the days as the list's day keys, "yyyy-MM-dd".
     [[nodiscard]] Q_INVOKABLE static QString dayTitle(const QDate &day, const QDate &today,

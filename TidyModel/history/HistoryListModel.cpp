@@ -36,7 +36,7 @@ QVariant HistoryListModel::value(const HistoryListItem &item, int role)
     case DateRole:
         return row.date;
     case KindRole:
-        return toString(row.kind);
+        return int(row.kind);
     case FileCountRole:
         return row.fileCount;
     case FailedCountRole:
@@ -56,7 +56,7 @@ QVariant HistoryListModel::value(const HistoryListItem &item, int role)
     case IsUndoneRole:
         return row.isUndone();
     case UndoRole:
-        return toString(row.undo.kind);
+        return int(row.undo.kind);
     case UndoCountRole:
         return row.undo.count;
     case UndoOfRole:

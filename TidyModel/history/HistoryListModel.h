@@ -38,7 +38,7 @@ public:
         DayRole,
         DayKeyRole, // the local date of the day, "yyyy-MM-dd": the section
         DateRole,
-        KindRole, // "reviewed", "automatic" or "onboarding"
+        KindRole, // HistoryEnums::HistoryKind
         FileCountRole,
         FailedCountRole,
         DestinationsRole, // list of HistoryDestination
@@ -48,7 +48,7 @@ public:
         RestoredCountRole, // partiallyUndone: files put back ...
         StateTotalRole,    // ... of this many
         IsUndoneRole,
-        UndoRole, // "all", "some" or "none"
+        UndoRole, // HistoryRowEnums::UndoOfferKind
         UndoCountRole,
         UndoOfRole,
         IsTrashOnlyRole,

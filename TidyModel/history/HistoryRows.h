@@ -42,8 +42,6 @@ struct UndoOffer
     Q_GADGET
     QML_VALUE_TYPE(undoOffer)
     Q_PROPERTY(HistoryRowEnums::UndoOfferKind kind MEMBER kind CONSTANT)
-    // The case name, for QML, which reads no lowercase enumeration key.
-    Q_PROPERTY(QString kindName READ kindName CONSTANT)
     Q_PROPERTY(int count MEMBER count CONSTANT)
     Q_PROPERTY(int of MEMBER of CONSTANT)
 
@@ -58,7 +56,6 @@ public:
     [[nodiscard]] static UndoOffer some(int count, int of) { return {.kind = Kind::some, .count = count, .of = of}; }
     [[nodiscard]] static UndoOffer none() { return {}; }
     [[nodiscard]] static UndoOffer from(const UndoAvailability &availability);
-    [[nodiscard]] QString kindName() const { return EnumText::toString(kind); }
 
     friend bool operator==(const UndoOffer &, const UndoOffer &) = default;
 };
@@ -136,7 +133,7 @@ struct HistoryRow
     QML_VALUE_TYPE(historyRow)
     Q_PROPERTY(QString id READ idText CONSTANT)
     Q_PROPERTY(QDateTime date MEMBER date CONSTANT)
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(HistoryEnums::HistoryKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(int fileCount MEMBER fileCount CONSTANT)
     Q_PROPERTY(int failedCount MEMBER failedCount CONSTANT)
     Q_PROPERTY(QVariantList destinations READ destinationList CONSTANT)
@@ -164,7 +161,6 @@ public:
 
     [[nodiscard]] bool isUndone() const { return state.kind == HistoryState::Kind::undone; }
     [[nodiscard]] QString idText() const { return id.toString(QUuid::WithoutBraces); }
-    [[nodiscard]] QString kindName() const { return toString(kind); }
     [[nodiscard]] QString stateName() const { return toString(state.kind); }
     [[nodiscard]] int restoredCount() const { return state.restored; }
     [[nodiscard]] int stateTotal() const { return state.of; }

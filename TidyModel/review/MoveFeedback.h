@@ -31,7 +31,7 @@ struct MoveConfirmation
 {
     Q_GADGET
     QML_VALUE_TYPE(moveConfirmation)
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(MoveFeedbackEnums::ConfirmationKind kind MEMBER kind CONSTANT)
     Q_PROPERTY(QString groupID MEMBER groupID CONSTANT)
     Q_PROPERTY(QString groupName MEMBER groupName CONSTANT)
     Q_PROPERTY(int trashCount READ trashCount CONSTANT)
@@ -56,7 +56,6 @@ public:
 
     // How many files the question is about sending to the Trash.
     [[nodiscard]] int trashCount() const;
-    [[nodiscard]] QString kindName() const { return toString(kind); }
 
     friend bool operator==(const MoveConfirmation &, const MoveConfirmation &) = default;
 };

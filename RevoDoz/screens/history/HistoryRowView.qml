@@ -13,7 +13,7 @@ Item {
     required property HistoryModel history
     required property string entryId
     required property date date
-    required property string kind
+    required property int kind
     required property int fileCount
     required property var destinations
     required property var sources
@@ -21,7 +21,7 @@ Item {
     required property int restoredCount
     required property int stateTotal
     required property bool isUndone
-    required property string undo
+    required property int undo
     required property int undoCount
     required property int undoOf
     required property bool isTrashOnly
@@ -124,7 +124,7 @@ Item {
                     CategorySquircle {
                         size: 28
                         style: root.isTrashOnly ? Theme.categoryStyle("trash")
-                             : root.kind === "automatic" ? Theme.categoryStyle("bolt")
+                             : root.kind === HistoryEnums.HistoryKind.automatic ? Theme.categoryStyle("bolt")
                              : Theme.style("hand.raised", Theme.CatGraphite)
                     }
 
@@ -207,7 +207,7 @@ Item {
                     id: undoButton
                     objectName: "undoButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.undo !== "none"
+                    visible: root.undo !== HistoryRowEnums.UndoOfferKind.none
                     // One undo of a tidy at a time: a second press would find nothing to put back.
                     enabled: !root.isUndoing
                     loading: root.isUndoing

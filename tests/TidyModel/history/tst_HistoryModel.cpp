@@ -261,8 +261,8 @@ private Q_SLOTS:
         QCOMPARE(fixture.engine.availabilityCalls.last()->arguments(), QList<QUuid>{tidy.id});
         QCOMPARE(fixture.model.undoTarget(), std::optional(target));
         QCOMPARE(fixture.model.days().first().entries.first().undo, UndoOffer::some(2, 3));
-        QCOMPARE(fixture.model.rows()->data(fixture.model.rows()->index(0), HistoryListModel::UndoRole).toString(),
-                 QStringLiteral("some"));
+        QCOMPARE(fixture.model.rows()->data(fixture.model.rows()->index(0), HistoryListModel::UndoRole).toInt(),
+                 int(UndoOffer::Kind::some));
         QCOMPARE(fixture.model.rows()->data(fixture.model.rows()->index(1), HistoryListModel::IsUndoneRole).toBool(),
                  true);
     }

@@ -115,8 +115,8 @@ private Q_SLOTS:
         QCOMPARE(fixture.model.entries(), fixture.stored);
         QCOMPARE(fixture.model.facts().weekCount, 1);
         QVERIFY(fixture.model.days().first().entries.first().isUndone());
-        QCOMPARE(fixture.model.rows()->data(fixture.model.rows()->index(0), HistoryListModel::UndoRole).toString(),
-                 QStringLiteral("none"));
+        QCOMPARE(fixture.model.rows()->data(fixture.model.rows()->index(0), HistoryListModel::UndoRole).toInt(),
+                 int(UndoOffer::Kind::none));
         QCOMPARE(callbacks, 1);
         QVERIFY(!fixture.health.historyNotSaved());
     }
@@ -261,7 +261,7 @@ private Q_SLOTS:
         const auto shown = fixture.model.undoTargetValue().value<HistoryUndoTarget>();
         QCOMPARE(shown.entryId, tidy.id.toString(QUuid::WithoutBraces));
         QCOMPARE(shown.availability, UndoOffer::some(1, 2));
-        QCOMPARE(shown.availability.kindName(), QStringLiteral("some"));
+        QCOMPARE(shown.availability.kind, UndoOffer::Kind::some);
 
         fixture.engine.answerUndo = nullptr;
         fixture.model.undoLatest();

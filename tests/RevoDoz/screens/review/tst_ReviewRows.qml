@@ -189,7 +189,7 @@ Item {
             s.list.currentIndex = 2
             keyClick(Qt.Key_Backspace, Qt.ControlModifier)
             tryVerify(() => Fixture.review.confirmation !== undefined)
-            compare(Fixture.review.confirmation.kind, "trashGroup")
+            compare(Fixture.review.confirmation.kind, MoveFeedbackEnums.ConfirmationKind.trashGroup)
             compare(Fixture.review.confirmation.trashCount, 3)
             tryVerify(() => s.screen.trashQuestion.opened)
         }
