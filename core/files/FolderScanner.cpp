@@ -211,7 +211,11 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
         allRanked = allRanked && found->second.rank.has_value();
         entries.push_back(&found->second);
     }
-    std::erase_if(known, [listing](const auto &entry) { return entry.second.listing != listing; });
+    // Each listed name has its own entry: when all the entries are this listing's,
+    // nothing is gone, and walking the whole table to find that out would cost a
+    // cache miss per name in a large folder.
+    if (known.size() != entries.size())
+        std::erase_if(known, [listing](const auto &entry) { return entry.second.listing != listing; });
 
     // The same names as last time: their last order is the order, no collation
     // needed. Ranks are distinct places in the last listing, so each file goes
