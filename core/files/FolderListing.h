@@ -7,7 +7,7 @@
 #include "files/FolderScanner.h"
 
 #include <QByteArrayView>
-#include <QCollatorSortKey>
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -59,7 +59,7 @@ public:
 
     struct SortKey
     {
-        QCollatorSortKey key;
+        QByteArray key; // NameCollator::sortKey
         std::uint64_t listing = 0;
         std::optional<std::size_t> rank; // the name's place in the last listing's order
         // The capture kind the name announces (ScreenCaptures::kindForName), once asked.

@@ -1,9 +1,10 @@
 #include "FolderScanner.h"
 
 #include "files/FolderListing.h"
+#include "files/KeyOrder.h"
+#include "files/NameCollator.h"
 #include "text/Text.h"
 
-#include <QCollator>
 #include <QFile>
 #include <QLocale>
 #include <QVarLengthArray>
@@ -16,7 +17,7 @@
 #include <algorithm>
 #include <deque>
 #include <limits>
-#include <numeric>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -163,9 +164,7 @@ QLocale collationLocale()
 QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
 {
     const QLocale locale = collationLocale();
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
+    const NameCollator collator(locale);
 
     // One sort key per name instead of a full collation per comparison; a name
     // listed last time keeps its key while the locale is the same.
@@ -212,31 +211,40 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
         allRanked = allRanked && found->second.rank.has_value();
         entries.push_back(&found->second);
     }
-    std::erase_if(known, [listing](const auto &entry) { return entry.second.listing != listing; });
+    // Each listed name has its own entry: when all the entries are this listing's,
+    // nothing is gone, and walking the whole table to find that out would cost a
+    // cache miss per name in a large folder.
+    if (known.size() != entries.size())
+        std::erase_if(known, [listing](const auto &entry) { return entry.second.listing != listing; });
 
-    std::vector<std::size_t> order(listed.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
     // The same names as last time: their last order is the order, no collation
     // needed. Ranks are distinct places in the last listing, so each file goes
     // straight to its place and the places of names gone since are skipped.
-    bool placed = allRanked;
-    if (placed) {
-        constexpr std::size_t vacant = std::numeric_limits<std::size_t>::max();
+    std::vector<std::uint32_t> order;
+    if (allRanked) {
+        constexpr std::uint32_t vacant = std::numeric_limits<std::uint32_t>::max();
         std::size_t places = 0;
         for (const auto *entry : entries)
             places = std::max(places, *entry->rank + 1);
-        std::vector<std::size_t> byRank(places, vacant);
+        std::vector<std::uint32_t> byRank(places, vacant);
+        bool placed = true;
         for (std::size_t index = 0; index < entries.size() && placed; ++index) {
-            std::size_t &slot = byRank[*entries[index]->rank];
+            std::uint32_t &slot = byRank[*entries[index]->rank];
             placed = slot == vacant;
-            slot = index;
+            slot = static_cast<std::uint32_t>(index);
         }
-        if (placed)
-            std::copy_if(byRank.begin(), byRank.end(), order.begin(), [](std::size_t index) { return index != vacant; });
+        if (placed) {
+            order.reserve(entries.size());
+            std::copy_if(byRank.begin(), byRank.end(), std::back_inserter(order),
+                         [](std::uint32_t index) { return index != vacant; });
+        }
     }
-    if (!placed) {
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return entries[a]->key.compare(entries[b]->key) < 0; });
+    if (order.size() != entries.size()) {
+        std::vector<QByteArrayView> keys;
+        keys.reserve(entries.size());
+        for (const auto *entry : entries)
+            keys.emplace_back(entry->key);
+        order = KeyOrder::stableOrder(keys);
     }
     for (std::size_t place = 0; place < order.size(); ++place)
         entries[order[place]]->rank = place;

@@ -3,11 +3,13 @@
 
 #include "TestEnvironment.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -194,6 +196,57 @@ private slots:
         }
         ::closedir(directory);
         QCOMPARE(names(FolderScanner::inventory(dir.path())), QStringList{QStringLiteral("a.txt")} + listingOrder);
+    }
+
+    // The listing's order is a stable sort of the folder's own order by QCollator's
+    // keys (case ignored, digit runs by value), for first listings and rescans alike.
+    void sortsAsTheCollator_data()
+    {
+        QTest::addColumn<QStringList>("created");
+        QStringList alike;
+        for (int i = 0; i < 300; ++i) {
+            alike.append(QStringLiteral("Screenshot 2024-01-02 at 10.%1.png").arg((i * 37) % 120));
+            alike.append(QStringLiteral("screenshot 2024-01-02 at 10.%1 (%2).PNG").arg(i % 60).arg(i % 4));
+        }
+        alike.removeDuplicates();
+        QTest::addRow("alike for long stretches, equal but for case") << alike;
+        QTest::addRow("scripts, accents, composition")
+            << QStringList{QStringLiteral("\u00e9t\u00e9.txt"), QStringLiteral("e\u0301te\u0301.txt"),
+                           QStringLiteral("\u00c9T\u00c9.txt"), QStringLiteral("ete.txt"),
+                           QStringLiteral("\u5199\u771f.jpg"), QStringLiteral("\u0444\u0430\u0439\u043b.txt"),
+                           QStringLiteral("\U0001F600.txt"), QStringLiteral("\u00df.txt"), QStringLiteral("ss.txt"),
+                           QStringLiteral("SS.txt"), QStringLiteral("file\u0663.txt"), QStringLiteral("file3.txt"),
+                           QStringLiteral("file03.txt"), QStringLiteral("a b.txt"), QStringLiteral("a_b.txt")};
+    }
+
+    void sortsAsTheCollator()
+    {
+        QFETCH(QStringList, created);
+        QTemporaryDir dir;
+        for (const QString &name : created)
+            touch(dir.filePath(name));
+        QStringList expected;
+        DIR *directory = ::opendir(QFile::encodeName(dir.path()).constData());
+        QVERIFY(directory);
+        while (const dirent *entry = ::readdir(directory)) {
+            if (entry->d_name[0] != '.')
+                expected.append(QFile::decodeName(entry->d_name));
+        }
+        ::closedir(directory);
+        QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setNumericMode(true);
+        std::stable_sort(expected.begin(), expected.end(), [&](const QString &a, const QString &b) {
+            return collator.sortKey(a).compare(collator.sortKey(b)) < 0;
+        });
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        FolderListing::Memory memory;
+        const QStringList first = names(FolderListing::inventory(dir.path(), ::opendir, memory));
+        const QStringList rescan = names(FolderListing::inventory(dir.path(), ::opendir, memory));
+        QLocale::setDefault(before);
+        QCOMPARE(first, expected);
+        QCOMPARE(rescan, expected);
     }
 
     void keepsUnicodeNamesExactly_data()
