@@ -106,9 +106,8 @@ bool decodesExactly(QByteArrayView name)
 std::optional<FileIdentity> FileIdentity::current(const QString &path)
 {
     struct statx status {};
-    if (::statx(AT_FDCWD, FileMoves::nativePath(path).constData(), AT_SYMLINK_NOFOLLOW, FolderListing::statxMask,
-                &status)
-        != 0)
+    const FileMoves::NativePath native(path);
+    if (::statx(AT_FDCWD, native.get(), AT_SYMLINK_NOFOLLOW, FolderListing::statxMask, &status) != 0)
         return std::nullopt;
     if (!(status.stx_mask & STATX_TYPE) || !S_ISREG(status.stx_mode))
         return std::nullopt;

@@ -320,21 +320,30 @@ JournalPlan JournalPlan::of(const QList<PlannedMove> &moves, HistoryKind kind, c
     plan.moves.reserve(moves.size());
     QSet<QString> reasons;
     QSet<QString> checkedFolders;
-    QString lastFolder;
+    const QString *lastReason = nullptr;
+    QStringView lastFolder;
     for (const PlannedMove &move : moves) {
-        if (!reasons.contains(move.reason)) {
-            reasons.insert(move.reason);
-            plan.ruleNames.append(move.reason);
+        // Files of one rule mostly come in a row: no lookup while the rule stays.
+        if (!lastReason || *lastReason != move.reason) {
+            lastReason = &move.reason;
+            if (!reasons.contains(move.reason)) {
+                reasons.insert(move.reason);
+                plan.ruleNames.append(move.reason);
+            }
         }
         plan.moves.append(JournalMove{
             .from = move.source, .to = move.destination, .action = move.action, .identity = move.sourceIdentity});
         if (move.action != RuleAction::move)
             continue;
-        // Files of one folder come in a row: each folder is looked at once.
-        const QString folder = Text::parentPath(move.destination);
-        if (folder == lastFolder || checkedFolders.contains(folder))
+        // Files of one folder come in a row: each folder is looked at once, and the
+        // text before the name is compared with the last one without a copy.
+        const QStringView before = Text::textBeforeName(move.destination);
+        if (!before.isNull() && !lastFolder.isNull() && before == lastFolder)
             continue;
-        lastFolder = folder;
+        const QString folder = Text::parentPath(move.destination);
+        lastFolder = before;
+        if (checkedFolders.contains(folder))
+            continue;
         checkedFolders.insert(folder);
         QStringList missing;
         for (QString current = Text::standardized(folder);

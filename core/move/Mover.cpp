@@ -116,11 +116,9 @@ private:
     // name follows; empty, and never kept, where it might not (a name such as "..").
     static QStringView keyOf(const QString &destination)
     {
-        const qsizetype slash = destination.lastIndexOf(QLatin1Char('/'));
-        const QStringView name = QStringView(destination).sliced(slash + 1);
-        if (slash <= 0 || name.isEmpty() || name == u"." || name == u"..")
-            return {};
-        return QStringView(destination).first(slash);
+        // Not the root's: its key would be empty.
+        const QStringView key = Text::textBeforeName(destination);
+        return key.isEmpty() ? QStringView() : key;
     }
 
     QSet<QString> m_keys;
@@ -311,16 +309,24 @@ std::optional<HistoryEntry> apply(const QList<PlannedMove> &moves, HistoryKind k
 
     HistoryEntry entry{.id = QUuid::createUuid(), .date = date, .kind = kind};
     entry.records.reserve(moves.size());
+    // Each move notes its two names.
+    if (changes)
+        changes->expect(2 * moves.size());
     QSet<QString> seenReasons;
     ReadyFolders ready;
     qsizetype index = 0;
     FileMoves::BeforePlacing beforePlacing;
     if (observer)
         beforePlacing = [observer, &index](const QString &temporary) { return observer->copyReady(index, temporary); };
+    const QString *lastReason = nullptr;
     for (const PlannedMove &move : moves) {
-        if (!seenReasons.contains(move.reason)) {
-            seenReasons.insert(move.reason);
-            entry.ruleNames.append(move.reason);
+        // Files of one rule mostly come in a row: no lookup while the rule stays.
+        if (!lastReason || *lastReason != move.reason) {
+            lastReason = &move.reason;
+            if (!seenReasons.contains(move.reason)) {
+                seenReasons.insert(move.reason);
+                entry.ruleNames.append(move.reason);
+            }
         }
         std::variant<HistoryRecord, MoveError> done =
             carryOut(move, trash, entry.createdDirectories, ready, changes, beforePlacing);
