@@ -21,8 +21,8 @@ inline constexpr int maxCollisionAttempts = 10000;
 [[nodiscard]] QByteArray nativePath(const QString &path);
 
 // The same bytes without a heap allocation when the path is plain ASCII and short,
-// as most are: a tidy hands the system two or three paths for every file it moves.
-// Costly to copy; lives on the stack for the call it is made for.
+// as most are: a tidy hands the system three paths for every file it moves
+// (bench_Mover). Costly to copy; lives on the stack for the call it is made for.
 class NativePath
 {
 public:

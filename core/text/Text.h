@@ -38,7 +38,8 @@ namespace Text {
 
 // The text before the last slash when a plain name follows it (not empty, "." or
 // ".."): paths with equal such texts have the same parentPath. Null otherwise.
-// Lets a loop over files of one folder compare folders without building them.
+// Lets a loop over files of one folder compare folders without building them
+// (bench_Mover: the tidy looks at each file's folder three times).
 [[nodiscard]] QStringView textBeforeName(const QString &path);
 
 // Dot segments and a trailing slash removed; never resolves links.
