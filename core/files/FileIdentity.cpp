@@ -141,9 +141,9 @@ QJsonObject FileIdentity::toJson() const
 void FileIdentity::writeJson(StoreJson::IndentedWriter &writer) const
 {
     writer.beginObject();
-    writer.key(QLatin1String("fileID"));
+    writer.key("fileID");
     writer.value(static_cast<qint64>(fileID));
-    writer.key(QLatin1String("size"));
+    writer.key("size");
     writer.value(static_cast<qint64>(size));
     writer.endObject();
 }
