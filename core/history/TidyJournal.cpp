@@ -320,8 +320,10 @@ JournalPlan JournalPlan::of(const QList<PlannedMove> &moves, HistoryKind kind, c
     plan.moves.reserve(moves.size());
     QSet<QString> reasons;
     QSet<QString> checkedFolders;
+    // Views into the destinations, which outlive the loop: a folder seen before is
+    // found again without building its path (bench_Mover).
+    QSet<QStringView> seenFolders;
     const QString *lastReason = nullptr;
-    QStringView lastFolder;
     for (const PlannedMove &move : moves) {
         // Files of one rule mostly come in a row: no lookup while the rule stays.
         if (!lastReason || *lastReason != move.reason) {
@@ -335,13 +337,14 @@ JournalPlan JournalPlan::of(const QList<PlannedMove> &moves, HistoryKind kind, c
             .from = move.source, .to = move.destination, .action = move.action, .identity = move.sourceIdentity});
         if (move.action != RuleAction::move)
             continue;
-        // Files of one folder come in a row: each folder is looked at once, and the
-        // text before the name is compared with the last one without a copy.
+        // Each folder is looked at once.
         const QStringView before = Text::textBeforeName(move.destination);
-        if (!before.isNull() && !lastFolder.isNull() && before == lastFolder)
-            continue;
+        if (!before.isNull()) {
+            if (seenFolders.contains(before))
+                continue;
+            seenFolders.insert(before);
+        }
         const QString folder = Text::parentPath(move.destination);
-        lastFolder = before;
         if (checkedFolders.contains(folder))
             continue;
         checkedFolders.insert(folder);

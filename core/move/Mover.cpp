@@ -88,11 +88,10 @@ public:
         const QStringView key = keyOf(destination);
         if (key.isEmpty())
             return false;
-        // Files of one folder come in a row: the last folder found is compared first,
-        // which costs no copy of the text.
+        // Files of one folder come in a row: the last folder found is compared first.
         if (key == m_last)
             return true;
-        const auto found = m_keys.constFind(key.toString());
+        const auto found = m_keys.constFind(key);
         if (found == m_keys.constEnd())
             return false;
         m_last = *found;
@@ -101,14 +100,14 @@ public:
     void insert(const QString &destination)
     {
         if (const QStringView key = keyOf(destination); !key.isEmpty())
-            m_last = *m_keys.insert(key.toString());
+            m_last = *m_keys.insert(key);
     }
     void remove(const QString &destination)
     {
-        const QString key = keyOf(destination).toString();
+        const QStringView key = keyOf(destination);
         m_keys.remove(key);
         if (key == m_last)
-            m_last.clear();
+            m_last = {};
     }
 
 private:
@@ -121,8 +120,10 @@ private:
         return key.isEmpty() ? QStringView() : key;
     }
 
-    QSet<QString> m_keys;
-    QString m_last;
+    // Views into the destinations of the tidy's moves, which outlive this: no
+    // folder's text is copied, whichever file comes next (bench_Mover).
+    QSet<QStringView> m_keys;
+    QStringView m_last;
 };
 
 // Where the file now lies, or why it stayed.
