@@ -35,24 +35,39 @@ std::optional<HistoryEntry> FolderGuard::applyOutside(const QList<PlannedMove> &
                                                       const QDateTime &date, const Apply &apply)
 {
     // Thousands of files share a handful of folders: each folder is judged once.
+    // Files of one folder come in a row: while the text before the name stays the
+    // same, so does the folder, and no path is built or hashed.
     QHash<QString, bool> refusedFolders;
     QList<bool> refused;
     refused.reserve(moves.size());
-    QList<PlannedMove> allowed;
-    allowed.reserve(moves.size());
+    qsizetype refusedCount = 0;
+    QStringView lastFolder;
+    bool lastRefused = false;
     for (const PlannedMove &move : moves) {
-        const QString folder = Text::parentPath(move.source);
-        auto found = refusedFolders.constFind(folder);
-        if (found == refusedFolders.constEnd())
-            found = refusedFolders.insert(folder, ProtectedFolders::kindOf(folder, m_locations).has_value());
-        refused.append(*found);
-        if (*found)
-            logSkipped(folder);
-        else
-            allowed.append(move);
+        const QStringView before = Text::textBeforeName(move.source);
+        if (before.isNull() || lastFolder.isNull() || before != lastFolder) {
+            const QString folder = Text::parentPath(move.source);
+            auto found = refusedFolders.constFind(folder);
+            if (found == refusedFolders.constEnd())
+                found = refusedFolders.insert(folder, ProtectedFolders::kindOf(folder, m_locations).has_value());
+            lastRefused = *found;
+            lastFolder = before;
+        }
+        refused.append(lastRefused);
+        if (lastRefused) {
+            logSkipped(Text::parentPath(move.source));
+            ++refusedCount;
+        }
     }
-    if (allowed.size() == moves.size())
+    if (refusedCount == 0)
         return apply(moves);
+
+    QList<PlannedMove> allowed;
+    allowed.reserve(moves.size() - refusedCount);
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        if (!refused.at(i))
+            allowed.append(moves.at(i));
+    }
 
     std::optional<HistoryEntry> done = apply(allowed);
     HistoryEntry entry = done ? std::move(*done) : HistoryEntry{.id = QUuid::createUuid(), .date = date, .kind = kind};

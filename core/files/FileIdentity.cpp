@@ -106,9 +106,8 @@ bool decodesExactly(QByteArrayView name)
 std::optional<FileIdentity> FileIdentity::current(const QString &path)
 {
     struct statx status {};
-    if (::statx(AT_FDCWD, FileMoves::nativePath(path).constData(), AT_SYMLINK_NOFOLLOW, FolderListing::statxMask,
-                &status)
-        != 0)
+    const FileMoves::NativePath native(path);
+    if (::statx(AT_FDCWD, native.get(), AT_SYMLINK_NOFOLLOW, FolderListing::statxMask, &status) != 0)
         return std::nullopt;
     if (!(status.stx_mask & STATX_TYPE) || !S_ISREG(status.stx_mode))
         return std::nullopt;
@@ -142,9 +141,9 @@ QJsonObject FileIdentity::toJson() const
 void FileIdentity::writeJson(StoreJson::IndentedWriter &writer) const
 {
     writer.beginObject();
-    writer.key(QLatin1String("fileID"));
+    writer.key("fileID");
     writer.value(static_cast<qint64>(fileID));
-    writer.key(QLatin1String("size"));
+    writer.key("size");
     writer.value(static_cast<qint64>(size));
     writer.endObject();
 }

@@ -21,13 +21,12 @@ namespace FileMoves {
 
 namespace {
 
-int renameNoReplaceRaw(const QByteArray &from, const QByteArray &to)
+int renameNoReplaceRaw(const char *from, const char *to)
 {
 #if defined(RENAME_NOREPLACE)
-    return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 #else
-    return static_cast<int>(
-        ::syscall(SYS_renameat2, AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), 1U /* RENAME_NOREPLACE */));
+    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 1U /* RENAME_NOREPLACE */));
 #endif
 }
 
@@ -215,7 +214,7 @@ FsResult<QString> copyAcross(const QString &from, const QString &to, int firstIn
         const QString target = candidateAt(to, index);
         if (isTaken(target))
             continue;
-        if (renameNoReplaceRaw(nativePath(temporary), nativePath(target)) != 0) {
+        if (renameNoReplaceRaw(NativePath(temporary).get(), NativePath(target).get()) != 0) {
             if (errno == EEXIST)
                 continue;
             return fail(errno, target);
@@ -254,6 +253,16 @@ int writeAll(int fd, const char *data, qsizetype size)
     return 0;
 }
 
+NativePath::NativePath(const QString &path)
+{
+    if (path.size() < inlineSize && Text::narrowAscii(path, m_inline)) {
+        m_inline[path.size()] = '\0';
+        return;
+    }
+    m_onHeap = true;
+    m_heap = QFile::encodeName(path);
+}
+
 QByteArray nativePath(const QString &path)
 {
     QByteArray bytes(path.size(), Qt::Uninitialized);
@@ -265,7 +274,7 @@ QByteArray nativePath(const QString &path)
 bool exists(const QString &path)
 {
     struct stat st {};
-    return ::lstat(nativePath(path).constData(), &st) == 0;
+    return ::lstat(NativePath(path).get(), &st) == 0;
 }
 
 QString collisionCandidate(const QString &path, int n)
@@ -310,12 +319,12 @@ FsResult<QString> moveToFreeName(const QString &from, const QString &to, const O
 {
     if (renamed)
         *renamed = false;
-    const QByteArray source = nativePath(from);
+    const NativePath source(from);
     for (int index = 1; index <= lastCandidate; ++index) {
         const QString target = candidateAt(to, index);
         if (isTaken(target))
             continue;
-        if (renameNoReplaceRaw(source, nativePath(target)) == 0) {
+        if (renameNoReplaceRaw(source.get(), NativePath(target).get()) == 0) {
             noteIn(changes, from, Change::renamedAway);
             noteIn(changes, target, Change::arrived);
             if (renamed)
@@ -335,7 +344,7 @@ FsResult<QString> moveToFreeName(const QString &from, const QString &to, const O
 
 FsStatus renameNoReplace(const QString &from, const QString &to, const OwnChangeLog *changes)
 {
-    if (renameNoReplaceRaw(nativePath(from), nativePath(to)) != 0)
+    if (renameNoReplaceRaw(NativePath(from).get(), NativePath(to).get()) != 0)
         return FsError::fromErrno(errno, errno == EEXIST ? to : from);
     noteIn(changes, from, Change::renamedAway);
     noteIn(changes, to, Change::arrived);

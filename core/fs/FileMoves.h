@@ -2,6 +2,7 @@
 
 #include "fs/FsError.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,25 @@ inline constexpr int maxCollisionAttempts = 10000;
 // The bytes the system is given for `path`: QFile::encodeName's, with a plain
 // ASCII path (most of them) copied without the codec.
 [[nodiscard]] QByteArray nativePath(const QString &path);
+
+// The same bytes without a heap allocation when the path is plain ASCII and short,
+// as most are: a tidy hands the system three paths for every file it moves
+// (bench_Mover). Costly to copy; lives on the stack for the call it is made for.
+class NativePath
+{
+public:
+    explicit NativePath(const QString &path);
+    NativePath(const NativePath &) = delete;
+    NativePath &operator=(const NativePath &) = delete;
+
+    [[nodiscard]] const char *get() const { return m_onHeap ? m_heap.constData() : m_inline; }
+
+private:
+    static constexpr qsizetype inlineSize = 512;
+    bool m_onHeap = false;
+    QByteArray m_heap;
+    char m_inline[inlineSize];
+};
 
 // Writes all `size` bytes to `fd`, retrying short writes and interruptions.
 // 0, or the errno of the write that failed.

@@ -43,6 +43,15 @@ void OwnChangeLog::insert(QString key, Changes changes) const
     note.expiresAt = now + m_lifetimeMs;
 }
 
+void OwnChangeLog::expect(qsizetype count) const
+{
+    QMutexLocker locker(&m_mutex);
+    m_notes.reserve(m_notes.size() + count);
+    // Expired notes are looked for once these have come: a look goes through the
+    // whole table, now as large as reserved, and finds none among fresh notes.
+    m_pruneAt = std::max(m_pruneAt, m_notes.size() + count);
+}
+
 void OwnChangeLog::note(const QString &folder, const QString &name, Changes changes) const
 {
     if (std::optional<QString> key = keyOf(folder, name))

@@ -30,6 +30,9 @@ public:
 
     explicit OwnChangeLog(int lifetimeMs = 5000) : m_lifetimeMs(lifetimeMs) {}
 
+    // Makes room for `count` more notes at once, so that a tidy of thousands of
+    // files does not grow the table step by step while it notes them (bench_Mover).
+    void expect(qsizetype count) const;
     // Notes the entry `name` of `folder` (both as plain texts; folder standardised).
     void note(const QString &folder, const QString &name, Changes changes) const;
     // Notes the parent folder and name of `path`.

@@ -94,10 +94,10 @@ void RecordOutcome::writeJson(StoreJson::IndentedWriter &writer) const
 {
     writer.beginObject();
     if (kind == Kind::failed) {
-        writer.key(key("failure"));
+        writer.key("failure");
         failure.value_or(FailureReason::other({})).writeJson(writer);
     }
-    writer.key(key("outcome"));
+    writer.key("outcome");
     writer.value(toString(kind));
     writer.endObject();
 }
@@ -147,28 +147,28 @@ QJsonObject HistoryRecord::toJson() const
 void HistoryRecord::writeJson(StoreJson::IndentedWriter &writer) const
 {
     writer.beginObject();
-    writer.key(key("from"));
+    writer.key("from");
     writer.value(from);
     if (identity) {
-        writer.key(key("identity"));
+        writer.key("identity");
         identity->writeJson(writer);
     }
-    writer.key(key("outcome"));
+    writer.key("outcome");
     outcome.writeJson(writer);
     if (restoredAt) {
-        writer.key(key("restoredAt"));
+        writer.key("restoredAt");
         writer.value(StoreDates::toText(*restoredAt));
     }
     if (restoredIdentity) {
-        writer.key(key("restoredIdentity"));
+        writer.key("restoredIdentity");
         restoredIdentity->writeJson(writer);
     }
     if (restoredPath) {
-        writer.key(key("restoredPath"));
+        writer.key("restoredPath");
         writer.value(*restoredPath);
     }
     if (to) {
-        writer.key(key("to"));
+        writer.key("to");
         writer.value(*to);
     }
     writer.endObject();
@@ -224,17 +224,17 @@ void HistoryState::writeJson(StoreJson::IndentedWriter &writer) const
     case Kind::active:
         break;
     case Kind::undone:
-        writer.key(key("date"));
+        writer.key("date");
         writer.value(StoreDates::toText(date));
         break;
     case Kind::partiallyUndone:
-        writer.key(key("of"));
+        writer.key("of");
         writer.value(of);
-        writer.key(key("restored"));
+        writer.key("restored");
         writer.value(restored);
         break;
     }
-    writer.key(key("state"));
+    writer.key("state");
     writer.value(toString(kind));
     writer.endObject();
 }
@@ -327,22 +327,22 @@ QJsonObject HistoryEntry::toJson() const
 void HistoryEntry::writeJson(StoreJson::IndentedWriter &writer) const
 {
     writer.beginObject();
-    writer.key(key("createdDirectories"));
+    writer.key("createdDirectories");
     writeTexts(writer, createdDirectories);
-    writer.key(key("date"));
+    writer.key("date");
     writer.value(StoreDates::toText(date));
-    writer.key(key("id"));
+    writer.key("id");
     writer.value(StoreIds::toText(id));
-    writer.key(key("kind"));
+    writer.key("kind");
     writer.value(toString(kind));
-    writer.key(key("records"));
+    writer.key("records");
     writer.beginArray();
     for (const HistoryRecord &record : records)
         record.writeJson(writer);
     writer.endArray();
-    writer.key(key("ruleNames"));
+    writer.key("ruleNames");
     writeTexts(writer, ruleNames);
-    writer.key(key("state"));
+    writer.key("state");
     state.writeJson(writer);
     writer.endObject();
 }

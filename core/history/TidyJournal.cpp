@@ -78,51 +78,51 @@ bool isAbsolute(const QString &path)
 void writePlan(StoreJson::IndentedWriter &writer, const JournalPlan &plan)
 {
     writer.beginObject();
-    writer.key(key("date"));
+    writer.key("date");
     writer.value(StoreDates::toText(plan.date));
     if (plan.isUndo()) {
-        writer.key(key("entry"));
+        writer.key("entry");
         writer.value(StoreIds::toText(plan.undoOf));
     }
-    writer.key(key("id"));
+    writer.key("id");
     writer.value(StoreIds::toText(plan.id));
-    writer.key(key("kind"));
+    writer.key("kind");
     writer.value(toString(plan.kind));
-    writer.key(key("missingFolders"));
+    writer.key("missingFolders");
     writer.beginArray();
     for (const QString &folder : plan.missingFolders)
         writer.value(folder);
     writer.endArray();
-    writer.key(key("moves"));
+    writer.key("moves");
     writer.beginArray();
     for (const JournalMove &move : plan.moves) {
         writer.beginObject();
         // A move is what a missing action reads as.
         if (move.action != RuleAction::move) {
-            writer.key(key("action"));
+            writer.key("action");
             writer.value(toString(move.action));
         }
-        writer.key(key("from"));
+        writer.key("from");
         writer.value(move.from);
         if (move.identity) {
-            writer.key(key("identity"));
+            writer.key("identity");
             move.identity->writeJson(writer);
         }
         if (move.record >= 0) {
-            writer.key(key("record"));
+            writer.key("record");
             writer.value(qint64(move.record));
         }
-        writer.key(key("to"));
+        writer.key("to");
         writer.value(move.to);
         writer.endObject();
     }
     writer.endArray();
-    writer.key(key("ruleNames"));
+    writer.key("ruleNames");
     writer.beginArray();
     for (const QString &name : plan.ruleNames)
         writer.value(name);
     writer.endArray();
-    writer.key(key("schemaVersion"));
+    writer.key("schemaVersion");
     writer.value(journalVersion);
     writer.endObject();
 }
@@ -320,21 +320,33 @@ JournalPlan JournalPlan::of(const QList<PlannedMove> &moves, HistoryKind kind, c
     plan.moves.reserve(moves.size());
     QSet<QString> reasons;
     QSet<QString> checkedFolders;
-    QString lastFolder;
+    // Views into the destinations, which outlive the loop: a folder seen before is
+    // found again without building its path (bench_Mover).
+    QSet<QStringView> seenFolders;
+    const QString *lastReason = nullptr;
     for (const PlannedMove &move : moves) {
-        if (!reasons.contains(move.reason)) {
-            reasons.insert(move.reason);
-            plan.ruleNames.append(move.reason);
+        // Files of one rule mostly come in a row: no lookup while the rule stays.
+        if (!lastReason || *lastReason != move.reason) {
+            lastReason = &move.reason;
+            if (!reasons.contains(move.reason)) {
+                reasons.insert(move.reason);
+                plan.ruleNames.append(move.reason);
+            }
         }
         plan.moves.append(JournalMove{
             .from = move.source, .to = move.destination, .action = move.action, .identity = move.sourceIdentity});
         if (move.action != RuleAction::move)
             continue;
-        // Files of one folder come in a row: each folder is looked at once.
+        // Each folder is looked at once.
+        const QStringView before = Text::textBeforeName(move.destination);
+        if (!before.isNull()) {
+            if (seenFolders.contains(before))
+                continue;
+            seenFolders.insert(before);
+        }
         const QString folder = Text::parentPath(move.destination);
-        if (folder == lastFolder || checkedFolders.contains(folder))
+        if (checkedFolders.contains(folder))
             continue;
-        lastFolder = folder;
         checkedFolders.insert(folder);
         QStringList missing;
         for (QString current = Text::standardized(folder);
@@ -457,9 +469,9 @@ int TidyJournal::copyReady(qsizetype index, const QString &temporary)
         return EIO;
     StoreJson::IndentedWriter writer(StoreJson::Layout::compact);
     writer.beginObject();
-    writer.key(key("copy"));
+    writer.key("copy");
     writer.value(qint64(move));
-    writer.key(key("identity"));
+    writer.key("identity");
     identity->writeJson(writer);
     writer.endObject();
     if (const int code = append(writer.take()))
@@ -491,21 +503,21 @@ void TidyJournal::note(const JournalMove &planned, qsizetype move, const History
     const bool failed = !undo && record.outcome.kind == RecordOutcome::Kind::failed;
     m_batch.beginObject();
     if (failed) {
-        m_batch.key(key("failure"));
+        m_batch.key("failure");
         record.outcome.failure.value_or(FailureReason::other({})).writeJson(m_batch);
     } else if (identity != planned.identity) {
-        m_batch.key(key("identity"));
+        m_batch.key("identity");
         if (identity)
             identity->writeJson(m_batch);
         else
             m_batch.nullValue();
     }
-    m_batch.key(key("index"));
+    m_batch.key("index");
     m_batch.value(qint64(move));
-    m_batch.key(key("outcome"));
+    m_batch.key("outcome");
     m_batch.value(undo ? QStringLiteral("restored") : toString(record.outcome.kind));
     if (!failed && place && *place != planned.to) {
-        m_batch.key(key("to"));
+        m_batch.key("to");
         m_batch.value(*place);
     }
     m_batch.endObject();

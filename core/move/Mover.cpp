@@ -88,11 +88,10 @@ public:
         const QStringView key = keyOf(destination);
         if (key.isEmpty())
             return false;
-        // Files of one folder come in a row: the last folder found is compared first,
-        // which costs no copy of the text.
+        // Files of one folder come in a row: the last folder found is compared first.
         if (key == m_last)
             return true;
-        const auto found = m_keys.constFind(key.toString());
+        const auto found = m_keys.constFind(key);
         if (found == m_keys.constEnd())
             return false;
         m_last = *found;
@@ -101,14 +100,14 @@ public:
     void insert(const QString &destination)
     {
         if (const QStringView key = keyOf(destination); !key.isEmpty())
-            m_last = *m_keys.insert(key.toString());
+            m_last = *m_keys.insert(key);
     }
     void remove(const QString &destination)
     {
-        const QString key = keyOf(destination).toString();
+        const QStringView key = keyOf(destination);
         m_keys.remove(key);
         if (key == m_last)
-            m_last.clear();
+            m_last = {};
     }
 
 private:
@@ -116,15 +115,15 @@ private:
     // name follows; empty, and never kept, where it might not (a name such as "..").
     static QStringView keyOf(const QString &destination)
     {
-        const qsizetype slash = destination.lastIndexOf(QLatin1Char('/'));
-        const QStringView name = QStringView(destination).sliced(slash + 1);
-        if (slash <= 0 || name.isEmpty() || name == u"." || name == u"..")
-            return {};
-        return QStringView(destination).first(slash);
+        // Not the root's: its key would be empty.
+        const QStringView key = Text::textBeforeName(destination);
+        return key.isEmpty() ? QStringView() : key;
     }
 
-    QSet<QString> m_keys;
-    QString m_last;
+    // Views into the destinations of the tidy's moves, which outlive this: no
+    // folder's text is copied, whichever file comes next (bench_Mover).
+    QSet<QStringView> m_keys;
+    QStringView m_last;
 };
 
 // Where the file now lies, or why it stayed.
@@ -311,16 +310,24 @@ std::optional<HistoryEntry> apply(const QList<PlannedMove> &moves, HistoryKind k
 
     HistoryEntry entry{.id = QUuid::createUuid(), .date = date, .kind = kind};
     entry.records.reserve(moves.size());
+    // Each move notes its two names.
+    if (changes)
+        changes->expect(2 * moves.size());
     QSet<QString> seenReasons;
     ReadyFolders ready;
     qsizetype index = 0;
     FileMoves::BeforePlacing beforePlacing;
     if (observer)
         beforePlacing = [observer, &index](const QString &temporary) { return observer->copyReady(index, temporary); };
+    const QString *lastReason = nullptr;
     for (const PlannedMove &move : moves) {
-        if (!seenReasons.contains(move.reason)) {
-            seenReasons.insert(move.reason);
-            entry.ruleNames.append(move.reason);
+        // Files of one rule mostly come in a row: no lookup while the rule stays.
+        if (!lastReason || *lastReason != move.reason) {
+            lastReason = &move.reason;
+            if (!seenReasons.contains(move.reason)) {
+                seenReasons.insert(move.reason);
+                entry.ruleNames.append(move.reason);
+            }
         }
         std::variant<HistoryRecord, MoveError> done =
             carryOut(move, trash, entry.createdDirectories, ready, changes, beforePlacing);

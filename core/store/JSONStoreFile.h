@@ -12,7 +12,9 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -75,6 +77,31 @@ public:
     void endArray() { close(']'); }
     // The next member of the open object; its value follows.
     void key(QLatin1String name);
+    // The same for a name written in the program, checked and copied whole where it
+    // is used (bench_Mover: a tidy writes a dozen keys for every file it moves).
+    template <std::size_t N>
+    void key(const char (&name)[N])
+    {
+        const qsizetype size = qsizetype(N) - 1;
+        bool plain = true;
+        for (qsizetype i = 0; i < size; ++i)
+            plain = plain && name[i] >= 0x20 && name[i] != '"' && name[i] != '\\';
+        if (!plain) {
+            key(QLatin1String(name, size));
+            return;
+        }
+        startItem();
+        char *out = room(size + 4);
+        out[0] = '"';
+        std::memcpy(out + 1, name, std::size_t(size));
+        qsizetype used = size + 1;
+        out[used++] = '"';
+        out[used++] = ':';
+        if (!m_compact)
+            out[used++] = ' ';
+        m_used += used;
+        m_afterKey = true;
+    }
     void value(const QString &text);
     void value(qint64 number);
     void value(int number) { value(qint64{number}); }

@@ -137,6 +137,15 @@ QString parentPath(const QString &path)
     return p.left(slash);
 }
 
+QStringView textBeforeName(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QStringView name = QStringView(path).sliced(slash + 1);
+    if (slash < 0 || name.isEmpty() || name == u"." || name == u"..")
+        return {};
+    return QStringView(path).first(slash);
+}
+
 QString appendingPathComponent(const QString &folder, const QString &name)
 {
     return appendingPathComponent(folder, QStringView(name));

@@ -36,6 +36,12 @@ namespace Text {
 [[nodiscard]] QString appendingPathComponent(const QString &folder, const QString &name);
 [[nodiscard]] QString appendingPathComponent(const QString &folder, QStringView name);
 
+// The text before the last slash when a plain name follows it (not empty, "." or
+// ".."): paths with equal such texts have the same parentPath. Null otherwise.
+// Lets a loop over files of one folder compare folders without building them
+// (bench_Mover: the tidy looks at each file's folder three times).
+[[nodiscard]] QStringView textBeforeName(const QString &path);
+
 // Dot segments and a trailing slash removed; never resolves links.
 [[nodiscard]] QString standardized(const QString &path);
 

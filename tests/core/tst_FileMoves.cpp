@@ -141,12 +141,21 @@ void TestFileMoves::nativePathIsTheEncodedName_data()
             QTest::addRow("U+%04X at %d", unsigned(wide), place) << path;
         }
     }
+    // Kept on the stack up to a bound, on the heap past it: either side of the bound,
+    // plain and with a wide unit at the end.
+    for (const qsizetype size : {510, 511, 512, 513, 4096}) {
+        const QString plain = u"/"_s + QString(size - 1, u'a');
+        QTest::addRow("%lld ASCII units", qlonglong(size)) << plain;
+        QTest::addRow("%lld units, the last one wide", qlonglong(size)) << plain.chopped(1) + QChar(0xe9);
+    }
 }
 
 void TestFileMoves::nativePathIsTheEncodedName()
 {
     QFETCH(QString, path);
-    QCOMPARE(FileMoves::nativePath(path), QFile::encodeName(path));
+    const QByteArray encoded = QFile::encodeName(path);
+    QCOMPARE(FileMoves::nativePath(path), encoded);
+    QCOMPARE(QByteArray(FileMoves::NativePath(path).get()), encoded);
 }
 
 void TestFileMoves::movesToTheGivenName()

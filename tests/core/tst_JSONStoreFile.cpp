@@ -344,6 +344,37 @@ private slots:
         QCOMPARE(compact.take(), line + line);
     }
 
+    // A key written in the program is copied whole when plain and written as any
+    // other text otherwise: the same bytes either way, as QJsonDocument gives them.
+    void keysWrittenInTheProgram()
+    {
+        const auto check = [](const auto &literal) {
+            const QLatin1String text(literal, qsizetype(sizeof literal) - 1);
+            const QJsonObject object{{QString(text), 1}};
+            for (const auto layout : {StoreJson::Layout::indented, StoreJson::Layout::compact}) {
+                StoreJson::IndentedWriter writer(layout);
+                writer.beginObject();
+                writer.key(literal);
+                writer.value(1);
+                writer.endObject();
+                const QByteArray expected = layout == StoreJson::Layout::compact
+                    ? QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n'
+                    : StoreJson::encode(object);
+                if (writer.take() != expected)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(check("schemaVersion"));
+        QVERIFY(check("a"));
+        QVERIFY(check(""));
+        QVERIFY(check("say \"hi\""));
+        QVERIFY(check("back\\slash"));
+        QVERIFY(check("tab\there"));
+        QVERIFY(check("caf\xe9"));
+        QVERIFY(check("\x7f and \x1f"));
+    }
+
     // A document many times larger than the pieces the writer hands over arrives
     // whole, as the bytes encode() gives, with no temporary file left.
     void streamedWriteGivesTheEncodedFile()

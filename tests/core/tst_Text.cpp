@@ -40,6 +40,8 @@ private slots:
     void pathComponents_data();
     void pathComponents();
     void appendingPathComponent();
+    void textBeforeName_data();
+    void textBeforeName();
     void standardized_data();
     void standardized();
     void standardizedAgreesWithCleanPathAtEveryPlace();
@@ -216,6 +218,40 @@ void TestText::appendingPathComponent()
     QCOMPARE(Text::appendingPathComponent(u"/home/ada"_s, u"Desktop"_s), u"/home/ada/Desktop"_s);
     QCOMPARE(Text::appendingPathComponent(u"/home/ada/"_s, u"Desktop"_s), u"/home/ada/Desktop"_s);
     QCOMPARE(Text::appendingPathComponent(u"/"_s, u"tmp"_s), u"/tmp"_s);
+}
+
+void TestText::textBeforeName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("before");
+    QTest::addRow("a file") << u"/home/ana/Report.pdf"_s << true << u"/home/ana"_s;
+    QTest::addRow("in the root") << u"/Report.pdf"_s << true << QString();
+    QTest::addRow("non-ASCII") << u"/home/ana/Übersicht/写真 1.png"_s << true << u"/home/ana/Übersicht"_s;
+    QTest::addRow("doubled slash before the name") << u"/home/ana//Report.pdf"_s << true << u"/home/ana/"_s;
+    QTest::addRow("dot segments before the name")
+        << u"/home/ana/./x/../Report.pdf"_s << true << u"/home/ana/./x/.."_s;
+    QTest::addRow("a name that starts with dots") << u"/home/ana/..hidden"_s << true << u"/home/ana"_s;
+    QTest::addRow("trailing slash") << u"/home/ana/"_s << false << QString();
+    QTest::addRow("dot") << u"/home/ana/."_s << false << QString();
+    QTest::addRow("dot dot") << u"/home/ana/.."_s << false << QString();
+    QTest::addRow("no slash") << u"Report.pdf"_s << false << QString();
+    QTest::addRow("empty") << QString() << false << QString();
+}
+
+// Paths with the same text before a plain name are in the same folder.
+void TestText::textBeforeName()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, found);
+    QFETCH(QString, before);
+    const QStringView view = Text::textBeforeName(path);
+    QCOMPARE(!view.isNull(), found);
+    if (!found)
+        return;
+    QCOMPARE(view.toString(), before);
+    for (const QString &name : {u"other.txt"_s, u"..x"_s, u"é"_s})
+        QCOMPARE(Text::parentPath(view.toString() + u'/' + name), Text::parentPath(path));
 }
 
 void TestText::standardized_data()
