@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -26,20 +27,20 @@ QCollator nameCollator()
 }
 
 // Stable: files whose names compare the same keep the order the scan listed them in.
-QList<PlannedMove> sortedByFileName(const QList<PlannedMove> &moves, const QCollator &collator)
+QList<int> sortedByFileName(const QList<PlannedMove> &plan, const QList<int> &positions, const QCollator &collator)
 {
     // One sort key per name instead of a full collation per comparison.
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
-    keys.reserve(static_cast<std::size_t>(moves.size()));
-    for (qsizetype i = 0; i < moves.size(); ++i)
-        keys.emplace_back(collator.sortKey(Text::lastPathComponent(moves[i].source)), i);
+    std::vector<std::pair<QCollatorSortKey, int>> keys;
+    keys.reserve(static_cast<std::size_t>(positions.size()));
+    for (const int position : positions)
+        keys.emplace_back(collator.sortKey(Text::lastPathComponent(plan[position].source)), position);
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
 
-    QList<PlannedMove> sorted;
-    sorted.reserve(moves.size());
+    QList<int> sorted;
+    sorted.reserve(positions.size());
     for (const auto &key : keys)
-        sorted.append(moves[key.second]);
+        sorted.append(key.second);
     return sorted;
 }
 
@@ -61,6 +62,31 @@ QString standardizedFolder(const QString &path)
 
 } // namespace
 
+MoveList::MoveList(QList<PlannedMove> plan, QList<int> positions)
+    : m_plan(std::move(plan)), m_positions(std::move(positions))
+{
+}
+
+QList<PlannedMove> MoveList::toList() const
+{
+    return QList<PlannedMove>(begin(), end());
+}
+
+bool operator==(const MoveList &a, const MoveList &b)
+{
+    if (a.m_positions.size() != b.m_positions.size())
+        return false;
+    // Read from the same plan, the same positions are the same moves.
+    if (a.m_plan.constData() == b.m_plan.constData() && a.m_positions == b.m_positions)
+        return true;
+    return std::equal(a.begin(), a.end(), b.begin());
+}
+
+bool operator==(const MoveList &a, const QList<PlannedMove> &b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.cbegin());
+}
+
 GroupDestination GroupDestination::folder(QStringList path, bool byMonth)
 {
     return {.kind = Kind::folder, .path = std::move(path), .byMonth = byMonth, .olderThanDays = {}};
@@ -71,7 +97,7 @@ GroupDestination GroupDestination::trash(std::optional<int> olderThanDays)
     return {.kind = Kind::trash, .path = {}, .byMonth = false, .olderThanDays = olderThanDays};
 }
 
-GroupDestination GroupDestination::forMoves(const QList<PlannedMove> &moves, const TidyLocations &locations)
+GroupDestination GroupDestination::forMoves(const MoveList &moves, const TidyLocations &locations)
 {
     if (moves.isEmpty())
         return folder({}, false);
@@ -114,28 +140,37 @@ int MoveGroup::sortRank() const
 
 QList<MoveGroup> MoveGroup::groups(const QList<PlannedMove> &moves, const TidyLocations &locations)
 {
+    QList<int> positions(moves.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    return groups(moves, positions, locations);
+}
+
+QList<MoveGroup> MoveGroup::groups(const QList<PlannedMove> &plan, const QList<int> &positions,
+                                   const TidyLocations &locations)
+{
     QHash<QString, qsizetype> indexOfKey;
     QStringList keys;
-    QList<QList<PlannedMove>> lists;
-    for (const PlannedMove &move : moves) {
-        const QString key = move.groupKey();
+    QList<QList<int>> lists;
+    for (const int position : positions) {
+        const QString key = plan[position].groupKey();
         auto found = indexOfKey.constFind(key);
         if (found == indexOfKey.cend()) {
             found = indexOfKey.insert(key, lists.size());
             keys.append(key);
-            lists.append(QList<PlannedMove>());
+            lists.append(QList<int>());
         }
-        lists[found.value()].append(move);
+        lists[found.value()].append(position);
     }
 
     const QCollator collator = nameCollator();
     QList<MoveGroup> groups;
     groups.reserve(lists.size());
     for (qsizetype i = 0; i < lists.size(); ++i) {
-        QList<PlannedMove> sorted = sortedByFileName(lists[i], collator);
+        MoveList sorted(plan, sortedByFileName(plan, lists[i], collator));
         GroupDestination destination = GroupDestination::forMoves(sorted, locations);
+        QString name = plan[lists[i].first()].group;
         groups.append(MoveGroup{
-            .id = keys[i], .name = lists[i].first().group, .moves = std::move(sorted), .destination = std::move(destination)});
+            .id = keys[i], .name = std::move(name), .moves = std::move(sorted), .destination = std::move(destination)});
     }
     std::stable_sort(groups.begin(), groups.end(),
                      [&collator](const MoveGroup &a, const MoveGroup &b) { return precedesWith(collator, a, b); });

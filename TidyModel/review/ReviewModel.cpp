@@ -28,6 +28,47 @@ QString containingFolder(const PlannedMove &move)
     return Text::standardized(Text::parentPath(move.source));
 }
 
+// A path up to its last "/" included, when its last piece is a plain name: paths that
+// share it lie in one folder. None for "", "." and ".." as last piece.
+std::optional<QStringView> parentSpelling(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QStringView name = QStringView(path).mid(slash + 1);
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return std::nullopt;
+    return QStringView(path).left(slash + 1);
+}
+
+// Where each move's file lies, as positions in `folders`, which gets each folder once.
+QList<int> containingFolders(const QList<PlannedMove> &moves, QStringList &folders)
+{
+    folders.clear();
+    QHash<QString, int> positionOfFolder;
+    // By the sources' own spelling first: viewing them, with no string made per file.
+    QHash<QStringView, int> positionOfParent;
+    QList<int> positions;
+    positions.reserve(moves.size());
+    for (const PlannedMove &move : moves) {
+        const std::optional<QStringView> parent = parentSpelling(move.source);
+        if (parent) {
+            if (const auto known = positionOfParent.constFind(*parent); known != positionOfParent.cend()) {
+                positions.append(*known);
+                continue;
+            }
+        }
+        const QString folder = containingFolder(move);
+        auto position = positionOfFolder.constFind(folder);
+        if (position == positionOfFolder.cend()) {
+            position = positionOfFolder.insert(folder, int(folders.size()));
+            folders.append(folder);
+        }
+        if (parent)
+            positionOfParent.insert(*parent, *position);
+        positions.append(*position);
+    }
+    return positions;
+}
+
 bool nameMatches(const PlannedMove &move, const QString &composedFilter)
 {
     return Text::composed(Text::lastPathComponent(move.source)).contains(composedFilter, Qt::CaseInsensitive);
@@ -260,21 +301,19 @@ void ReviewModel::applyPending(const QList<PlannedMove> &moves)
     if (countChanged)
         notify(&ReviewModel::pendingCountChanged);
 
-    m_pendingFolders.clear();
-    m_pendingFolders.reserve(moves.size());
+    m_pendingFolders = containingFolders(moves, m_pendingFolderNames);
     FolderCountMap folderCounts;
-    QSet<QString> sources;
-    sources.reserve(moves.size());
-    for (const PlannedMove &move : moves) {
-        const QString folder = containingFolder(move);
-        m_pendingFolders.append(folder);
-        ++folderCounts[folder];
-        sources.insert(move.source);
-    }
+    for (const int folder : std::as_const(m_pendingFolders))
+        ++folderCounts[m_pendingFolderNames.at(folder)];
     assign(m_groupCounts, GroupCount::counts(moves), &ReviewModel::groupCountsChanged);
     assign(m_folderCounts, folderCounts, &ReviewModel::folderCountsChanged);
-    if (!m_excluded.isEmpty())
+    if (!m_excluded.isEmpty()) {
+        QSet<QString> sources;
+        sources.reserve(moves.size());
+        for (const PlannedMove &move : moves)
+            sources.insert(move.source);
         setExcluded(PathSet(m_excluded).intersect(sources));
+    }
     rebuild();
 }
 
@@ -282,21 +321,18 @@ void ReviewModel::rebuild()
 {
     const Batch batch(*this);
     const QString text = Text::composed(ReviewFilter::trimmed(m_filterText));
-    QList<PlannedMove> visible;
-    if (text.isEmpty() && !m_folderFilter) {
-        visible = m_pending;
-    } else {
-        for (qsizetype index = 0; index < m_pending.size(); ++index) {
-            const PlannedMove &move = m_pending.at(index);
-            if (m_folderFilter && m_pendingFolders.at(index) != *m_folderFilter)
-                continue;
-            if (!text.isEmpty() && !nameMatches(move, text))
-                continue;
-            visible.append(move);
-        }
+    const qsizetype shownFolder = m_folderFilter ? m_pendingFolderNames.indexOf(*m_folderFilter) : -1;
+    QList<int> visible;
+    visible.reserve(m_pending.size());
+    for (qsizetype index = 0; index < m_pending.size(); ++index) {
+        if (m_folderFilter && m_pendingFolders.at(index) != shownFolder)
+            continue;
+        if (!text.isEmpty() && !nameMatches(m_pending.at(index), text))
+            continue;
+        visible.append(int(index));
     }
 
-    QList<MoveGroup> groups = MoveGroup::groups(visible, m_locations);
+    QList<MoveGroup> groups = MoveGroup::groups(m_pending, visible, m_locations);
     SourceTagMap tags = MoveGroup::sourceTags(groups);
     PathSet ids;
     ids.reserve(groups.size());

@@ -324,7 +324,10 @@ private:
     ReviewRowModel *m_rowModel = nullptr;
 
     QList<PlannedMove> m_pending;
-    QStringList m_pendingFolders; // the standardised containing folder of each pending move
+    // The standardised containing folders of the pending moves, each once, and per
+    // pending move the position of its own there.
+    QStringList m_pendingFolderNames;
+    QList<int> m_pendingFolders;
     std::optional<AutomaticDueDates> m_automaticDue;
     FolderAccessMap m_unreadableFolders;
     std::optional<AutoTidyPause> m_autoTidyPause;

@@ -1,5 +1,7 @@
 #include "ScanScheduler.h"
 
+#include "FreedMemory.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -49,6 +51,12 @@ QCoro::Task<> ScanScheduler::runScan(qint64 generation)
     const CancelToken cancelToken;
     m_running = cancelToken;
 
+    // From the event loop, once the scan's burst, its result's copies and whatever the
+    // receivers built from it in passing have been freed.
+    const struct ReleaseFreedMemory
+    {
+        ~ReleaseFreedMemory() { QTimer::singleShot(0, [] { FreedMemory::release(); }); }
+    } releaseAtEnd;
     const std::optional<ScanOutcome> outcome = co_await m_scanner.scan(*m_request, cancelToken);
     if (!self)
         co_return;

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QtTest>
 
+#include <numeric>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -132,6 +134,75 @@ private slots:
         QCOMPARE(described(made), expected);
         for (qsizetype i = 1; i < made.size(); ++i)
             QVERIFY(MoveGroup::precedes(made[i - 1], made[i]) && !MoveGroup::precedes(made[i], made[i - 1]));
+    }
+
+    // Groups made of positions in a plan read the same moves as groups made of a list
+    // of their own: the plain way, which copies the moves.
+    void groupsOfPositionsInAPlan_data()
+    {
+        QTest::addColumn<QList<PlannedMove>>("plan");
+        QTest::addColumn<QList<int>>("positions");
+
+        const QList<PlannedMove> plan{
+            move(u"Desktop/zebra.png"_s, u"Pictures"_s, u"Images"_s),
+            move(u"Downloads/Ärger.pdf"_s, u"Docs"_s, u"Docs"_s, FileCategory::documents),
+            move(u"Downloads/a\u0308rger 2.pdf"_s, u"Docs"_s, u"Docs"_s, FileCategory::documents),
+            trashed(u"Downloads/old.zip"_s, 30),
+            move(u"Desktop/写真.png"_s, u"Pictures"_s, u"Images"_s),
+            move(u"Downloads/apple.png"_s, u"Pictures"_s, u"Images"_s),
+            monthly(u"Desktop/shot 1.png"_s, u"Shots"_s, u"2024-05"_s),
+            monthly(u"Desktop/shot 2.png"_s, u"Shots"_s, u"2024-06"_s),
+            trashed(u"Desktop/older.dmg"_s, 0, u"Bin"_s),
+        };
+        QList<int> all(plan.size());
+        std::iota(all.begin(), all.end(), 0);
+
+        QTest::addRow("none of the plan") << plan << QList<int>();
+        QTest::addRow("the whole plan") << plan << all;
+        QTest::addRow("the whole plan, backwards") << plan << QList<int>(all.crbegin(), all.crend());
+        QTest::addRow("every other move") << plan << QList<int>{0, 2, 4, 6, 8};
+        QTest::addRow("one move of a group") << plan << QList<int>{1};
+        QTest::addRow("the Trash moves alone") << plan << QList<int>{3, 8};
+        QTest::addRow("an empty plan") << QList<PlannedMove>() << QList<int>();
+    }
+
+    void groupsOfPositionsInAPlan()
+    {
+        QFETCH(QList<PlannedMove>, plan);
+        QFETCH(QList<int>, positions);
+        QList<PlannedMove> copied;
+        for (const int position : positions)
+            copied.append(plan.at(position));
+
+        const QList<MoveGroup> made = MoveGroup::groups(plan, positions, locations());
+        const QList<MoveGroup> plain = MoveGroup::groups(copied, locations());
+
+        QCOMPARE(described(made), described(plain));
+        QCOMPARE(made, plain);
+        for (qsizetype i = 0; i < made.size(); ++i) {
+            QCOMPARE(made[i].destination, plain[i].destination);
+            const QList<PlannedMove> own = made[i].moves;
+            QCOMPARE(own.size(), made[i].moves.size());
+            for (qsizetype j = 0; j < own.size(); ++j)
+                QCOMPARE(own[j], plain[i].moves.at(j));
+        }
+    }
+
+    void moveListsAreEqualByTheirMoves()
+    {
+        const QList<PlannedMove> plan{move(u"Desktop/a.png"_s, u"Pictures"_s, u"Images"_s),
+                                      move(u"Desktop/b.png"_s, u"Pictures"_s, u"Images"_s),
+                                      move(u"Desktop/c.png"_s, u"Pictures"_s, u"Images"_s)};
+        const QList<PlannedMove> other{plan[2], plan[0]};
+
+        // The same moves read from another plan, at other positions.
+        QCOMPARE(MoveList(plan, {0, 2}), MoveList(other, {1, 0}));
+        QCOMPARE(MoveList(plan, {0, 2}), (QList<PlannedMove>{plan[0], plan[2]}));
+        QVERIFY(MoveList(plan, {0, 2}) != MoveList(plan, {2, 0}));
+        QVERIFY(MoveList(plan, {0, 2}) != MoveList(plan, {0}));
+        QVERIFY(MoveList(plan, {0, 2}) != (QList<PlannedMove>{plan[0], plan[1]}));
+        QCOMPARE(MoveList(), MoveList(plan, {}));
+        QCOMPARE(MoveList(plan, {1, 2}).toList(), (QList<PlannedMove>{plan[1], plan[2]}));
     }
 
     void groupIds()

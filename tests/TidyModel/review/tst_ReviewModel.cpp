@@ -269,6 +269,53 @@ private Q_SLOTS:
         QVERIFY(f.model.phase() == ReviewPhase::folderClear(desktop + u"/"_qs));
     }
 
+    // Each file counts under, and is shown for, the folder it lies in, however its
+    // path is spelt: the plain reading, standardised parent by parent, is the oracle.
+    void eachFileCountsUnderItsOwnFolder_data()
+    {
+        QTest::addColumn<QStringList>("sources");
+
+        const QString cafe = u"/home/ada/Caf\u00e9"_qs;
+        const QString decomposedCafe = u"/home/ada/Cafe\u0301"_qs;
+        QTest::addRow("two folders, interleaved")
+            << QStringList{downloads + u"/a.pdf"_qs, desktop + u"/b.pdf"_qs, downloads + u"/c.pdf"_qs,
+                           desktop + u"/d.pdf"_qs};
+        QTest::addRow("one folder spelt three ways")
+            << QStringList{downloads + u"/a.pdf"_qs, downloads + u"/./b.pdf"_qs, downloads + u"//c.pdf"_qs};
+        QTest::addRow("a folder name in two Unicode forms")
+            << QStringList{cafe + u"/menu.pdf"_qs, decomposedCafe + u"/carte.pdf"_qs, cafe + u"/prix.pdf"_qs};
+        QTest::addRow("names that are not plain names")
+            << QStringList{downloads + u"/sub/.."_qs, downloads + u"/sub/."_qs, downloads + u"/sub/"_qs,
+                           downloads + u"/sub/x.pdf"_qs};
+        QTest::addRow("the root and no folder at all")
+            << QStringList{u"/a.pdf"_qs, u"b.pdf"_qs, u"/c.pdf"_qs, u"d.pdf"_qs};
+        QTest::addRow("names of other scripts")
+            << QStringList{u"/home/ada/写真/猫.png"_qs, u"/home/ada/Фото/кот.png"_qs, u"/home/ada/写真/犬.png"_qs};
+    }
+
+    void eachFileCountsUnderItsOwnFolder()
+    {
+        QFETCH(QStringList, sources);
+        Fixture f;
+        QList<PlannedMove> pending;
+        FolderCountMap expected;
+        for (const QString &source : std::as_const(sources)) {
+            PlannedMove move = folderMove(downloads, Text::lastPathComponent(source), u"Documents"_qs);
+            move.source = source;
+            pending.append(move);
+            ++expected[Text::standardized(Text::parentPath(source))];
+        }
+        QVERIFY(scanAndAnswer(f.model, f.engine, outcome(pending)));
+
+        QCOMPARE(f.model.folderCounts(), expected);
+        for (auto folder = expected.cbegin(); folder != expected.cend(); ++folder) {
+            f.model.applyFolderFilter(folder.key());
+            QCOMPARE(f.model.visibleCount(), folder.value());
+            for (const PlannedMove &move : f.model.selectedMoves())
+                QCOMPARE(Text::standardized(Text::parentPath(move.source)), folder.key());
+        }
+    }
+
     void expandedGroupsForgetGroupsThatLeave()
     {
         Fixture f;
