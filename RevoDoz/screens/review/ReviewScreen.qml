@@ -39,11 +39,18 @@ FocusScope {
         root.navigation.show(NavigationEnums.MainScreen.rules)
     }
 
+    // A phase's view is made when the phase first comes, inside a host that stands in
+    // for it until then (the list's host keeps Review's focus, as the list would).
+    function make(host, component) {
+        if (host.current && !host.item)
+            host.item = component.createObject(host)
+    }
+
     function handleKey(event, target) {
         const action = ReviewKeyboard.action(event.key, event.modifiers, event.isAutoRepeat, target)
         if (action !== ReviewKeyboard.Move)
             return false
-        if (bar.visible && bar.moveButton.enabled)
+        if (bar.visible && bar.item && bar.item.moveButton.enabled)
             root.review.moveSelection()
         // A match is handled whether or not the model then acts.
         return true
@@ -135,9 +142,11 @@ FocusScope {
         }
     }
 
-    // Content by phase: each state is always there and shown alone; the new one fades
-    // in, the all-tidy state also growing from 0.98. The list shows at once: rows fading
-    // in from nothing would take clicks before anyone could see them.
+    // Content by phase: each state is made the first time its phase comes, then kept,
+    // and shown alone; the new one fades in, the all-tidy state also growing from 0.98.
+    // The list shows at once: rows fading in from nothing would take clicks before
+    // anyone could see them. Made on first use because the window's first frame shows
+    // one state and the others would cost most of its objects.
     Item {
         id: content
         objectName: "phaseContent"
@@ -147,17 +156,17 @@ FocusScope {
 
         readonly property Item item: {
             switch (root.phaseKind) {
-            case ReviewDisplayEnums.PhaseKind.blocked: return blockedState
-            case ReviewDisplayEnums.PhaseKind.allTidy: return allTidyState
-            case ReviewDisplayEnums.PhaseKind.folderClear: return folderClearState
+            case ReviewDisplayEnums.PhaseKind.blocked: return blockedState.item
+            case ReviewDisplayEnums.PhaseKind.allTidy: return allTidyState.item
+            case ReviewDisplayEnums.PhaseKind.folderClear: return folderClearState.item
             case ReviewDisplayEnums.PhaseKind.files:
-            case ReviewDisplayEnums.PhaseKind.noMatches: return listState
+            case ReviewDisplayEnums.PhaseKind.noMatches: return listState.item
             default: return loadingState
             }
         }
         onItemChanged: {
             appear.complete()
-            if (Motion.reduce || content.item === listState)
+            if (Motion.reduce || !content.item || content.item === listState.item)
                 return
             appear.target = content.item
             appear.scaling = root.phaseKind === ReviewDisplayEnums.PhaseKind.allTidy
@@ -177,47 +186,90 @@ FocusScope {
             anchors.fill: parent
             visible: content.item === loadingState
         }
-        ReviewBlocked {
+        Item {
             id: blockedState
+            readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.blocked
+            property Item item: null
             anchors.fill: parent
-            visible: content.item === blockedState
-            folders: visible ? root.review.phase.folders : []
-            review: root.review
-            footer: root.footer
-            preferences: root.preferences
+            visible: blockedState.current
+            onCurrentChanged: root.make(blockedState, blockedComponent)
+            Component.onCompleted: root.make(blockedState, blockedComponent)
         }
-        ReviewAllTidy {
+        Item {
             id: allTidyState
+            readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.allTidy
+            property Item item: null
             anchors.fill: parent
-            visible: content.item === allTidyState
-            review: root.review
-            history: root.history
-            preferences: root.preferences
-            trayAvailable: root.trayAvailable
-            canUndo: root.canUndoLatest
-            undoSuggestion: root.undoSuggestion
-            onUndoLatest: root.undoLatest()
+            visible: allTidyState.current
+            onCurrentChanged: root.make(allTidyState, allTidyComponent)
+            Component.onCompleted: root.make(allTidyState, allTidyComponent)
         }
-        ReviewFolderClear {
+        Item {
             id: folderClearState
+            readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.folderClear
+            property Item item: null
             anchors.fill: parent
-            visible: content.item === folderClearState
-            folder: visible ? root.review.phase.folder : ""
-            review: root.review
-            trayAvailable: root.trayAvailable
-            onShowAllFolders: root.review.folderFilter = undefined
+            visible: folderClearState.current
+            onCurrentChanged: root.make(folderClearState, folderClearComponent)
+            Component.onCompleted: root.make(folderClearState, folderClearComponent)
         }
-        ReviewList {
+        FocusScope {
             id: listState
+            readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.files
+                || root.phaseKind === ReviewDisplayEnums.PhaseKind.noMatches
+            property Item item: null
             anchors.fill: parent
-            visible: content.item === listState
-            review: root.review
-            footer: root.footer
-            trayAvailable: root.trayAvailable
-            planSuggestions: root.planSuggestions
-            undoSuggestion: root.undoSuggestion
-            onShowRules: root.showRules()
+            visible: listState.current
             focus: true
+            onCurrentChanged: root.make(listState, listComponent)
+            Component.onCompleted: root.make(listState, listComponent)
+        }
+
+        Component {
+            id: blockedComponent
+            ReviewBlocked {
+                anchors.fill: parent
+                folders: visible ? root.review.phase.folders : []
+                review: root.review
+                footer: root.footer
+                preferences: root.preferences
+            }
+        }
+        Component {
+            id: allTidyComponent
+            ReviewAllTidy {
+                anchors.fill: parent
+                review: root.review
+                history: root.history
+                preferences: root.preferences
+                trayAvailable: root.trayAvailable
+                canUndo: root.canUndoLatest
+                undoSuggestion: root.undoSuggestion
+                onUndoLatest: root.undoLatest()
+            }
+        }
+        Component {
+            id: folderClearComponent
+            ReviewFolderClear {
+                anchors.fill: parent
+                folder: visible ? root.review.phase.folder : ""
+                review: root.review
+                trayAvailable: root.trayAvailable
+                onShowAllFolders: root.review.folderFilter = undefined
+            }
+        }
+        Component {
+            id: listComponent
+            ReviewList {
+                anchors.fill: parent
+                review: root.review
+                footer: root.footer
+                trayAvailable: root.trayAvailable
+                planSuggestions: root.planSuggestions
+                undoSuggestion: root.undoSuggestion
+                onShowRules: root.showRules()
+                focus: true
+            }
         }
     }
 
@@ -257,11 +309,23 @@ FocusScope {
             NumberAnimation { target: lift; property: "y"; from: 8; to: 0; duration: Motion.quickSpringDuration; easing.type: Motion.quickSpringEasing }
         }
 
-        ReviewActionBar {
+        // Made when files first wait, as the phases' states are.
+        Item {
             id: bar
+            readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.files
+            property ReviewActionBar item: null
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.phaseKind === ReviewDisplayEnums.PhaseKind.files
-            review: root.review
+            implicitWidth: bar.item ? bar.item.width : 0
+            implicitHeight: bar.item ? bar.item.height : 0
+            visible: bar.current
+            onCurrentChanged: root.make(bar, barComponent)
+            Component.onCompleted: root.make(bar, barComponent)
+        }
+        Component {
+            id: barComponent
+            ReviewActionBar {
+                review: root.review
+            }
         }
     }
 

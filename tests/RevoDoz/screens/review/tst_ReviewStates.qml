@@ -130,6 +130,30 @@ Item {
             compare(Fixture.preferences.watchedFolders.length, 0)
         }
 
+        // Each state is made when its phase first comes and then kept: the list that
+        // comes back after a short all-tidy is the one that was there, with its place.
+        function test_aStateIsMadeOnceAndKept() {
+            const screen = makeScreen()
+            verify(findChild(screen, "reviewList") === null, "the list waits for files")
+            Fixture.setFiles([{ name: "a.pdf" }])
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
+            const list = content(screen)
+            verify(list instanceof ReviewList)
+            verify(list.visible)
+            verify(findChild(screen, "moveButton").visible)
+            Fixture.setFiles([])
+            Fixture.review.rescan()
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.allTidy)
+            verify(content(screen) instanceof ReviewAllTidy)
+            verify(content(screen).visible)
+            verify(!list.visible)
+            verify(!findChild(screen, "moveButton").visible)
+            Fixture.setFiles([{ name: "b.pdf" }])
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
+            compare(content(screen), list)
+            verify(list.visible)
+        }
+
         function test_noMatchesShowsTheTrimmedFilterAndClears() {
             const screen = makeScreen()
             Fixture.setFiles([{ name: "a.pdf" }])
