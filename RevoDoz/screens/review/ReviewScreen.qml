@@ -40,7 +40,7 @@ FocusScope {
     }
 
     // A phase's view is made when the phase first comes, inside a host that stands in
-    // for it until then (the list's host keeps Review's focus, as the list would).
+    // for it until then.
     function make(host, component) {
         if (host.current && !host.item)
             host.item = component.createObject(host)
@@ -50,7 +50,7 @@ FocusScope {
         const action = ReviewKeyboard.action(event.key, event.modifiers, event.isAutoRepeat, target)
         if (action !== ReviewKeyboard.Move)
             return false
-        if (bar.visible && bar.item && bar.item.moveButton.enabled)
+        if (bar.visible && bar.moveButton.enabled)
             root.review.moveSelection()
         // A match is handled whether or not the model then acts.
         return true
@@ -142,11 +142,10 @@ FocusScope {
         }
     }
 
-    // Content by phase: each state is made the first time its phase comes, then kept,
-    // and shown alone; the new one fades in, the all-tidy state also growing from 0.98.
-    // The list shows at once: rows fading in from nothing would take clicks before
-    // anyone could see them. Made on first use because the window's first frame shows
-    // one state and the others would cost most of its objects.
+    // Content by phase: each state is shown alone; the new one fades in, the all-tidy
+    // state also growing from 0.98. The list shows at once: rows fading in from nothing
+    // would take clicks before anyone could see them. The other states are made the
+    // first time their phase comes, then kept: the window's first frame shows one.
     Item {
         id: content
         objectName: "phaseContent"
@@ -160,13 +159,13 @@ FocusScope {
             case ReviewDisplayEnums.PhaseKind.allTidy: return allTidyState.item
             case ReviewDisplayEnums.PhaseKind.folderClear: return folderClearState.item
             case ReviewDisplayEnums.PhaseKind.files:
-            case ReviewDisplayEnums.PhaseKind.noMatches: return listState.item
+            case ReviewDisplayEnums.PhaseKind.noMatches: return listState
             default: return loadingState
             }
         }
         onItemChanged: {
             appear.complete()
-            if (Motion.reduce || !content.item || content.item === listState.item)
+            if (Motion.reduce || !content.item || content.item === listState)
                 return
             appear.target = content.item
             appear.scaling = root.phaseKind === ReviewDisplayEnums.PhaseKind.allTidy
@@ -213,16 +212,19 @@ FocusScope {
             onCurrentChanged: root.make(folderClearState, folderClearComponent)
             Component.onCompleted: root.make(folderClearState, folderClearComponent)
         }
-        FocusScope {
+        // The list is there from the start, so that its rows are laid out and reachable
+        // the moment files wait.
+        ReviewList {
             id: listState
-            readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.files
-                || root.phaseKind === ReviewDisplayEnums.PhaseKind.noMatches
-            property Item item: null
             anchors.fill: parent
-            visible: listState.current
+            visible: content.item === listState
+            review: root.review
+            footer: root.footer
+            trayAvailable: root.trayAvailable
+            planSuggestions: root.planSuggestions
+            undoSuggestion: root.undoSuggestion
+            onShowRules: root.showRules()
             focus: true
-            onCurrentChanged: root.make(listState, listComponent)
-            Component.onCompleted: root.make(listState, listComponent)
         }
 
         Component {
@@ -256,19 +258,6 @@ FocusScope {
                 review: root.review
                 trayAvailable: root.trayAvailable
                 onShowAllFolders: root.review.folderFilter = undefined
-            }
-        }
-        Component {
-            id: listComponent
-            ReviewList {
-                anchors.fill: parent
-                review: root.review
-                footer: root.footer
-                trayAvailable: root.trayAvailable
-                planSuggestions: root.planSuggestions
-                undoSuggestion: root.undoSuggestion
-                onShowRules: root.showRules()
-                focus: true
             }
         }
     }
@@ -309,23 +298,11 @@ FocusScope {
             NumberAnimation { target: lift; property: "y"; from: 8; to: 0; duration: Motion.quickSpringDuration; easing.type: Motion.quickSpringEasing }
         }
 
-        // Made when files first wait, as the phases' states are.
-        Item {
+        ReviewActionBar {
             id: bar
-            readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.files
-            property ReviewActionBar item: null
             anchors.horizontalCenter: parent.horizontalCenter
-            implicitWidth: bar.item ? bar.item.width : 0
-            implicitHeight: bar.item ? bar.item.height : 0
-            visible: bar.current
-            onCurrentChanged: root.make(bar, barComponent)
-            Component.onCompleted: root.make(bar, barComponent)
-        }
-        Component {
-            id: barComponent
-            ReviewActionBar {
-                review: root.review
-            }
+            visible: root.phaseKind === ReviewDisplayEnums.PhaseKind.files
+            review: root.review
         }
     }
 

@@ -130,28 +130,27 @@ Item {
             compare(Fixture.preferences.watchedFolders.length, 0)
         }
 
-        // Each state is made when its phase first comes and then kept: the list that
-        // comes back after a short all-tidy is the one that was there, with its place.
+        // A state is made when its phase first comes and then kept: all tidy after
+        // some files is the one that was there before them.
         function test_aStateIsMadeOnceAndKept() {
             const screen = makeScreen()
-            verify(findChild(screen, "reviewList") === null, "the list waits for files")
+            verify(findChild(screen, "allTidyExplanation") === null, "all tidy waits for its phase")
+            Fixture.setFiles([])
+            Fixture.review.rescan()
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.allTidy)
+            const allTidy = content(screen)
+            verify(allTidy instanceof ReviewAllTidy)
+            verify(allTidy.visible)
             Fixture.setFiles([{ name: "a.pdf" }])
             tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
-            const list = content(screen)
-            verify(list instanceof ReviewList)
-            verify(list.visible)
+            verify(!allTidy.visible)
             verify(findChild(screen, "moveButton").visible)
             Fixture.setFiles([])
             Fixture.review.rescan()
             tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.allTidy)
-            verify(content(screen) instanceof ReviewAllTidy)
-            verify(content(screen).visible)
-            verify(!list.visible)
+            compare(content(screen), allTidy)
+            verify(allTidy.visible)
             verify(!findChild(screen, "moveButton").visible)
-            Fixture.setFiles([{ name: "b.pdf" }])
-            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
-            compare(content(screen), list)
-            verify(list.visible)
         }
 
         function test_noMatchesShowsTheTrimmedFilterAndClears() {
