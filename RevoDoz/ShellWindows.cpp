@@ -38,6 +38,13 @@ QString windowFile(const QString &identifier)
     return {};
 }
 
+const QString popupFile = QStringLiteral("shell/PopupWindow.qml");
+
+QUrl windowUrl(const QString &file)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Ziru/Screens/") + file);
+}
+
 } // namespace
 
 ShellWindows::ShellWindows(AppModel &model, LiveAppearance &appearance, QDBusConnection bus, bool background,
@@ -92,6 +99,11 @@ ShellWindows::ShellWindows(AppModel &model, LiveAppearance &appearance, QDBusCon
     });
     connect(m_availability, &TrayAvailability::stateChanged, this, &ShellWindows::trayDecided);
     trayDecided();
+
+    // A launch by hand shows a window once the models have started: its types load
+    // meanwhile, so that making it does not wait for them.
+    if (!background)
+        m_preload = std::make_unique<QQmlComponent>(&m_engine, windowUrl(frontFile(true)), QQmlComponent::Asynchronous);
 }
 
 ShellWindows::~ShellWindows()
@@ -129,11 +141,8 @@ void ShellWindows::showFront(bool firstLaunch)
         m_frontFirstLaunch = m_frontFirstLaunch || firstLaunch;
         return;
     }
-    using Stage = OnboardingProgress::Stage;
-    const Stage stage = m_model.preferences()->onboarding().stage;
-    // Without a tray the main window would only say it is looking for files, which
-    // waits for the set-up: the set-up window is what is going on.
-    if ((firstLaunch && stage == Stage::notStarted) || (!hasTray() && stage != Stage::completed)) {
+    const QString file = frontFile(firstLaunch);
+    if (file == windowFile(AppWindow::onboarding)) {
         m_model.presence()->open(AppWindow::onboarding);
         return;
     }
@@ -145,6 +154,17 @@ void ShellWindows::showFront(bool firstLaunch)
     }
     qCInfo(lcShell) << "No tray: opening the main window";
     m_model.presence()->open(AppWindow::main);
+}
+
+QString ShellWindows::frontFile(bool firstLaunch) const
+{
+    using Stage = OnboardingProgress::Stage;
+    const Stage stage = m_model.preferences()->onboarding().stage;
+    // Without a tray the main window would only say it is looking for files, which
+    // waits for the set-up: the set-up window is what is going on.
+    if ((firstLaunch && stage == Stage::notStarted) || (!hasTray() && stage != Stage::completed))
+        return windowFile(AppWindow::onboarding);
+    return hasTray() ? popupFile : windowFile(AppWindow::main);
 }
 
 void ShellWindows::windowVisibilityChanged(const QString &identifier, bool visible)
@@ -210,7 +230,11 @@ void ShellWindows::open(const QString &identifier)
 
 QQuickWindow *ShellWindows::create(const QString &file)
 {
-    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Ziru/Screens/") + file));
+    // Made at once; when the same file is still loading in the background, this waits
+    // for that load rather than starting another.
+    QQmlComponent component(&m_engine, windowUrl(file));
+    if (m_preload && m_preload->url() == component.url())
+        m_preload.reset();
     QObject *object = component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(&m_model)}});
     auto *window = qobject_cast<QQuickWindow *>(object);
     if (!window) {
@@ -240,7 +264,7 @@ void ShellWindows::ensurePopup()
 {
     if (m_popup)
         return;
-    m_popup = create(QStringLiteral("shell/PopupWindow.qml"));
+    m_popup = create(popupFile);
     if (!m_popup)
         return;
     m_popupController = new PopupWindowController(m_popup, this);

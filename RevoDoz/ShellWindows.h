@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QString>
@@ -57,6 +58,8 @@ Q_SIGNALS:
 private:
     void open(const QString &identifier);
     [[nodiscard]] QQuickWindow *create(const QString &file);
+    // The file of the window a launch by hand would show now.
+    [[nodiscard]] QString frontFile(bool firstLaunch) const;
     void trayDecided();
     void ensurePopup();
     void windowVisibilityChanged(const QString &identifier, bool visible);
@@ -69,6 +72,9 @@ private:
     QHash<QString, WindowPresenceReporter *> m_reporters;
     TrayAvailability *m_availability = nullptr;
     TrayController *m_tray = nullptr;
+    // The front window's types, loading on the engine's loader thread while the models
+    // start, until that window is made. Declared after the engine, so it goes first.
+    std::unique_ptr<QQmlComponent> m_preload;
     QPointer<QQuickWindow> m_popup;
     PopupWindowController *m_popupController = nullptr;
     bool m_trayDecided = false;

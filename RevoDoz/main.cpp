@@ -1,5 +1,6 @@
 #include "AppStartup.h"
 #include "ApplicationService.h"
+#include "EngineSetup.h"
 #include "LiveLoginItemService.h"
 #include "TidyModel.h"
 #include "ViewTexts.h"
@@ -58,6 +59,9 @@ int main(int argc, char *argv[])
         break;
     }
 
+    // A window comes soon: the fonts load meanwhile.
+    if (!parser.isSet(background))
+        EngineSetup::warmUpFonts();
     TidyModel::installTranslations(app);
     ViewTexts::installTranslations(app);
     AppStartup startup(bus, instance, parser.isSet(background));

@@ -6,10 +6,12 @@
 #include "SymbolImageProvider.h"
 #include "Theme.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -85,6 +87,12 @@ void prepare(QQmlEngine &engine)
     FileIconProvider::ensureIconTheme();
     engine.addImageProvider(QStringLiteral("fileicon"), new FileIconProvider);
     engine.setNetworkAccessManagerFactory(&networkAccess);
+}
+
+void warmUpFonts()
+{
+    // The font database is thread-safe; the global pool waits for the task at exit.
+    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::styles(Theme::family()); });
 }
 
 void followTheme(QQmlEngine &engine)

@@ -14,6 +14,11 @@ void prepare(QQmlEngine &engine);
 // kept in step with the engine's Theme. Call once the engine is prepared.
 void followTheme(QQmlEngine &engine);
 
+// Loads the system's font list and the program's family on a pool thread. Call early in a
+// start that will show a window: its first text would otherwise wait on the main thread
+// for fontconfig's set-up, which can overlap the models' start instead.
+void warmUpFonts();
+
 // The engine's own Theme and Motion singletons, for the shell and tests to feed.
 [[nodiscard]] Theme *theme(QQmlEngine &engine);
 [[nodiscard]] Motion *motion(QQmlEngine &engine);

@@ -39,6 +39,13 @@ FocusScope {
         root.navigation.show(NavigationEnums.MainScreen.rules)
     }
 
+    // A phase's view is made when the phase first comes, inside a host that stands in
+    // for it until then.
+    function make(host, component) {
+        if (host.current && !host.item)
+            host.item = component.createObject(host)
+    }
+
     function handleKey(event, target) {
         const action = ReviewKeyboard.action(event.key, event.modifiers, event.isAutoRepeat, target)
         if (action !== ReviewKeyboard.Move)
@@ -135,9 +142,10 @@ FocusScope {
         }
     }
 
-    // Content by phase: each state is always there and shown alone; the new one fades
-    // in, the all-tidy state also growing from 0.98. The list shows at once: rows fading
-    // in from nothing would take clicks before anyone could see them.
+    // Content by phase: each state is shown alone; the new one fades in, the all-tidy
+    // state also growing from 0.98. The list shows at once: rows fading in from nothing
+    // would take clicks before anyone could see them. The other states are made the
+    // first time their phase comes, then kept: the window's first frame shows one.
     Item {
         id: content
         objectName: "phaseContent"
@@ -147,9 +155,9 @@ FocusScope {
 
         readonly property Item item: {
             switch (root.phaseKind) {
-            case ReviewDisplayEnums.PhaseKind.blocked: return blockedState
-            case ReviewDisplayEnums.PhaseKind.allTidy: return allTidyState
-            case ReviewDisplayEnums.PhaseKind.folderClear: return folderClearState
+            case ReviewDisplayEnums.PhaseKind.blocked: return blockedState.item
+            case ReviewDisplayEnums.PhaseKind.allTidy: return allTidyState.item
+            case ReviewDisplayEnums.PhaseKind.folderClear: return folderClearState.item
             case ReviewDisplayEnums.PhaseKind.files:
             case ReviewDisplayEnums.PhaseKind.noMatches: return listState
             default: return loadingState
@@ -157,7 +165,7 @@ FocusScope {
         }
         onItemChanged: {
             appear.complete()
-            if (Motion.reduce || content.item === listState)
+            if (Motion.reduce || !content.item || content.item === listState)
                 return
             appear.target = content.item
             appear.scaling = root.phaseKind === ReviewDisplayEnums.PhaseKind.allTidy
@@ -177,36 +185,35 @@ FocusScope {
             anchors.fill: parent
             visible: content.item === loadingState
         }
-        ReviewBlocked {
+        Item {
             id: blockedState
+            readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.blocked
+            property Item item: null
             anchors.fill: parent
-            visible: content.item === blockedState
-            folders: visible ? root.review.phase.folders : []
-            review: root.review
-            footer: root.footer
-            preferences: root.preferences
+            visible: blockedState.current
+            onCurrentChanged: root.make(blockedState, blockedComponent)
+            Component.onCompleted: root.make(blockedState, blockedComponent)
         }
-        ReviewAllTidy {
+        Item {
             id: allTidyState
+            readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.allTidy
+            property Item item: null
             anchors.fill: parent
-            visible: content.item === allTidyState
-            review: root.review
-            history: root.history
-            preferences: root.preferences
-            trayAvailable: root.trayAvailable
-            canUndo: root.canUndoLatest
-            undoSuggestion: root.undoSuggestion
-            onUndoLatest: root.undoLatest()
+            visible: allTidyState.current
+            onCurrentChanged: root.make(allTidyState, allTidyComponent)
+            Component.onCompleted: root.make(allTidyState, allTidyComponent)
         }
-        ReviewFolderClear {
+        Item {
             id: folderClearState
+            readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.folderClear
+            property Item item: null
             anchors.fill: parent
-            visible: content.item === folderClearState
-            folder: visible ? root.review.phase.folder : ""
-            review: root.review
-            trayAvailable: root.trayAvailable
-            onShowAllFolders: root.review.folderFilter = undefined
+            visible: folderClearState.current
+            onCurrentChanged: root.make(folderClearState, folderClearComponent)
+            Component.onCompleted: root.make(folderClearState, folderClearComponent)
         }
+        // The list is there from the start, so that its rows are laid out and reachable
+        // the moment files wait.
         ReviewList {
             id: listState
             anchors.fill: parent
@@ -218,6 +225,40 @@ FocusScope {
             undoSuggestion: root.undoSuggestion
             onShowRules: root.showRules()
             focus: true
+        }
+
+        Component {
+            id: blockedComponent
+            ReviewBlocked {
+                anchors.fill: parent
+                folders: visible ? root.review.phase.folders : []
+                review: root.review
+                footer: root.footer
+                preferences: root.preferences
+            }
+        }
+        Component {
+            id: allTidyComponent
+            ReviewAllTidy {
+                anchors.fill: parent
+                review: root.review
+                history: root.history
+                preferences: root.preferences
+                trayAvailable: root.trayAvailable
+                canUndo: root.canUndoLatest
+                undoSuggestion: root.undoSuggestion
+                onUndoLatest: root.undoLatest()
+            }
+        }
+        Component {
+            id: folderClearComponent
+            ReviewFolderClear {
+                anchors.fill: parent
+                folder: visible ? root.review.phase.folder : ""
+                review: root.review
+                trayAvailable: root.trayAvailable
+                onShowAllFolders: root.review.folderFilter = undefined
+            }
         }
     }
 

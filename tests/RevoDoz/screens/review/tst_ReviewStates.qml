@@ -130,6 +130,29 @@ Item {
             compare(Fixture.preferences.watchedFolders.length, 0)
         }
 
+        // A state is made when its phase first comes and then kept: all tidy after
+        // some files is the one that was there before them.
+        function test_aStateIsMadeOnceAndKept() {
+            const screen = makeScreen()
+            verify(findChild(screen, "allTidyExplanation") === null, "all tidy waits for its phase")
+            Fixture.setFiles([])
+            Fixture.review.rescan()
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.allTidy)
+            const allTidy = content(screen)
+            verify(allTidy instanceof ReviewAllTidy)
+            verify(allTidy.visible)
+            Fixture.setFiles([{ name: "a.pdf" }])
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
+            verify(!allTidy.visible)
+            verify(findChild(screen, "moveButton").visible)
+            Fixture.setFiles([])
+            Fixture.review.rescan()
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.allTidy)
+            compare(content(screen), allTidy)
+            verify(allTidy.visible)
+            verify(!findChild(screen, "moveButton").visible)
+        }
+
         function test_noMatchesShowsTheTrimmedFilterAndClears() {
             const screen = makeScreen()
             Fixture.setFiles([{ name: "a.pdf" }])
