@@ -6,8 +6,8 @@
 // Makes many short texts, each a QString of its own, whose characters lie side by side
 // in blocks they share: one allocation per block instead of one per text. Each text is
 // copied on its first change, as any shared QString, and keeps its block alive while
-// it lives. A plan's destination paths are made this way: a plan of 100,000 moves spent
-// a fifth of its time in malloc and free for them (bench_Planner, bench_Scaling).
+// it lives. A plan's destination paths are made this way: allocating and freeing one
+// text per move was a sixth of planning (bench_Planner, bench_Scaling).
 // Oracle: tst_Planner's sharedTexts, against plain concatenation.
 class SharedTexts
 {
