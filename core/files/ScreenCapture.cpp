@@ -398,6 +398,50 @@ std::optional<ScreenCapture> asciiKindForName(const QString &name)
 
 std::optional<ScreenCapture> kindByStarts(const QString &normalized, const QList<Start> &starts);
 
+// A unit that normalize() turns into the unit lower-cased, wherever it stands, as long
+// as the unit after it is not one that composes with it: below U+0300 no unit
+// decomposes, none is a mark and none composes with the unit before it (save the soft
+// hyphen, which is removed, and U+0130, which lower-cases to two units); CJK ideographs
+// have no case and compose with nothing.
+bool isPlainUnit(char16_t unit)
+{
+    return (unit < 0x300 && unit != 0xAD && unit != 0x130) || (unit >= 0x4E00 && unit <= 0x9FFF);
+}
+
+// False when no start can begin normalize(name), told from the name's leading plain
+// units without normalising it: most names that are not ASCII are turned away here.
+// Oracle: tst_ScreenCapture's kindForNameAgreesWithNormalizing. Measured by
+// bench_Planner: normalising every non-ASCII name with a picture's extension was a
+// tenth of planning.
+bool someStartMayBegin(const QString &name, const QHash<char16_t, QList<Start>> &startsByFirstUnit)
+{
+    qsizetype plain = 0;
+    while (plain < name.size() && isPlainUnit(name[plain].unicode()))
+        ++plain;
+    // What follows may be a mark composing with the last plain unit (ideographs compose with none).
+    if (plain > 0 && plain < name.size() && name[plain - 1].unicode() < 0x300)
+        --plain;
+    if (plain == 0 || startsByFirstUnit.contains(char16_t(0)))
+        return true;
+    const auto lowered = [&name](qsizetype at) {
+        const char16_t unit = name[at].unicode();
+        // The simple lower-casing is the full one below U+0300, U+0130 aside.
+        return unit < 0x300 ? char16_t(QChar::toLower(unit)) : unit;
+    };
+    const auto bucket = startsByFirstUnit.constFind(lowered(0));
+    if (bucket == startsByFirstUnit.constEnd())
+        return false;
+    for (const Start &start : *bucket) {
+        const qsizetype compared = std::min(plain, start.start.size());
+        qsizetype at = 1;
+        while (at < compared && start.start[at].unicode() == lowered(at))
+            ++at;
+        if (at == compared)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<ScreenCapture> kindForName(const QString &name)
@@ -411,6 +455,8 @@ std::optional<ScreenCapture> kindForName(const QString &name)
             buckets[start.start.isEmpty() ? char16_t(0) : start.start.front().unicode()].append(start);
         return buckets;
     }();
+    if (!someStartMayBegin(name, startsByFirstUnit))
+        return std::nullopt;
     const QString normalized = normalize(name);
     if (normalized.isEmpty() || startsByFirstUnit.contains(char16_t(0)))
         return kindByStarts(normalized, normalizedStarts());
@@ -441,6 +487,11 @@ std::optional<ScreenCapture> kindByStarts(const QString &normalized, const QList
 }
 
 } // namespace
+
+std::optional<ScreenCapture> kindForNormalizedName(const QString &normalized)
+{
+    return kindByStarts(normalized, normalizedStarts());
+}
 
 std::optional<ScreenCapture> forPrefix(const QString &prefix)
 {

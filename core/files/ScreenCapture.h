@@ -46,6 +46,8 @@ inline constexpr const char *markerAttribute = "user.com.apple.metadata:kMDItemI
 
 // The kind a file name announces: a capture name followed by a number.
 [[nodiscard]] std::optional<ScreenCapture> kindForName(const QString &name);
+// The same for a name already normalised: the plain form, with no shortcut.
+[[nodiscard]] std::optional<ScreenCapture> kindForNormalizedName(const QString &normalized);
 
 // The kind of a rule's name start when it is one of the built-in starts.
 [[nodiscard]] std::optional<ScreenCapture> forPrefix(const QString &prefix);

@@ -9,7 +9,6 @@
 #include <charconv>
 #include <iterator>
 
-#include <cstring>
 
 namespace {
 
@@ -136,12 +135,7 @@ std::optional<DestinationClaims::Free> DestinationClaims::claimFreeName(int fold
     return std::nullopt;
 }
 
-QString DestinationClaims::path(int folder, QStringView name) const
+QString DestinationClaims::path(int folder, QStringView name)
 {
-    const QString &prefix = m_folders[std::size_t(folder)];
-    QString path(prefix.size() + name.size(), Qt::Uninitialized);
-    QChar *out = path.data();
-    std::memcpy(out, prefix.constData(), std::size_t(prefix.size()) * sizeof(QChar));
-    std::memcpy(out + prefix.size(), name.data(), std::size_t(name.size()) * sizeof(QChar));
-    return path;
+    return m_paths.joined(m_folders[std::size_t(folder)], name);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/SharedTexts.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -44,8 +46,8 @@ public:
     };
     [[nodiscard]] std::optional<Free> claimFreeName(int folder, QStringView name);
 
-    // The destination's path.
-    [[nodiscard]] QString path(int folder, QStringView name) const;
+    // The destination's path. Paths share their text's allocations (SharedTexts).
+    [[nodiscard]] QString path(int folder, QStringView name);
 
 private:
     struct Slot
@@ -68,4 +70,5 @@ private:
     std::vector<int> m_parents;          // each folder's standardised form; -1 until a collision asks
     QHash<QString, int> m_folderNumbers; // by prefix
     std::deque<QString> m_freeNames;     // the collision rule's names, which views point into
+    SharedTexts m_paths;
 };

@@ -63,10 +63,16 @@ constexpr qsizetype prefetchDistance = 8;
     __builtin_prefetch(file.url.constData() + std::max<qsizetype>(file.url.size() - 1, 0));
 }
 
-// All that deciding a file reads of it.
+// The file's own record, further ahead: prefetching its path's text reads the record.
+[[gnu::always_inline]] inline void prefetchRecord(const ScannedFile &file)
+{
+    __builtin_prefetch(&file);
+    __builtin_prefetch(reinterpret_cast<const char *>(&file) + sizeof(ScannedFile) - 1);
+}
+
+// All that deciding a file reads of it; its record was prefetched before.
 [[gnu::always_inline]] inline void prefetchName(const ScannedFile &file)
 {
-    __builtin_prefetch(reinterpret_cast<const char *>(&file) + sizeof(ScannedFile) - 1);
     prefetchNameEnd(file);
     // The reference count, just before the text.
     const auto text = reinterpret_cast<std::uintptr_t>(file.url.constData());
@@ -88,6 +94,17 @@ QStringView nameOf(const ScannedFile &file, QString &storage)
     return storage;
 }
 
+// The name of a file whose path is `nameStart` units of its folder's path, then the
+// name; a null view when the path is not of that form (then nameOf() finds it).
+// The caller checks that it holds no slash: the rule matcher looks at every unit anyway.
+QStringView nameAfter(const ScannedFile &file, qsizetype nameStart)
+{
+    const QString &url = file.url;
+    if (nameStart <= 0 || url.size() <= nameStart || url[nameStart - 1] != u'/')
+        return {};
+    return QStringView(url).sliced(nameStart);
+}
+
 // The caller's set of claimed destination paths, for one file's decision.
 struct SetClaims
 {
@@ -104,30 +121,45 @@ struct SetClaims
 
 // The names with a "<name>.part" sibling: Firefox keeps an empty file under the final
 // name while the ".part" downloads. Most folders hold none or a few, so a name is
-// looked up only when some of them has its length.
+// looked up only when some of them has its length and its first and last units: a
+// large folder holds hundreds, which have most lengths between them, and hashing every
+// name for the look-up was a twentieth of planning (bench_Planner).
 class Placeholders
 {
 public:
     explicit Placeholders(const QSet<QString> &names)
         : m_names(names)
     {
-        for (const QString &name : names)
-            m_lengths |= bitOf(name.size());
+        for (const QString &name : names) {
+            const std::size_t bit = bitOf(name);
+            m_bits[bit / 64] |= std::uint64_t(1) << (bit % 64);
+        }
     }
 
     [[nodiscard]] bool contains(QStringView name) const
     {
-        if (!(m_lengths & bitOf(name.size())))
+        const std::size_t bit = bitOf(name);
+        if (!(m_bits[bit / 64] & (std::uint64_t(1) << (bit % 64))))
             return false;
         // A key borrowing the name: no copy for the look-up.
         return m_names.contains(QString::fromRawData(name.data(), name.size()));
     }
 
 private:
-    static std::uint64_t bitOf(qsizetype length) { return std::uint64_t(1) << (std::size_t(length) % 64); }
+    static constexpr std::size_t bitCount = 4096;
+
+    // Equal names give equal bits.
+    static std::size_t bitOf(QStringView name)
+    {
+        if (name.isEmpty())
+            return 0;
+        const std::size_t mixed = std::size_t(name.size()) * 0x9E3779B1u + std::size_t(name.front().unicode()) * 0x85EBCA77u
+            + std::size_t(name.back().unicode()) * 0xC2B2AE3Du;
+        return (mixed >> 7) % bitCount;
+    }
 
     const QSet<QString> &m_names;
-    std::uint64_t m_lengths = 0;
+    std::array<std::uint64_t, bitCount / 64> m_bits{};
 };
 
 // A group folder files of one watched folder can be moved into.
@@ -420,17 +452,26 @@ struct Prepared
 
 // `claims`: the plan's, to which the destination's hash is worked out; none for
 // one file's decision.
+// `nameStart`: where the name starts in the paths of the folder's files, when known
+// (0 otherwise): no search for the last slash in every path.
 void prepareWith(const Planner &planner, const RuleMatcher &matcher, const FolderTargets &targets,
                  const ScannedFile &file, const AgeClock &clock, bool exempt, const Placeholders &placeholders,
-                 DestinationClaims *claims, Prepared &prepared)
+                 DestinationClaims *claims, Prepared &prepared, qsizetype nameStart = 0)
 {
     using Kind = Planner::FileDecision::Kind;
     prepared.kind = Kind::skip;
     prepared.file = &file;
 
     // What the rules test of the name is worked out once for all of them.
-    const QStringView name = nameOf(file, prepared.nameStorage);
-    RuleMatcher::Name tested(matcher, name, file.screenCapture);
+    QStringView name = nameAfter(file, nameStart);
+    std::optional<RuleMatcher::Name> testedName;
+    if (!name.isNull())
+        testedName.emplace(matcher, name, file.screenCapture);
+    if (name.isNull() || testedName->hasSlash()) {
+        name = nameOf(file, prepared.nameStorage);
+        testedName.emplace(matcher, name, file.screenCapture);
+    }
+    RuleMatcher::Name &tested = *testedName;
     if (hasSkippedExtension(tested.lowerExtension()))
         return;
     if (placeholders.contains(name))
@@ -572,6 +613,8 @@ PlanResult Planner::plan(const QList<FolderInventory> &inventories, const QDateT
         QSet<QString> partialNames;
         const qsizetype fileCount = inventory.files.size();
         for (qsizetype i = 0; i < fileCount; ++i) {
+            if (i + 2 * prefetchDistance < fileCount)
+                prefetchRecord(inventory.files.at(i + 2 * prefetchDistance));
             if (i + prefetchDistance < fileCount)
                 prefetchNameEnd(inventory.files.at(i + prefetchDistance));
             const ScannedFile &file = inventory.files.at(i);
@@ -602,13 +645,17 @@ PlanResult Planner::plan(const QList<FolderInventory> &inventories, const QDateT
         // Each file is prepared while the one before it is still to be claimed.
         std::array<Prepared, 2> inFlight;
         Prepared *pending = nullptr;
+        // Scanned paths are the folder as given, then the name.
+        const qsizetype nameStart = inventory.folder.size() + (inventory.folder.endsWith(u'/') ? 0 : 1);
         for (qsizetype i = 0; i < fileCount; ++i) {
+            if (i + 2 * prefetchDistance < fileCount)
+                prefetchRecord(inventory.files.at(i + 2 * prefetchDistance));
             if (i + prefetchDistance < fileCount)
                 prefetchName(inventory.files.at(i + prefetchDistance));
             const ScannedFile &file = inventory.files.at(i);
             Prepared &current = inFlight[std::size_t(i % 2)];
             prepareWith(*this, matcher, targets, file, clock, exemptPaths.contains(file.url), placeholders, &claims,
-                        current);
+                        current, nameStart);
             if (current.kind == FileDecision::Kind::move && current.choice.action != RuleAction::trash)
                 claims.prefetch(current.hash);
             if (pending)

@@ -166,6 +166,15 @@ RuleMatcher::RuleMatcher(const QList<Rule> &rules)
             else if (kind == ScreenCapture::recording)
                 compiled.takesRecordings = true;
         }
+        compiled.firstUnitsKnown = !compiled.starts.empty();
+        for (const Start &start : compiled.starts) {
+            const char16_t first = start.ascii ? start.lowerAscii.front().unicode() : 0;
+            if (first == 0) {
+                compiled.firstUnitsKnown = false;
+                break;
+            }
+            compiled.firstUnits[first / 64] |= std::uint64_t(1) << (first % 64);
+        }
         compiled.never = rule.hasUnrecognizedValues() || (!compiled.hasTypes && !compiled.hasStarts);
         if (!compiled.never) {
             if (compiled.hasStarts)
@@ -274,6 +283,16 @@ bool RuleMatcher::typeTest(qsizetype index, const Name &name) const
 
 bool RuleMatcher::startTest(const CompiledRule &rule, Name &name)
 {
+    // An ASCII start begins a name only where the name's first unit becomes the start's
+    // first (asciiOfUnit), for ASCII names and others alike. Measured by bench_Planner:
+    // the capture starts of the first default rule are tested against every file.
+    if (rule.firstUnitsKnown) {
+        if (name.m_name.isEmpty())
+            return false;
+        const char16_t first = asciiOfUnit(name.m_name.front().unicode());
+        if (first == 0 || !((rule.firstUnits[first / 64] >> (first % 64)) & 1))
+            return false;
+    }
     for (const Start &start : rule.starts) {
         if (start.ascii) {
             if (name.m_ascii ? startsWithAsciiIgnoringCase(name.m_name, start.lowerAscii)

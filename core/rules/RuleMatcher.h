@@ -82,6 +82,10 @@ private:
         bool hasStarts = false;
         RuleMatch match = RuleMatch::all;
         std::vector<Start> starts; // the non-empty ones
+        // When every start is ASCII (and none begins with U+0000): the first units a
+        // name can begin with, as asciiOfUnit() gives them, to turn most names away at once.
+        bool firstUnitsKnown = false;
+        std::array<std::uint64_t, 2> firstUnits{};
         bool takesScreenshots = false;
         bool takesRecordings = false;
     };

@@ -1,4 +1,5 @@
 #include "plan/Planner.h"
+#include "plan/SharedTexts.h"
 
 #include "TestEnvironment.h"
 
@@ -171,6 +172,9 @@ private slots:
     void planMatchesDecisionsOneByOne();
     void planMatchesDecisionsInOddFolders_data();
     void planMatchesDecisionsInOddFolders();
+    void sharedTexts_data();
+    void sharedTexts();
+    void sharedTextsChangeAlone();
 };
 
 void tst_Planner::minimumAge_data()
@@ -868,6 +872,92 @@ void tst_Planner::planMatchesDecisionsInOddFolders()
     QCOMPARE(destinations(result), destinations(expected));
     QVERIFY(result == expected);
     QVERIFY(!result.moves.isEmpty());
+}
+
+// Texts made side by side in shared blocks read as the plain concatenation would, end
+// with a 0 as QString's own do, and outlive their maker.
+void tst_Planner::sharedTexts_data()
+{
+    QTest::addColumn<QStringList>("firsts");
+    QTest::addColumn<QStringList>("seconds");
+
+    const QString folder = u"/home/tester/Documents/"_s;
+    QTest::addRow("one path") << QStringList{folder} << QStringList{u"report.pdf"_s};
+    QTest::addRow("empty parts") << QStringList{QString(), folder, QString()}
+                                 << QStringList{QString(), QString(), u"a"_s};
+    QTest::addRow("non-ASCII and decomposed")
+        << QStringList{u"/home/t\u00E9ster/\u6587\u66F8/"_s, folder}
+        << QStringList{u"Ma\u0308rz \U0001F600.pdf"_s, u"\u0421\u043D\u0438\u043C\u043E\u043A.png"_s};
+    // Longer than a quarter block: a text of its own, between shared ones.
+    QTest::addRow("long text between short ones")
+        << QStringList{folder, folder + QString(700, u'x') + u'/', folder}
+        << QStringList{u"a.pdf"_s, u"b.pdf"_s, u"c.pdf"_s};
+    // Enough to fill several blocks.
+    QStringList manyFirsts;
+    QStringList manySeconds;
+    for (int i = 0; i < 600; ++i) {
+        manyFirsts.append(i % 3 == 0 ? folder : u"/srv/inbox/"_s + QString(i % 50, u'd') + u'/');
+        manySeconds.append(u"file %1 \u00E9t\u00E9.txt"_s.arg(i));
+    }
+    QTest::addRow("several blocks") << manyFirsts << manySeconds;
+}
+
+void tst_Planner::sharedTexts()
+{
+    QFETCH(QStringList, firsts);
+    QFETCH(QStringList, seconds);
+
+    QStringList made;
+    {
+        SharedTexts texts;
+        for (qsizetype i = 0; i < firsts.size(); ++i)
+            made.append(texts.joined(firsts.at(i), seconds.at(i)));
+    }
+    for (qsizetype i = 0; i < firsts.size(); ++i) {
+        const QString plain = firsts.at(i) + seconds.at(i);
+        QCOMPARE(made.at(i), plain);
+        QCOMPARE(made.at(i).size(), plain.size());
+        QCOMPARE(made.at(i).utf16()[plain.size()], char16_t(0));
+        QCOMPARE(qHash(made.at(i)), qHash(plain));
+        QCOMPARE(made.at(i).toUtf8(), plain.toUtf8());
+    }
+}
+
+// Changing one text, in any way, leaves the others that share its block as they were.
+void tst_Planner::sharedTextsChangeAlone()
+{
+    std::optional<SharedTexts> texts(std::in_place);
+    QStringList made;
+    QStringList plain;
+    for (int i = 0; i < 8; ++i) {
+        made.append(texts->joined(u"/home/tester/Pictures/"_s, u"IMG_%1.png"_s.arg(i)));
+        plain.append(u"/home/tester/Pictures/IMG_%1.png"_s.arg(i));
+    }
+    made[0].append(u" 2"_s);
+    made[1].data()[0] = u'#';
+    made[2].replace(u"IMG"_s, u"Picture"_s);
+    made[3].prepend(u"/mnt"_s);
+    made[4].resize(3);
+    made[4].append(u"xyz"_s);
+    made[5].clear();
+    made[6].chop(4);
+    made[6] += u".jpeg"_s;
+    QCOMPARE(made[0], plain[0] + u" 2"_s);
+    QCOMPARE(made[1], u'#' + plain[1].sliced(1));
+    QCOMPARE(made[2], u"/home/tester/Pictures/Picture_2.png"_s);
+    QCOMPARE(made[3], u"/mnt"_s + plain[3]);
+    QCOMPARE(made[4], u"/hoxyz"_s);
+    QVERIFY(made[5].isEmpty());
+    QCOMPARE(made[6], u"/home/tester/Pictures/IMG_6.jpeg"_s);
+    QCOMPARE(made[7], plain[7]);
+    QCOMPARE(made[7].utf16()[plain[7].size()], char16_t(0));
+
+    // The last text left of its block may grow in place over the dead ones' room.
+    QString last = made[7];
+    made.clear();
+    texts.reset();
+    last.append(QString(100, u'z'));
+    QCOMPARE(last, plain[7] + QString(100, u'z'));
 }
 
 ZIRU_TEST_MAIN(tst_Planner)

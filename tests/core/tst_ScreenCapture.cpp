@@ -118,6 +118,83 @@ private slots:
         QCOMPARE(ScreenCaptures::kindForName(name), expected);
     }
 
+    // Names that are not ASCII are mostly told apart by their first units without
+    // normalising them; the answer is the one normalising the whole name gives.
+    void kindForNameAgreesWithNormalizing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Kind>("expected");
+        const Kind shot = ScreenCapture::screenshot;
+        const Kind recording = ScreenCapture::recording;
+
+        QTest::addRow("Latin-1 name, no start") << QStringLiteral("Rechnung M\u00e4rz 12.png") << Kind();
+        QTest::addRow("same first letter as a start") << QStringLiteral("Caf\u00e9 menu 3.jpg") << Kind();
+        QTest::addRow("accented first letter") << QStringLiteral("\u00dcbersicht 4.pdf") << Kind();
+        QTest::addRow("start, accent later") << QStringLiteral("Ekran Resmi 1 \u00e9t\u00e9.png") << shot;
+        QTest::addRow("dotless i in the start") << QStringLiteral("Ekran Kayd\u0131 5.mov") << recording;
+        QTest::addRow("composed start") << QStringLiteral("Sk\u00e4rmavbild 2024-05-01 kl. 9.png") << shot;
+        QTest::addRow("decomposed start") << QStringLiteral("Ska\u0308rmavbild 2024-05-01 kl. 9.png") << shot;
+        QTest::addRow("mark on the first letter") << QStringLiteral("Ma\u0308rz 7.png") << Kind();
+        QTest::addRow("mark after a start's letters") << QStringLiteral("Screenshot\u0332 2024.png") << Kind();
+        QTest::addRow("mark composing the start's letter")
+            << QStringLiteral("Capture d'e\u0301cran 2024.png") << shot;
+        QTest::addRow("soft hyphen first") << QStringLiteral("\u00adScreenshot 1.png") << shot;
+        QTest::addRow("soft hyphen in the start") << QStringLiteral("Bildschirm\u00adfoto 2024.png") << shot;
+        QTest::addRow("dotted capital I first") << QStringLiteral("\u0130Screenshot 1.png") << Kind();
+        QTest::addRow("upper case of a Latin-1 start") << QStringLiteral("N\u00c4YTT\u00d6KUVA 3.png") << shot;
+        QTest::addRow("letter lower-cased beyond U+0300") << QStringLiteral("\u023aScreenshot 1.png") << Kind();
+        QTest::addRow("Kelvin sign first")
+            << QStringLiteral("\u212a\u00e9perny\u0151fot\u00f3 1.png") << shot;
+        QTest::addRow("typographic apostrophe in the start")
+            << QStringLiteral("Capture d\u2019\u00e9cran 2024.png") << shot;
+        QTest::addRow("ideographs, no start") << QStringLiteral("\u5199\u771f 5.png") << Kind();
+        QTest::addRow("ideographs of a start") << QStringLiteral("\u622a\u5c4f 5.png") << shot;
+        QTest::addRow("ideograph start, then a mark") << QStringLiteral("\u622a\u5c4f\u0301 5.png") << Kind();
+        QTest::addRow("ideographs then a letter") << QStringLiteral("\u622aX 5.png") << Kind();
+        QTest::addRow("Cyrillic start") << QStringLiteral("\u0421\u043d\u0438\u043c\u043e\u043a "
+                                                          "\u044d\u043a\u0440\u0430\u043d\u0430 2024.png")
+                                        << shot;
+        QTest::addRow("Hangul start") << QStringLiteral("\uc2a4\ud06c\ub9b0\uc0f7 1.png") << shot;
+        QTest::addRow("Hangul start in jamo")
+            << QStringLiteral("\u1109\u1173\u110f\u1173\u1105\u1175\u11ab\u1109\u1163\u11ba 1.png") << shot;
+        QTest::addRow("fullwidth letters") << QStringLiteral("\uff33creenshot 1.png") << Kind();
+        QTest::addRow("only plain units, shorter than a start") << QStringLiteral("Sk\u00e4") << Kind();
+        QTest::addRow("start, then only a space") << QStringLiteral("Sk\u00e4rmavbild ") << Kind();
+    }
+
+    void kindForNameAgreesWithNormalizing()
+    {
+        QFETCH(QString, name);
+        QFETCH(Kind, expected);
+        QCOMPARE(ScreenCaptures::kindForNormalizedName(ScreenCaptures::normalize(name)), expected);
+        QCOMPARE(ScreenCaptures::kindForName(name), expected);
+    }
+
+    // Every unit of the BMP before, inside and after a start: the shortcut never
+    // answers otherwise than normalising the whole name.
+    void kindForNameShortcutForEveryUnit()
+    {
+        int checked = 0;
+        for (char32_t code = 0x80; code <= 0xFFFF; ++code) {
+            const QString c{QChar(char16_t(code))};
+            const QStringList names{
+                c + QStringLiteral("k\u00e4rmavbild 1.png"),
+                QStringLiteral("S") + c + QStringLiteral("\u00e4rmavbild 1.png"),
+                QStringLiteral("Sk") + c + QStringLiteral("rmavbild 1.png"),
+                QStringLiteral("Sk\u00e4rmavbild") + c + QStringLiteral("1.png"),
+                QStringLiteral("Sk\u00e4rmavbild ") + c + QStringLiteral(".png"),
+                c + QStringLiteral("\u5c4f 1.png"),
+            };
+            for (const QString &name : names) {
+                const Kind plain = ScreenCaptures::kindForNormalizedName(ScreenCaptures::normalize(name));
+                if (ScreenCaptures::kindForName(name) != plain)
+                    QFAIL(qPrintable(QStringLiteral("U+%1 in \"%2\"").arg(uint(code), 4, 16, QLatin1Char('0')).arg(name)));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 0);
+    }
+
     void detect_data()
     {
         QTest::addColumn<QString>("name");
