@@ -59,7 +59,7 @@ std::size_t DestinationClaims::find(int folder, QStringView name, std::size_t ha
         if (slot.tag != tag)
             continue;
         const Claimed &claimed = m_claimed[slot.index - 1];
-        if (claimed.hash == hash && claimed.folder == folder && claimed.name == name)
+        if (claimed.folder == folder && claimed.nameView() == name)
             return at;
     }
 }
@@ -73,7 +73,7 @@ bool DestinationClaims::claim(int folder, QStringView name, std::size_t hash)
         rehash(m_slots.size() * 2);
         at = find(folder, name, hash);
     }
-    m_claimed.push_back(Claimed{.hash = hash, .name = name, .folder = folder});
+    m_claimed.push_back(Claimed{.name = name.utf16(), .nameSize = std::uint32_t(name.size()), .folder = folder});
     m_slots[at] = Slot{.tag = tagOf(hash), .index = std::uint32_t(m_claimed.size())};
     return true;
 }
@@ -83,10 +83,12 @@ void DestinationClaims::rehash(std::size_t capacity)
     m_slots.assign(capacity, Slot{});
     const std::size_t mask = capacity - 1;
     for (std::size_t i = 0; i < m_claimed.size(); ++i) {
-        std::size_t at = m_claimed[i].hash & mask;
+        // Not kept: growing past the expected count is rare enough to hash again.
+        const std::size_t hash = hashOf(m_claimed[i].folder, m_claimed[i].nameView());
+        std::size_t at = hash & mask;
         while (m_slots[at].index != 0)
             at = (at + 1) & mask;
-        m_slots[at] = Slot{.tag = tagOf(m_claimed[i].hash), .index = std::uint32_t(i + 1)};
+        m_slots[at] = Slot{.tag = tagOf(hash), .index = std::uint32_t(i + 1)};
     }
 }
 

@@ -55,11 +55,16 @@ private:
         std::uint32_t tag = 0;
         std::uint32_t index = 0; // into m_claimed, plus one; 0: free
     };
+    // Half the size of a hash and a QStringView beside the folder: a plan writes one per
+    // move, and each plan's fresh memory costs page faults (bench_Planner). A slot's
+    // tag holds enough of the hash to turn away nearly every other destination.
     struct Claimed
     {
-        std::size_t hash = 0;
-        QStringView name;
+        const char16_t *name = nullptr;
+        std::uint32_t nameSize = 0;
         int folder = 0;
+
+        [[nodiscard]] QStringView nameView() const { return QStringView(name, qsizetype(nameSize)); }
     };
     [[nodiscard]] std::size_t find(int folder, QStringView name, std::size_t hash) const;
     void rehash(std::size_t capacity);

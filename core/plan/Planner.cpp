@@ -531,6 +531,19 @@ PlannedMove plannedMove(const Prepared &prepared, QString destination)
     };
 }
 
+// The same, made straight in a plan's list: no temporary move to copy and destroy,
+// about a twentieth of planning's instructions (bench_Planner). The fields go in
+// declaration order, unnamed; plans made this way are checked against decisions made
+// with plannedMove() (tst_Planner's planMatchesDecisions tests).
+void appendPlannedMove(QList<PlannedMove> &moves, const Prepared &prepared, QString destination)
+{
+    const Choice &choice = prepared.choice;
+    const ScannedFile &file = *prepared.file;
+    moves.emplaceBack(file.url, std::move(destination), *choice.group, *choice.reason, choice.action,
+                      *choice.groupDirectory, choice.category, file.identity, file.size,
+                      choice.action == RuleAction::trash ? choice.ageDays : 0, *prepared.firstSeen);
+}
+
 // Claims a prepared move's destination in a plan; none when the file is skipped after all.
 std::optional<QString> claimedDestination(const Prepared &prepared, DestinationClaims &claims)
 {
@@ -629,7 +642,7 @@ PlanResult Planner::plan(const QList<FolderInventory> &inventories, const QDateT
             case FileDecision::Kind::move:
                 if (std::optional<QString> destination = claimedDestination(prepared, claims)) {
                     // Moved into place: the destination keeps the text the claims point into.
-                    result.moves.append(plannedMove(prepared, std::move(*destination)));
+                    appendPlannedMove(result.moves, prepared, std::move(*destination));
                     ++count;
                     keepEarlier(result.nextEligibleDate, prepared.choice.wakeAt);
                 }

@@ -1,3 +1,4 @@
+#include "plan/DestinationClaims.h"
 #include "plan/Planner.h"
 #include "plan/SharedTexts.h"
 
@@ -172,6 +173,8 @@ private slots:
     void planMatchesDecisionsOneByOne();
     void planMatchesDecisionsInOddFolders_data();
     void planMatchesDecisionsInOddFolders();
+    void claimsMatchASetOfPaths_data();
+    void claimsMatchASetOfPaths();
     void sharedTexts_data();
     void sharedTexts();
     void sharedTextsChangeAlone();
@@ -872,6 +875,77 @@ void tst_Planner::planMatchesDecisionsInOddFolders()
     QCOMPARE(destinations(result), destinations(expected));
     QVERIFY(result == expected);
     QVERIFY(!result.moves.isEmpty());
+}
+
+// The plan's claims answer as a set of destination paths would, for folders written
+// in other ways, names that differ only in form or case, and a table grown far past
+// the number of destinations it was made for.
+void tst_Planner::claimsMatchASetOfPaths_data()
+{
+    QTest::addColumn<qsizetype>("expected");
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("names");
+
+    const QStringList folders{home + u"/Documents"_s, home + u"/Documents/"_s, home + u"/Pictures"_s,
+                              u"/srv/inbox/\u00E9t\u00E9"_s, u"/"_s};
+    QStringList names{u"report.pdf"_s,
+                      u"report.pdf"_s,
+                      u"Report.pdf"_s,
+                      u"report 2.pdf"_s,
+                      u"Caf\u00E9.txt"_s,
+                      u"Cafe\u0301.txt"_s,
+                      u"\u6587\u66F8.docx"_s,
+                      u"\U0001F600"_s,
+                      u".hidden"_s,
+                      u"archive.tar.gz"_s,
+                      u"archive.tar 2.gz"_s};
+    QTest::addRow("as many as expected") << qsizetype(200) << folders << names;
+    QTest::addRow("grown from nothing") << qsizetype(0) << folders << names;
+    QStringList many = names;
+    for (int i = 0; i < 300; ++i)
+        many.append(i % 4 == 0 ? u"IMG_%1.png"_s.arg(i / 8) : u"\u0421\u043D\u0438\u043C\u043E\u043A %1.png"_s.arg(i));
+    QTest::addRow("many names, grown") << qsizetype(3) << folders << many;
+}
+
+void tst_Planner::claimsMatchASetOfPaths()
+{
+    QFETCH(qsizetype, expected);
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, names);
+
+    DestinationClaims claims(expected);
+    QSet<QString> paths;
+    std::vector<QString> kept; // the claims view the names
+    for (int round = 0; round < 2; ++round) {
+        for (const QString &folder : folders) {
+            const int number = claims.folder(folder);
+            for (const QString &name : names) {
+                kept.push_back(name);
+                const QString plain = Text::appendingPathComponent(folder, name);
+                QCOMPARE(claims.path(number, kept.back()), plain);
+                const bool isNew = !paths.contains(plain);
+                QCOMPARE(claims.claim(number, kept.back(), claims.hashOf(number, kept.back())), isNew);
+                paths.insert(plain);
+                if (isNew)
+                    continue;
+                // What a plan does with a taken destination.
+                const std::optional<QString> free =
+                    Planner::uniqueURL(plain, [&paths](const QString &path) { return paths.contains(path); });
+                const std::optional<DestinationClaims::Free> claimed = claims.claimFreeName(number, kept.back());
+                QCOMPARE(claimed.has_value(), free.has_value());
+                if (!free)
+                    continue;
+                QCOMPARE(claims.path(claimed->folder, claimed->name), *free);
+                paths.insert(*free);
+            }
+        }
+    }
+    // Every path claimed is known as taken.
+    for (const QString &folder : folders) {
+        const int number = claims.folder(folder);
+        for (const QString &name : names)
+            QVERIFY(!claims.claim(number, name, claims.hashOf(number, name)));
+    }
 }
 
 // Texts made side by side in shared blocks read as the plain concatenation would, end
