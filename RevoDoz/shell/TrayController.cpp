@@ -21,7 +21,6 @@ TrayController::TrayController(TrayAvailability *availability, QObject *parent)
     , m_availability(availability)
 {
     buildMenu();
-    updateIcon();
     connect(m_availability, &TrayAvailability::stateChanged, this, &TrayController::updatePresence);
     updatePresence();
 }
@@ -102,12 +101,26 @@ QRect TrayController::iconGeometry() const
     return m_icon ? m_icon->geometry() : QRect();
 }
 
+QIcon TrayController::icon() const
+{
+    refreshIcon();
+    return m_iconImage;
+}
+
 void TrayController::updateIcon()
+{
+    // Drawn only for a tray that shows it, or when asked: a count in the picture loads the
+    // whole font stack, a few MB that a session without a tray would carry for nothing.
+    if (m_icon && refreshIcon())
+        m_icon->setIcon(m_iconImage);
+}
+
+bool TrayController::refreshIcon() const
 {
     // Redraw only when the picture changes: every new icon is sent over the bus to the panel.
     const QString badge = trayBadgeText(m_waitingCount, m_autoTidy);
     if (!m_iconImage.isNull() && badge == m_badgeText)
-        return;
+        return false;
     m_badgeText = badge;
 
     // The same picture whatever the application's look: the panel's colour is not ours.
@@ -117,8 +130,7 @@ void TrayController::updateIcon()
             .size = size, .devicePixelRatio = 1.0, .waitingCount = m_waitingCount, .autoTidy = m_autoTidy})));
     }
     m_iconImage = icon;
-    if (m_icon)
-        m_icon->setIcon(m_iconImage);
+    return true;
 }
 
 void TrayController::updatePresence()
@@ -128,6 +140,7 @@ void TrayController::updatePresence()
         return;
     if (show) {
         // Made only now: Qt settles on a tray kind when the first icon is created.
+        refreshIcon();
         m_icon = new QSystemTrayIcon(m_iconImage);
         m_icon->setToolTip(toolTip());
         m_icon->setContextMenu(&m_menu);

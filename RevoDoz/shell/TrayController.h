@@ -46,7 +46,7 @@ public:
     // The icon's geometry as the tray reports it; empty when unknown or not shown.
     [[nodiscard]] QRect iconGeometry() const;
     // The icon as currently drawn, at every size trays ask for.
-    [[nodiscard]] QIcon icon() const { return m_iconImage; }
+    [[nodiscard]] QIcon icon() const;
     [[nodiscard]] QMenu *menu() { return &m_menu; }
 
 signals:
@@ -67,6 +67,8 @@ signals:
 
 private:
     void updateIcon();
+    // Draws the icon when its picture changed; true when it did.
+    bool refreshIcon() const;
     void updatePresence();
     void buildMenu();
 
@@ -74,8 +76,8 @@ private:
     QMenu m_menu;
     QAction *m_checkForUpdates = nullptr;
     QSystemTrayIcon *m_icon = nullptr;
-    QIcon m_iconImage;
-    QString m_badgeText;
+    mutable QIcon m_iconImage;
+    mutable QString m_badgeText;
     qint64 m_waitingCount = 0;
     bool m_autoTidy = false;
     bool m_wanted = true;

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -57,13 +58,38 @@ public:
         std::uint64_t listing = 0; // the last listing that saw the file
     };
 
+    // One per name of the folder, for as long as the app runs: kept small, as each byte
+    // here is 10 KB resident at 10k waiting files (bench_ProgramStart).
     struct SortKey
     {
-        QByteArray key; // NameCollator::sortKey
+        static constexpr std::uint32_t unranked = std::numeric_limits<std::uint32_t>::max();
+
+        // NameCollator::sortKey, in the folder's keyBytes: one block for all the keys
+        // instead of a heap block with its header per name.
+        std::uint32_t keyStart = 0;
+        std::uint32_t keySize = 0;
         std::uint64_t listing = 0;
-        std::optional<std::size_t> rank; // the name's place in the last listing's order
-        // The capture kind the name announces (ScreenCaptures::kindForName), once asked.
-        std::optional<std::optional<ScreenCapture>> nameKind = {};
+        std::uint32_t rank = unranked; // the name's place in the last listing's order
+        // The capture kind the name announces (ScreenCaptures::kindForName), once asked:
+        // 0 not asked yet, 1 none, 2 + the kind otherwise.
+        std::uint8_t nameKindCode = 0;
+
+        [[nodiscard]] bool ranked() const { return rank != unranked; }
+        [[nodiscard]] QByteArrayView key(const QByteArray &keyBytes) const
+        {
+            return QByteArrayView(keyBytes.constData() + keyStart, keySize);
+        }
+        [[nodiscard]] bool nameKindKnown() const { return nameKindCode != 0; }
+        [[nodiscard]] std::optional<ScreenCapture> nameKind() const
+        {
+            if (nameKindCode < 2)
+                return std::nullopt;
+            return static_cast<ScreenCapture>(nameKindCode - 2);
+        }
+        void setNameKind(std::optional<ScreenCapture> kind)
+        {
+            nameKindCode = kind ? static_cast<std::uint8_t>(2 + static_cast<int>(*kind)) : 1;
+        }
     };
 
     // A name as the memory keeps it: the path of the file listed under it, whose text
@@ -101,6 +127,8 @@ public:
         QHash<std::uint64_t, Marker> markers; // by file id
         QString collationLocale;               // the locale the keys were made in
         std::unordered_map<KeptName, SortKey, NameHash, NameEqual> sortKeys;
+        QByteArray keyBytes; // the sort keys' bytes, and those of names gone since
+
     };
 
     // `clock` is a seam for tests; a marker is only kept once the file's change time

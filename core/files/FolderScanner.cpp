@@ -160,11 +160,33 @@ QLocale collationLocale()
     return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
 }
 
+// Drops the bytes of keys whose names are gone, once they outweigh the kept ones: the
+// block is copied only after many names went, not on every listing that lost one.
+void compactKeys(FolderListing::Memory::Folder &folder)
+{
+    qsizetype kept = 0;
+    for (const auto &entry : folder.sortKeys)
+        kept += entry.second.keySize;
+    if (folder.keyBytes.size() - kept <= kept)
+        return;
+    QByteArray compacted;
+    compacted.reserve(kept);
+    for (auto &entry : folder.sortKeys) {
+        FolderListing::Memory::SortKey &key = entry.second;
+        const QByteArrayView bytes = key.key(folder.keyBytes);
+        key.keyStart = static_cast<std::uint32_t>(compacted.size());
+        compacted.append(bytes);
+    }
+    folder.keyBytes = std::move(compacted);
+}
+
 // Case ignored, digit runs by value, the user's locale; stable for equal names.
 QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
 {
     const QLocale locale = collationLocale();
-    const NameCollator collator(locale);
+    // Opened only for a name without a kept key: opening loads ICU's collation data,
+    // resident from then on, which an empty or unchanged folder never needs.
+    std::optional<NameCollator> collator;
 
     // One sort key per name instead of a full collation per comparison; a name
     // listed last time keeps its key while the locale is the same.
@@ -174,9 +196,12 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
         for (Listed &item : listed)
             item.known = nullptr;
         known.clear();
+        recall.folder.keyBytes.clear();
         recall.folder.collationLocale = locale.name();
     }
     const std::uint64_t listing = recall.folder.listing;
+    QByteArray &keyBytes = recall.folder.keyBytes;
+    const qsizetype keptBytes = keyBytes.size();
     // Grown once, not step by step as a first listing adds its names.
     known.reserve(listed.size());
     // Node addresses stay put while the map grows.
@@ -189,7 +214,13 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
         if (!found) {
             // The memory outlives this listing: it keeps the file's path, whose text the
             // listed file shares, rather than a copy of the name.
-            FolderListing::Memory::SortKey key{.key = collator.sortKey(name), .listing = listing, .rank = {}};
+            if (!collator)
+                collator.emplace(locale);
+            const QByteArray made = collator->sortKey(name);
+            FolderListing::Memory::SortKey key{.keyStart = static_cast<std::uint32_t>(keyBytes.size()),
+                                               .keySize = static_cast<std::uint32_t>(made.size()),
+                                               .listing = listing};
+            keyBytes.append(made);
             found = &*known
                           .emplace(FolderListing::Memory::KeptName{.path = item.file.url, .nameStart = item.nameStart},
                                    std::move(key))
@@ -202,20 +233,25 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
             if (item.marker) {
                 item.file.screenCapture = ScreenCaptures::detect(name, item.marker);
             } else {
-                auto &kind = found->second.nameKind;
-                if (!kind)
-                    kind = ScreenCaptures::kindForName(name);
-                item.file.screenCapture = *kind;
+                auto &kept = found->second;
+                if (!kept.nameKindKnown())
+                    kept.setNameKind(ScreenCaptures::kindForName(name));
+                item.file.screenCapture = kept.nameKind();
             }
         }
-        allRanked = allRanked && found->second.rank.has_value();
+        allRanked = allRanked && found->second.ranked();
         entries.push_back(&found->second);
     }
     // Each listed name has its own entry: when all the entries are this listing's,
     // nothing is gone, and walking the whole table to find that out would cost a
     // cache miss per name in a large folder.
-    if (known.size() != entries.size())
+    if (known.size() != entries.size()) {
         std::erase_if(known, [listing](const auto &entry) { return entry.second.listing != listing; });
+        compactKeys(recall.folder);
+    }
+    // What a first listing appended grew the block step by step: give back its spare end.
+    if (keyBytes.size() != keptBytes)
+        keyBytes.squeeze();
 
     // The same names as last time: their last order is the order, no collation
     // needed. Ranks are distinct places in the last listing, so each file goes
@@ -225,11 +261,11 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
         constexpr std::uint32_t vacant = std::numeric_limits<std::uint32_t>::max();
         std::size_t places = 0;
         for (const auto *entry : entries)
-            places = std::max(places, *entry->rank + 1);
+            places = std::max<std::size_t>(places, std::size_t(entry->rank) + 1);
         std::vector<std::uint32_t> byRank(places, vacant);
         bool placed = true;
         for (std::size_t index = 0; index < entries.size() && placed; ++index) {
-            std::uint32_t &slot = byRank[*entries[index]->rank];
+            std::uint32_t &slot = byRank[entries[index]->rank];
             placed = slot == vacant;
             slot = static_cast<std::uint32_t>(index);
         }
@@ -243,11 +279,11 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
         std::vector<QByteArrayView> keys;
         keys.reserve(entries.size());
         for (const auto *entry : entries)
-            keys.emplace_back(entry->key);
+            keys.push_back(entry->key(keyBytes));
         order = KeyOrder::stableOrder(keys);
     }
     for (std::size_t place = 0; place < order.size(); ++place)
-        entries[order[place]]->rank = place;
+        entries[order[place]]->rank = static_cast<std::uint32_t>(place);
 
     QList<ScannedFile> files;
     files.reserve(static_cast<qsizetype>(listed.size()));

@@ -398,6 +398,44 @@ private slots:
         compare();
     }
 
+    // The kept keys share one block, which drops the keys of names gone once they are
+    // most of it: the keys moved then, and those added after, still sort as a first listing.
+    void rescanSortsLikeAFirstListingOnceMostNamesWent()
+    {
+        QTemporaryDir dir;
+        FolderListing::Memory memory;
+        const auto compare = [&] {
+            FolderListing::Memory fresh;
+            const QStringList rescan = names(FolderListing::inventory(dir.path(), ::opendir, memory));
+            const QStringList first = names(FolderListing::inventory(dir.path(), ::opendir, fresh));
+            QCOMPARE(rescan, first);
+        };
+        const auto keptKeyBytes = [&] {
+            FolderListing::Memory::Folder kept = memory.take(dir.path());
+            const qsizetype size = kept.keyBytes.size();
+            memory.keep(dir.path(), std::move(kept));
+            return size;
+        };
+        QStringList made;
+        for (int number = 0; number < 40; ++number) {
+            for (const QString &stem : {QStringLiteral("file %1.txt"), QStringLiteral("\u00c4pfel %1.pdf"),
+                                        QStringLiteral("\u65e5\u672c %1.png")}) {
+                made.append(stem.arg(number));
+                touch(dir.filePath(made.last()));
+            }
+        }
+        compare();
+        const qsizetype allKeys = keptKeyBytes();
+        for (const QString &name : made.mid(6))
+            QVERIFY(QFile::remove(dir.filePath(name)));
+        compare();
+        QVERIFY(keptKeyBytes() < allKeys / 2);
+        for (const char *name : {"file 3.txt", "\u00e4pfel 2.pdf", "a.txt", "\u00df.txt", "file 100.txt"})
+            touch(dir.filePath(QString::fromUtf8(name)));
+        compare();
+        compare();
+    }
+
     // Remembered sort keys belong to one locale; another locale sorts afresh.
     void rescanSortsInTheCurrentLocale()
     {
@@ -412,6 +450,41 @@ private slots:
         QLocale::setDefault(before);
         QCOMPARE(swedish, (QStringList{QStringLiteral("z.txt"), QStringLiteral("\u00e4.txt")}));
         QCOMPARE(german, (QStringList{QStringLiteral("\u00e4.txt"), QStringLiteral("z.txt")}));
+    }
+
+    // Without a marker the name decides the capture kind; a rescan takes what the first
+    // listing worked out, and must give each name the same kind.
+    void rescanKeepsWhatTheNameAnnounces_data()
+    {
+        using Kind = std::optional<ScreenCapture>;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Kind>("expected");
+        QTest::addRow("screenshot") << QStringLiteral("Screenshot 2024-05-01 at 10.00.00.png")
+                                    << Kind(ScreenCapture::screenshot);
+        QTest::addRow("recording") << QStringLiteral("Screen Recording 2024-05-01 at 10.00.00.mov")
+                                   << Kind(ScreenCapture::recording);
+        QTest::addRow("German recording") << QStringLiteral("Bildschirmaufnahme 2024-05-01 um 10.00.00.mov")
+                                          << Kind(ScreenCapture::recording);
+        QTest::addRow("Chinese screenshot") << QStringLiteral("\u622a\u5c4f2024-05-01 10.00.00.png")
+                                            << Kind(ScreenCapture::screenshot);
+        QTest::addRow("plain image") << QStringLiteral("IMG_1234.png") << Kind();
+        QTest::addRow("start without a number") << QStringLiteral("Screenshot.png") << Kind();
+        QTest::addRow("not a capture extension") << QStringLiteral("Screenshot 2024-05-01.txt") << Kind();
+    }
+
+    void rescanKeepsWhatTheNameAnnounces()
+    {
+        using Kind = std::optional<ScreenCapture>;
+        QFETCH(QString, name);
+        QFETCH(Kind, expected);
+        QTemporaryDir dir;
+        touch(dir.filePath(name));
+        FolderListing::Memory memory;
+        for (int listing = 0; listing < 3; ++listing) {
+            const FolderInventory inventory = FolderListing::inventory(dir.path(), ::opendir, memory);
+            QCOMPARE(inventory.files.size(), 1);
+            QCOMPARE(inventory.files.first().screenCapture, expected);
+        }
     }
 
     void mapsListingErrors_data()

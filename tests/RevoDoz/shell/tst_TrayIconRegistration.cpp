@@ -22,6 +22,7 @@ class tst_TrayIconRegistration : public QObject
 private slots:
     void initTestCase();
     void registersWithATrayThatAppearsLater();
+    void countSetBeforeTheTrayReachesIt();
 
 private:
     QDBusMessage itemCall(const QString &interface, const QString &method) const;
@@ -150,6 +151,40 @@ void tst_TrayIconRegistration::registersWithATrayThatAppearsLater()
     QVERIFY(watcher->ownsName());
     QTRY_VERIFY(controller.shown());
     QTRY_COMPARE(watcher->registeredItems().size(), 1);
+}
+
+// Without a tray the picture is not drawn; the one a tray gets when it comes up shows what
+// changed meanwhile.
+void tst_TrayIconRegistration::countSetBeforeTheTrayReachesIt()
+{
+    TrayAvailability availability(QDBusConnection::sessionBus(), 0);
+    TrayController controller(&availability);
+    QTRY_COMPARE(availability.state(), TrayAvailability::State::Absent);
+    controller.setWaitingCount(7);
+    controller.setAutoTidy(true);
+    controller.setAutoTidy(false);
+
+    auto watcher = std::make_unique<FakeStatusNotifierWatcher>();
+    QVERIFY(watcher->ownsName());
+    QTRY_VERIFY(controller.shown());
+    QTRY_COMPARE(watcher->registeredItems().size(), 1);
+    const QStringList item = watcher->registeredItems().constFirst().split(QLatin1Char(' '));
+    QCOMPARE(item.size(), 2);
+    m_itemService = item.at(0);
+    m_itemPath = item.at(1);
+    QTRY_VERIFY(badgePixels(largestPixmap(itemProperty(QStringLiteral("IconPixmap")))) > 0);
+
+    // Gone while the tray is away, the count is gone from the picture it gets back.
+    watcher.reset();
+    QTRY_VERIFY(!controller.shown());
+    controller.setWaitingCount(0);
+    watcher = std::make_unique<FakeStatusNotifierWatcher>();
+    QTRY_VERIFY(controller.shown());
+    QTRY_COMPARE(watcher->registeredItems().size(), 1);
+    const QStringList again = watcher->registeredItems().constFirst().split(QLatin1Char(' '));
+    m_itemService = again.at(0);
+    m_itemPath = again.at(1);
+    QTRY_COMPARE(badgePixels(largestPixmap(itemProperty(QStringLiteral("IconPixmap")))), 0);
 }
 
 QTEST_MAIN(tst_TrayIconRegistration)
