@@ -1,5 +1,6 @@
 #include "FileMoves.h"
 
+#include "fs/NativeUtf8.h"
 #include "fs/OwnChangeLog.h"
 #include "text/Text.h"
 
@@ -255,10 +256,8 @@ int writeAll(int fd, const char *data, qsizetype size)
 
 NativePath::NativePath(const QString &path)
 {
-    if (path.size() < inlineSize && Text::narrowAscii(path, m_inline)) {
-        m_inline[path.size()] = '\0';
+    if (NativeUtf8::encode(path, m_inline, inlineSize) >= 0)
         return;
-    }
     m_onHeap = true;
     m_heap = QFile::encodeName(path);
 }

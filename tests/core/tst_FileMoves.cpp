@@ -148,6 +148,26 @@ void TestFileMoves::nativePathIsTheEncodedName_data()
         QTest::addRow("%lld ASCII units", qlonglong(size)) << plain;
         QTest::addRow("%lld units, the last one wide", qlonglong(size)) << plain.chopped(1) + QChar(0xe9);
     }
+    // Encoded without the codec: letters of two and three bytes, pairs of four, and
+    // surrogates without their partner, which the codec stands in for.
+    QTest::addRow("CJK") << QString::fromUtf8("/home/ana/åç/ææ¸.txt");
+    QTest::addRow("mixed") << QString::fromUtf8("/home/ana/TÃ©lÃ©" "chargements/ð å x.pdf");
+    QTest::addRow("high surrogate at the end") << u"/home/ana/a"_s + QChar(0xd83d);
+    QTest::addRow("high surrogate before ASCII") << u"/home/ana/"_s + QChar(0xd83d) + u"abcdefghijk"_s;
+    QTest::addRow("low surrogate alone") << u"/home/ana/"_s + QChar(0xdcff) + u"x"_s;
+    QTest::addRow("two high surrogates") << u"/home/ana/"_s + QChar(0xd83d) + QChar(0xd83d) + QChar(0xdcc4);
+    // Multi-byte letters either side of the stack's bound (511 bytes and the NUL).
+    for (const qsizetype count : {254, 255, 256}) {
+        QTest::addRow("%lld two-byte letters", qlonglong(count)) << u"/"_s + QString(count, QChar(0xe9));
+        QTest::addRow("%lld three-byte letters", qlonglong(count)) << u"/"_s + QString(count * 2 / 3, QChar(0x5199));
+    }
+    const QString pair = QString::fromUtf8("ð");
+    for (const qsizetype tail : {1, 2, 3}) {
+        QTest::addRow("127 pairs and %lld ASCII", qlonglong(tail)) << u"/"_s + pair.repeated(127) + QString(tail, u'z');
+        // 510, 511 and 512 bytes.
+        QTest::addRow("a pair ending at byte %lld", qlonglong(509 + tail))
+            << u"/"_s + QString(504 + tail, u'z') + pair;
+    }
 }
 
 void TestFileMoves::nativePathIsTheEncodedName()
