@@ -57,6 +57,8 @@ private slots:
     void folderAcrossFileSystemsIsRefused();
 
     void makePathCreatesParents();
+    void makePathNotesWhatItMade_data();
+    void makePathNotesWhatItMade();
     void makePathRefusesAFileInTheWay();
 
     void changeLogNotesExpire();
@@ -490,6 +492,41 @@ void TestFileMoves::makePathCreatesParents()
     QVERIFY(QFile::link(dir.filePath(u"a"_s), dir.filePath(u"linked"_s)));
     QVERIFY(FileMoves::makePath(dir.filePath(u"linked/b/d"_s)));
     QVERIFY(QFileInfo(dir.filePath(u"a/b/d"_s)).isDir());
+}
+
+// However many components are missing, each one made is noted and no other.
+void TestFileMoves::makePathNotesWhatItMade_data()
+{
+    QTest::addColumn<int>("present");
+    QTest::addColumn<int>("missing");
+    for (const int present : {0, 1, 3}) {
+        for (const int missing : {0, 1, 2, 3, 5})
+            QTest::addRow("%d there, %d missing", present, missing) << present << missing;
+    }
+}
+
+void TestFileMoves::makePathNotesWhatItMade()
+{
+    QFETCH(int, present);
+    QFETCH(int, missing);
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    for (int i = 0; i < present; ++i)
+        folder += u"/there "_s + QString::number(i);
+    QVERIFY(QDir().mkpath(folder));
+    QStringList made;
+    for (int i = 0; i < missing; ++i) {
+        folder += QString::fromUtf8("/neu \xC3\xA9 ") + QString::number(i);
+        made << folder;
+    }
+    const OwnChangeLog changes;
+    QVERIFY(FileMoves::makePath(folder, &changes));
+    QVERIFY(QFileInfo(folder).isDir());
+    for (QString path = folder; path.size() > dir.path().size(); path = Text::parentPath(path)) {
+        const bool isMade = made.contains(path);
+        QCOMPARE(changes.matches(Text::parentPath(path), Text::lastPathComponent(path), Change::folderMade), isMade);
+    }
+    QVERIFY(!changes.matches(Text::parentPath(dir.path()), Text::lastPathComponent(dir.path()), Change::folderMade));
 }
 
 void TestFileMoves::makePathRefusesAFileInTheWay()
