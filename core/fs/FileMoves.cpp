@@ -1,5 +1,6 @@
 #include "FileMoves.h"
 
+#include "fs/NativeUtf8.h"
 #include "fs/OwnChangeLog.h"
 #include "text/Text.h"
 
@@ -36,6 +37,23 @@ void noteIn(const OwnChangeLog *changes, const QString &path, OwnChangeLog::Chan
 {
     if (changes)
         changes->notePath(path, what);
+}
+
+// Makes the folder `path` when its parent is there, noting it; 0 when it is a folder
+// now, else the errno (ENOTDIR for something else in its place).
+int makeOne(const QString &path, const OwnChangeLog *changes, unsigned mode)
+{
+    const NativePath bytes(path);
+    if (::mkdir(bytes.get(), static_cast<mode_t>(mode)) == 0) {
+        noteIn(changes, path, Change::folderMade);
+        return 0;
+    }
+    if (errno != EEXIST)
+        return errno;
+    struct stat st {};
+    if (::stat(bytes.get(), &st) != 0)
+        return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
 // The candidate names in order: the name itself, then "B 2.E", "B 3.E" … up to the bound.
@@ -255,10 +273,8 @@ int writeAll(int fd, const char *data, qsizetype size)
 
 NativePath::NativePath(const QString &path)
 {
-    if (path.size() < inlineSize && Text::narrowAscii(path, m_inline)) {
-        m_inline[path.size()] = '\0';
+    if (NativeUtf8::encode(path, m_inline, inlineSize) >= 0)
         return;
-    }
     m_onHeap = true;
     m_heap = QFile::encodeName(path);
 }
@@ -325,8 +341,8 @@ FsResult<QString> moveToFreeName(const QString &from, const QString &to, const O
         if (isTaken(target))
             continue;
         if (renameNoReplaceRaw(source.get(), NativePath(target).get()) == 0) {
-            noteIn(changes, from, Change::renamedAway);
-            noteIn(changes, target, Change::arrived);
+            if (changes)
+                changes->noteRename(from, target);
             if (renamed)
                 *renamed = true;
             return target;
@@ -346,8 +362,8 @@ FsStatus renameNoReplace(const QString &from, const QString &to, const OwnChange
 {
     if (renameNoReplaceRaw(NativePath(from).get(), NativePath(to).get()) != 0)
         return FsError::fromErrno(errno, errno == EEXIST ? to : from);
-    noteIn(changes, from, Change::renamedAway);
-    noteIn(changes, to, Change::arrived);
+    if (changes)
+        changes->noteRename(from, to);
     return fsOk();
 }
 
@@ -356,6 +372,18 @@ FsStatus makePath(const QString &folder, const OwnChangeLog *changes, unsigned m
     const QString standard = Text::standardized(folder);
     if (standard.isEmpty())
         return FsError::fromErrno(ENOENT, folder);
+    // Most folders asked for are there, or lack only their last one or two
+    // components: those are tried at once, one call or two instead of two per
+    // component from the root (bench_Mover). Anything else takes the walk below,
+    // which also names the component a failure stopped at.
+    if (const int code = makeOne(standard, changes, mode); code == 0) {
+        return fsOk();
+    } else if (code == ENOENT) {
+        const QString parent = Text::parentPath(standard);
+        if (!parent.isEmpty() && parent != standard && makeOne(parent, changes, mode) == 0
+            && makeOne(standard, changes, mode) == 0)
+            return fsOk();
+    }
     // Each missing component made in turn, so each one created is noted.
     qsizetype next = standard.startsWith(QLatin1Char('/')) ? 1 : 0;
     for (;;) {

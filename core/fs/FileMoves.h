@@ -20,8 +20,8 @@ inline constexpr int maxCollisionAttempts = 10000;
 // ASCII path (most of them) copied without the codec.
 [[nodiscard]] QByteArray nativePath(const QString &path);
 
-// The same bytes without a heap allocation when the path is plain ASCII and short,
-// as most are: a tidy hands the system three paths for every file it moves
+// The same bytes without a heap allocation or the codec when the path is short, as
+// most are: a tidy hands the system three paths for every file it moves
 // (bench_Mover). Costly to copy; lives on the stack for the call it is made for.
 class NativePath
 {

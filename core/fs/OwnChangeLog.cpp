@@ -31,6 +31,11 @@ void OwnChangeLog::insert(QString key, Changes changes) const
 {
     const std::int64_t now = nowMs();
     QMutexLocker locker(&m_mutex);
+    insertLocked(std::move(key), changes, now);
+}
+
+void OwnChangeLog::insertLocked(QString key, Changes changes, std::int64_t now) const
+{
     // Expired notes are dropped whenever the table has doubled, so it stays about
     // as small as the changes of one lifetime at constant cost per note.
     if (m_notes.size() >= m_pruneAt) {
@@ -63,6 +68,16 @@ void OwnChangeLog::notePath(const QString &path, Changes changes) const
     // A tidy notes two paths per file; a standard path is its own key and is
     // shared, not copied.
     insert(Text::standardized(path), changes);
+}
+
+void OwnChangeLog::noteRename(const QString &from, const QString &to) const
+{
+    QString away = Text::standardized(from);
+    QString arrived = Text::standardized(to);
+    const std::int64_t now = nowMs();
+    QMutexLocker locker(&m_mutex);
+    insertLocked(std::move(away), Change::renamedAway, now);
+    insertLocked(std::move(arrived), Change::arrived, now);
 }
 
 bool OwnChangeLog::matches(const QString &folder, const QString &name, Change change) const

@@ -37,6 +37,9 @@ public:
     void note(const QString &folder, const QString &name, Changes changes) const;
     // Notes the parent folder and name of `path`.
     void notePath(const QString &path, Changes changes) const;
+    // Notes a rename: `from` renamed away, `to` arrived. One lock and one clock
+    // reading for both, as a tidy notes one for every file it moves (bench_Mover).
+    void noteRename(const QString &from, const QString &to) const;
     // True when a live note of the entry holds `change`; does not consume it (one
     // change makes several events).
     [[nodiscard]] bool matches(const QString &folder, const QString &name, Change change) const;
@@ -49,6 +52,8 @@ private:
     };
 
     void insert(QString key, Changes changes) const;
+    // The same with the lock held and the time read.
+    void insertLocked(QString key, Changes changes, std::int64_t now) const;
 
     int m_lifetimeMs;
     mutable QMutex m_mutex;

@@ -1,5 +1,6 @@
 #include "HistoryEntry.h"
 
+#include "history/LaidOutRecords.h"
 #include "store/JSONStoreFile.h"
 
 #include <QJsonArray>
@@ -146,6 +147,9 @@ QJsonObject HistoryRecord::toJson() const
 
 void HistoryRecord::writeJson(StoreJson::IndentedWriter &writer) const
 {
+    // A tidied record, as a tidy writes thousands of them, in one piece.
+    if (LaidOutRecords::writeRecord(writer, *this))
+        return;
     writer.beginObject();
     writer.key("from");
     writer.value(from);

@@ -2,6 +2,7 @@
 
 #include "fs/FileMoves.h"
 #include "fs/OwnChangeLog.h"
+#include "history/LaidOutRecords.h"
 #include "plan/PlannedMove.h"
 #include "text/Text.h"
 
@@ -96,6 +97,8 @@ void writePlan(StoreJson::IndentedWriter &writer, const JournalPlan &plan)
     writer.key("moves");
     writer.beginArray();
     for (const JournalMove &move : plan.moves) {
+        if (LaidOutRecords::writePlanMove(writer, move))
+            continue;
         writer.beginObject();
         // A move is what a missing action reads as.
         if (move.action != RuleAction::move) {
@@ -323,6 +326,8 @@ JournalPlan JournalPlan::of(const QList<PlannedMove> &moves, HistoryKind kind, c
     // Views into the destinations, which outlive the loop: a folder seen before is
     // found again without building its path (bench_Mover).
     QSet<QStringView> seenFolders;
+    // Files of one folder mostly come in a row: the last folder is compared first.
+    QStringView lastFolder;
     const QString *lastReason = nullptr;
     for (const PlannedMove &move : moves) {
         // Files of one rule mostly come in a row: no lookup while the rule stays.
@@ -340,6 +345,9 @@ JournalPlan JournalPlan::of(const QList<PlannedMove> &moves, HistoryKind kind, c
         // Each folder is looked at once.
         const QStringView before = Text::textBeforeName(move.destination);
         if (!before.isNull()) {
+            if (!lastFolder.isNull() && before == lastFolder)
+                continue;
+            lastFolder = before;
             if (seenFolders.contains(before))
                 continue;
             seenFolders.insert(before);
@@ -501,6 +509,14 @@ void TidyJournal::note(const JournalMove &planned, qsizetype move, const History
     const std::optional<QString> &place = undo ? record.restoredPath : record.to;
     const std::optional<FileIdentity> &identity = undo ? record.restoredIdentity : record.identity;
     const bool failed = !undo && record.outcome.kind == RecordOutcome::Kind::failed;
+    if (!failed) {
+        const bool moved = record.outcome.kind == RecordOutcome::Kind::moved;
+        const QLatin1String outcome(undo ? "restored" : moved ? "moved" : "trashed");
+        const bool elsewhere = place && *place != planned.to;
+        if (LaidOutRecords::writeOutcomeLine(m_batch, identity != planned.identity, identity, qint64(move), outcome,
+                                             elsewhere ? &*place : nullptr))
+            return;
+    }
     m_batch.beginObject();
     if (failed) {
         m_batch.key("failure");

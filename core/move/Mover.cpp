@@ -47,17 +47,31 @@ void noteIn(const OwnChangeLog *changes, const QString &path, OwnChangeLog::Chan
         changes->notePath(path, what);
 }
 
-bool matchesPattern(const QString &folder, const QString &pattern)
+// The next component of `text` from `at` on, empty ones passed over; empty at the end.
+QStringView nextComponent(QStringView text, qsizetype &at)
 {
-    const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    const QStringList wanted = pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.size() != wanted.size())
-        return false;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (wanted[i] != QLatin1String("*") && wanted[i] != parts[i])
+    while (at < text.size() && text[at] == QLatin1Char('/'))
+        ++at;
+    const qsizetype start = at;
+    while (at < text.size() && text[at] != QLatin1Char('/'))
+        ++at;
+    return text.sliced(start, at - start);
+}
+
+// Component by component, "*" standing for any one, without splitting either text:
+// each folder a tidy creates is checked against every mount root (bench_Mover).
+bool matchesPattern(QStringView folder, QStringView pattern)
+{
+    qsizetype inFolder = 0;
+    qsizetype inPattern = 0;
+    for (;;) {
+        const QStringView part = nextComponent(folder, inFolder);
+        const QStringView wanted = nextComponent(pattern, inPattern);
+        if (part.isEmpty() || wanted.isEmpty())
+            return part.isEmpty() && wanted.isEmpty();
+        if (wanted != QLatin1String("*") && wanted != part)
             return false;
     }
-    return true;
 }
 
 // The file at the planned source must be there and, when the plan recorded its

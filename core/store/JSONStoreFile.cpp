@@ -230,6 +230,12 @@ char *writeEscaped(char *out, const char16_t *text, const char16_t *end)
 
 } // namespace
 
+char *writeEscaped(char *out, QStringView text)
+{
+    const auto *units = reinterpret_cast<const char16_t *>(text.utf16());
+    return writeEscaped(out, units, units + text.size());
+}
+
 void IndentedWriter::key(QLatin1String name)
 {
     startItem();

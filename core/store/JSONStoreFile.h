@@ -102,6 +102,20 @@ public:
         m_used += used;
         m_afterKey = true;
     }
+    // A value the caller lays out itself, for an object written thousands of times
+    // over (bench_Mover): `fill` gets room for `size` bytes at the value's place,
+    // writes it as the calls above would have, and returns the bytes it used. At the
+    // top level the newline that ends the document is the caller's.
+    template <typename Fill>
+    void laidOutValue(qsizetype size, Fill &&fill)
+    {
+        startItem();
+        m_used += fill(room(size));
+    }
+    // How deep the next value lies (0 for the document itself) and the layout, for
+    // such a caller.
+    [[nodiscard]] int depth() const { return m_depth; }
+    [[nodiscard]] bool isCompact() const { return m_compact; }
     void value(const QString &text);
     void value(qint64 number);
     void value(int number) { value(qint64{number}); }
@@ -137,6 +151,10 @@ private:
     bool m_empty = true;     // the open container has no item yet
     bool m_afterKey = false; // a key was written and waits for its value
 };
+
+// Writes `text` as a JSON string's content, escaped as QJsonDocument does, and
+// returns the end; needs room for six bytes per UTF-16 unit.
+[[nodiscard]] char *writeEscaped(char *out, QStringView text);
 
 // Stored objects tolerate only absence: a missing or null key is absent, a key of
 // another type makes the object unreadable. Each reader below returns false for a

@@ -57,6 +57,8 @@ private slots:
     void folderAcrossFileSystemsIsRefused();
 
     void makePathCreatesParents();
+    void makePathNotesWhatItMade_data();
+    void makePathNotesWhatItMade();
     void makePathRefusesAFileInTheWay();
 
     void changeLogNotesExpire();
@@ -147,6 +149,26 @@ void TestFileMoves::nativePathIsTheEncodedName_data()
         const QString plain = u"/"_s + QString(size - 1, u'a');
         QTest::addRow("%lld ASCII units", qlonglong(size)) << plain;
         QTest::addRow("%lld units, the last one wide", qlonglong(size)) << plain.chopped(1) + QChar(0xe9);
+    }
+    // Encoded without the codec: letters of two and three bytes, pairs of four, and
+    // surrogates without their partner, which the codec stands in for.
+    QTest::addRow("CJK") << QString::fromUtf8("/home/ana/åç/ææ¸.txt");
+    QTest::addRow("mixed") << QString::fromUtf8("/home/ana/TÃ©lÃ©" "chargements/ð å x.pdf");
+    QTest::addRow("high surrogate at the end") << u"/home/ana/a"_s + QChar(0xd83d);
+    QTest::addRow("high surrogate before ASCII") << u"/home/ana/"_s + QChar(0xd83d) + u"abcdefghijk"_s;
+    QTest::addRow("low surrogate alone") << u"/home/ana/"_s + QChar(0xdcff) + u"x"_s;
+    QTest::addRow("two high surrogates") << u"/home/ana/"_s + QChar(0xd83d) + QChar(0xd83d) + QChar(0xdcc4);
+    // Multi-byte letters either side of the stack's bound (511 bytes and the NUL).
+    for (const qsizetype count : {254, 255, 256}) {
+        QTest::addRow("%lld two-byte letters", qlonglong(count)) << u"/"_s + QString(count, QChar(0xe9));
+        QTest::addRow("%lld three-byte letters", qlonglong(count)) << u"/"_s + QString(count * 2 / 3, QChar(0x5199));
+    }
+    const QString pair = QString::fromUtf8("ð");
+    for (const qsizetype tail : {1, 2, 3}) {
+        QTest::addRow("127 pairs and %lld ASCII", qlonglong(tail)) << u"/"_s + pair.repeated(127) + QString(tail, u'z');
+        // 510, 511 and 512 bytes.
+        QTest::addRow("a pair ending at byte %lld", qlonglong(509 + tail))
+            << u"/"_s + QString(504 + tail, u'z') + pair;
     }
 }
 
@@ -470,6 +492,41 @@ void TestFileMoves::makePathCreatesParents()
     QVERIFY(QFile::link(dir.filePath(u"a"_s), dir.filePath(u"linked"_s)));
     QVERIFY(FileMoves::makePath(dir.filePath(u"linked/b/d"_s)));
     QVERIFY(QFileInfo(dir.filePath(u"a/b/d"_s)).isDir());
+}
+
+// However many components are missing, each one made is noted and no other.
+void TestFileMoves::makePathNotesWhatItMade_data()
+{
+    QTest::addColumn<int>("present");
+    QTest::addColumn<int>("missing");
+    for (const int present : {0, 1, 3}) {
+        for (const int missing : {0, 1, 2, 3, 5})
+            QTest::addRow("%d there, %d missing", present, missing) << present << missing;
+    }
+}
+
+void TestFileMoves::makePathNotesWhatItMade()
+{
+    QFETCH(int, present);
+    QFETCH(int, missing);
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    for (int i = 0; i < present; ++i)
+        folder += u"/there "_s + QString::number(i);
+    QVERIFY(QDir().mkpath(folder));
+    QStringList made;
+    for (int i = 0; i < missing; ++i) {
+        folder += QString::fromUtf8("/neu \xC3\xA9 ") + QString::number(i);
+        made << folder;
+    }
+    const OwnChangeLog changes;
+    QVERIFY(FileMoves::makePath(folder, &changes));
+    QVERIFY(QFileInfo(folder).isDir());
+    for (QString path = folder; path.size() > dir.path().size(); path = Text::parentPath(path)) {
+        const bool isMade = made.contains(path);
+        QCOMPARE(changes.matches(Text::parentPath(path), Text::lastPathComponent(path), Change::folderMade), isMade);
+    }
+    QVERIFY(!changes.matches(Text::parentPath(dir.path()), Text::lastPathComponent(dir.path()), Change::folderMade));
 }
 
 void TestFileMoves::makePathRefusesAFileInTheWay()

@@ -354,6 +354,10 @@ private slots:
         QTest::addRow("inside a volume") << u"/media/ana/USB/Photos"_s << false;
         QTest::addRow("home") << u"/home/ana/Documents"_s << false;
         QTest::addRow("not standardised") << u"/mnt/x/../backup"_s << true;
+        QTest::addRow("a mount root itself") << u"/mnt"_s << false;
+        QTest::addRow("the user folder under /run/media") << u"/run/media/ana"_s << true;
+        QTest::addRow("a name that only starts like a root") << u"/mntx/backup"_s << false;
+        QTest::addRow("the root") << u"/"_s << false;
     }
 
     void mountRoots()
