@@ -14,8 +14,18 @@ IconButton {
     readonly property bool hasMenu: root.menu.length > 0
     readonly property ThemedMenu dismissMenu: ThemedMenu {}
 
-    // The entries follow `menu` as a whole: rebuilt on every change of the list.
+    // The entries are made when the menu first opens (a window's first frame need not
+    // wait for them), then follow `menu` as a whole: rebuilt on every change of the list.
+    property bool entriesMade: false
+    function makeEntries() {
+        if (root.entriesMade)
+            return;
+        root.entriesMade = true;
+        root.rebuildMenu();
+    }
     function rebuildMenu() {
+        if (!root.entriesMade)
+            return;
         while (dismissMenu.count > 0) {
             const old = dismissMenu.takeItem(0);
             if (old)
@@ -26,7 +36,6 @@ IconButton {
     }
 
     onMenuChanged: root.rebuildMenu()
-    Component.onCompleted: root.rebuildMenu()
 
     Component {
         id: entryComponent
@@ -46,8 +55,10 @@ IconButton {
     ink: Theme.secondaryInk
     side: 28
     onClicked: {
-        if (root.hasMenu)
+        if (root.hasMenu) {
+            root.makeEntries();
             dismissMenu.popup(root, 0, root.height);
+        }
         else
             root.dismissed();
     }
