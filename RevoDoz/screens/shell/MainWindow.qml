@@ -35,7 +35,6 @@ Window {
     // asked for sooner (ensurePrimaryMenu). Its shortcuts are the window's own and work
     // before it exists.
     property ThemedMenu primaryMenu: null
-    property var primaryMenuIncubator: null
     readonly property alias sidebarList: sidebar.rowList
     readonly property alias screenLoader: screenLoader
 
@@ -61,27 +60,9 @@ Window {
             root.app.history.undoLatest()
     }
     function ensurePrimaryMenu() {
-        if (!root.primaryMenu && root.primaryMenuIncubator && root.primaryMenuIncubator.status === Component.Loading) {
-            root.primaryMenuIncubator.forceCompletion()
-            if (root.primaryMenuIncubator.status === Component.Ready)
-                root.primaryMenu = root.primaryMenuIncubator.object
-        }
         if (!root.primaryMenu)
             root.primaryMenu = primaryMenuComponent.createObject(root.contentItem, { parent: root.contentItem })
         return root.primaryMenu
-    }
-    function preparePrimaryMenu() {
-        if (root.primaryMenu || root.primaryMenuIncubator)
-            return
-        const incubator = primaryMenuComponent.incubateObject(root.contentItem, { parent: root.contentItem }, Qt.Asynchronous)
-        root.primaryMenuIncubator = incubator
-        if (incubator.status === Component.Ready)
-            root.primaryMenu = incubator.object
-        else
-            incubator.onStatusChanged = status => {
-                if (status === Component.Ready && !root.primaryMenu)
-                    root.primaryMenu = incubator.object
-            }
     }
     function showAbout() {
         if (!root.aboutWindow)
@@ -169,7 +150,8 @@ Window {
 
     FirstFrame {
         window: root
-        onShownChanged: root.preparePrimaryMenu()
+        // On the next turn of the event loop: the frame's news comes first.
+        onShownChanged: Qt.callLater(root.ensurePrimaryMenu)
     }
 
     Component {
