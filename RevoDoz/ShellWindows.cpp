@@ -115,11 +115,9 @@ ShellWindows::ShellWindows(AppModel &model, LiveAppearance &appearance, QDBusCon
 void ShellWindows::openNextFace()
 {
     // One face a turn, so that the models' start is never held up for long; none once a
-    // window is being made.
-    if (m_facesOpened >= m_faces.size() || !m_windows.isEmpty()) {
-        qCDebug(lcShell) << "Font faces opened before the window:" << m_facesOpened << "of" << m_faces.size();
+    // window is made.
+    if (m_facesOpened >= m_faces.size())
         return;
-    }
     ShellWindowsFaces::open(m_faces.at(m_facesOpened++));
     QTimer::singleShot(0, this, &ShellWindows::openNextFace);
 }
@@ -233,9 +231,6 @@ void ShellWindows::open(const QString &identifier)
             // The start benchmark waits for this line.
             connect(window, &QQuickWindow::frameSwapped, this, [] { qCDebug(lcShell) << "Main window first frame"; },
                     Qt::SingleShotConnection);
-            // The window's texts hold the faces now.
-            connect(window, &QQuickWindow::frameSwapped, this, [this] { m_faces.clear(); },
-                    Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         }
         auto *reporter = new WindowPresenceReporter(identifier, *m_model.presence());
         reporter->attach(window);
@@ -270,6 +265,11 @@ QQuickWindow *ShellWindows::create(const QString &file)
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+    // The window's texts hold the faces they use now.
+    if (!m_faces.isEmpty()) {
+        qCDebug(lcShell) << "Font faces opened before the window was made:" << m_facesOpened << "of" << m_faces.size();
+        m_faces.clear();
+    }
     if (window->metaObject()->indexOfSignal("quitRequested()") >= 0)
         connect(window, SIGNAL(quitRequested()), this, SIGNAL(quitRequested()));
     return window;

@@ -79,7 +79,7 @@ private:
     // start, until that window is made. Declared after the engine, so it goes first.
     std::unique_ptr<QQmlComponent> m_preload;
     // The first screen's font faces, opened one a turn while the models start; held
-    // until the main window's first frame so that their engines stay in the cache.
+    // until a window is made so that their engines stay in the cache.
     QList<QFont> m_faces;
     qsizetype m_facesOpened = 0;
     QPointer<QQuickWindow> m_popup;
