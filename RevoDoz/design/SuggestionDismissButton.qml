@@ -14,18 +14,8 @@ IconButton {
     readonly property bool hasMenu: root.menu.length > 0
     readonly property ThemedMenu dismissMenu: ThemedMenu {}
 
-    // The entries are made when the menu first opens (a window's first frame need not
-    // wait for them), then follow `menu` as a whole: rebuilt on every change of the list.
-    property bool entriesMade: false
-    function makeEntries() {
-        if (root.entriesMade)
-            return;
-        root.entriesMade = true;
-        root.rebuildMenu();
-    }
+    // The entries follow `menu` as a whole: rebuilt on every change of the list.
     function rebuildMenu() {
-        if (!root.entriesMade)
-            return;
         while (dismissMenu.count > 0) {
             const old = dismissMenu.takeItem(0);
             if (old)
@@ -36,6 +26,7 @@ IconButton {
     }
 
     onMenuChanged: root.rebuildMenu()
+    Component.onCompleted: root.rebuildMenu()
 
     Component {
         id: entryComponent
@@ -55,10 +46,8 @@ IconButton {
     ink: Theme.secondaryInk
     side: 28
     onClicked: {
-        if (root.hasMenu) {
-            root.makeEntries();
+        if (root.hasMenu)
             dismissMenu.popup(root, 0, root.height);
-        }
         else
             root.dismissed();
     }

@@ -201,10 +201,9 @@ Item {
             const withMenu = createTemporaryObject(dismissComponent, root);
             compare(withMenu.width, 28);
             compare(withMenu.height, 28);
-            // The entries are made when the menu first opens.
-            mouseClick(withMenu);
             compare(withMenu.dismissMenu.count, 2);
             compare(withMenu.dismissMenu.itemAt(0).text, "Not now");
+            mouseClick(withMenu);
             tryCompare(withMenu.dismissMenu, "opened", true);
             compare(root.log, []);
             withMenu.dismissMenu.close();
