@@ -9,6 +9,7 @@
 #include "PopupWindowController.h"
 #include "Preferences.h"
 #include "ShellLogging.h"
+#include "ShellWindowsFaces.h"
 #include "SidebarSelection.h"
 #include "Theme.h"
 #include "TrayAvailability.h"
@@ -18,6 +19,7 @@
 
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 
 #include <utility>
@@ -102,8 +104,22 @@ ShellWindows::ShellWindows(AppModel &model, LiveAppearance &appearance, QDBusCon
 
     // A launch by hand shows a window once the models have started: its types load
     // meanwhile, so that making it does not wait for them.
-    if (!background)
+    if (!background) {
         m_preload = std::make_unique<QQmlComponent>(&m_engine, windowUrl(frontFile(true)), QQmlComponent::Asynchronous);
+        // So are the first screen's fonts, on this thread: its font cache is the window's.
+        m_faces = ShellWindowsFaces::firstScreen();
+        QTimer::singleShot(0, this, &ShellWindows::openNextFace);
+    }
+}
+
+void ShellWindows::openNextFace()
+{
+    // One face a turn, so that the models' start is never held up for long; none once a
+    // window is made.
+    if (m_facesOpened >= m_faces.size())
+        return;
+    ShellWindowsFaces::open(m_faces.at(m_facesOpened++));
+    QTimer::singleShot(0, this, &ShellWindows::openNextFace);
 }
 
 ShellWindows::~ShellWindows()
@@ -231,7 +247,12 @@ void ShellWindows::open(const QString &identifier)
 QQuickWindow *ShellWindows::create(const QString &file)
 {
     // Made at once; when the same file is still loading in the background, this waits
-    // for that load rather than starting another.
+    // for that load rather than starting another. The main window's fonts are opened
+    // meanwhile: it asks for them as it is made.
+    if (file == windowFile(AppWindow::main) && m_preload && m_preload->url() == windowUrl(file) && m_preload->isLoading()) {
+        while (m_facesOpened < m_faces.size())
+            ShellWindowsFaces::open(m_faces.at(m_facesOpened++));
+    }
     QQmlComponent component(&m_engine, windowUrl(file));
     if (m_preload && m_preload->url() == component.url())
         m_preload.reset();
@@ -244,6 +265,11 @@ QQuickWindow *ShellWindows::create(const QString &file)
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+    // The window's texts hold the faces they use now.
+    if (!m_faces.isEmpty()) {
+        qCDebug(lcShell) << "Font faces opened before the window was made:" << m_facesOpened << "of" << m_faces.size();
+        m_faces.clear();
+    }
     if (window->metaObject()->indexOfSignal("quitRequested()") >= 0)
         connect(window, SIGNAL(quitRequested()), this, SIGNAL(quitRequested()));
     return window;

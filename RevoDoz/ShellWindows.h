@@ -3,7 +3,9 @@
 #include "Navigation.h"
 
 #include <QDBusConnection>
+#include <QFont>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQmlComponent>
@@ -64,6 +66,7 @@ private:
     void ensurePopup();
     void windowVisibilityChanged(const QString &identifier, bool visible);
     void followAppearance();
+    void openNextFace();
 
     AppModel &m_model;
     LiveAppearance &m_appearance;
@@ -75,6 +78,10 @@ private:
     // The front window's types, loading on the engine's loader thread while the models
     // start, until that window is made. Declared after the engine, so it goes first.
     std::unique_ptr<QQmlComponent> m_preload;
+    // The first screen's font faces, opened one a turn while the models start; held
+    // until a window is made so that their engines stay in the cache.
+    QList<QFont> m_faces;
+    qsizetype m_facesOpened = 0;
     QPointer<QQuickWindow> m_popup;
     PopupWindowController *m_popupController = nullptr;
     bool m_trayDecided = false;

@@ -37,9 +37,22 @@ Button {
         radius: 6
     }
 
-    PlainToolTip {
-        visible: root.hovered && root.title.length > 0
-        text: root.title
+    // Made on the first hover: most buttons are never hovered, and a window's first frame
+    // need not wait for their tooltips.
+    property PlainToolTip toolTip: null
+    onHoveredChanged: {
+        if (root.hovered && !root.toolTip) {
+            root.toolTip = toolTipComponent.createObject(root)
+            // Among the button's own objects, as a declared one would be.
+            root.data.push(root.toolTip)
+        }
+    }
+    Component {
+        id: toolTipComponent
+        PlainToolTip {
+            visible: root.hovered && root.title.length > 0
+            text: root.title
+        }
     }
 
     // Return presses the focused button, as Space does; with a modifier it is a shortcut.

@@ -31,7 +31,10 @@ Window {
         ? (screenLoader.item as RulesScreen)?.editing ?? null : null
     // Made when first asked for.
     property Window aboutWindow: null
-    readonly property alias primaryMenu: primaryMenu
+    // The primary menu: not on the first frame, so made right after it, or at once when
+    // asked for sooner (ensurePrimaryMenu). Its shortcuts are the window's own and work
+    // before it exists.
+    property ThemedMenu primaryMenu: null
     readonly property alias sidebarList: sidebar.rowList
     readonly property alias screenLoader: screenLoader
 
@@ -55,6 +58,11 @@ Window {
     function undoLatest() {
         if (root.canUndo)
             root.app.history.undoLatest()
+    }
+    function ensurePrimaryMenu() {
+        if (!root.primaryMenu)
+            root.primaryMenu = primaryMenuComponent.createObject(root.contentItem, { parent: root.contentItem })
+        return root.primaryMenu
     }
     function showAbout() {
         if (!root.aboutWindow)
@@ -140,64 +148,74 @@ Window {
         onActivated: root.toggleSidebar()
     }
 
-    ThemedMenu {
-        id: primaryMenu
-        objectName: "primaryMenu"
+    FirstFrame {
+        window: root
+        // On the next turn of the event loop: the frame's news comes first.
+        onShownChanged: Qt.callLater(root.ensurePrimaryMenu)
+    }
 
-        FocusReturn {
-            popup: primaryMenu
-        }
+    Component {
+        id: primaryMenuComponent
 
-        MenuCommand { objectName: "menuReview"; text: qsTr("Review"); shortcut: "Ctrl+1"; onTriggered: root.showScreen(NavigationEnums.MainScreen.review) }
-        MenuCommand { objectName: "menuRules"; text: qsTr("Rules"); shortcut: "Ctrl+2"; onTriggered: root.showScreen(NavigationEnums.MainScreen.rules) }
-        MenuCommand { objectName: "menuHistory"; text: qsTr("History"); shortcut: "Ctrl+3"; onTriggered: root.showScreen(NavigationEnums.MainScreen.history) }
-        MenuCommand { objectName: "menuSettingsScreen"; text: qsTr("Settings"); shortcut: "Ctrl+4"; onTriggered: root.showScreen(NavigationEnums.MainScreen.settings) }
-        MenuSeparator {}
-        // Ctrl+Z means what the screen in front gives it: the rule edits on Rules, the
-        // last tidy elsewhere.
-        MenuCommand {
-            objectName: "menuUndo"
-            text: !root.ruleEditing ? qsTr("Undo Last Tidy")
-                : root.ruleEditing.canUndo
-                //: Main menu on the Rules screen. The placeholder is the rule edit, e.g. Delete Rule.
-                ? qsTr("Undo %1").arg(root.ruleEditing.undoText) : qsTr("Undo")
-            shortcut: "Ctrl+Z"
-            enabled: root.ruleEditing ? root.ruleEditing.canUndo : root.canUndo
-            onTriggered: root.ruleEditing ? root.ruleEditing.undo() : root.undoLatest()
+        ThemedMenu {
+            id: primaryMenu
+            objectName: "primaryMenu"
+
+            FocusReturn {
+                popup: primaryMenu
+            }
+
+            MenuCommand { objectName: "menuReview"; text: qsTr("Review"); shortcut: "Ctrl+1"; onTriggered: root.showScreen(NavigationEnums.MainScreen.review) }
+            MenuCommand { objectName: "menuRules"; text: qsTr("Rules"); shortcut: "Ctrl+2"; onTriggered: root.showScreen(NavigationEnums.MainScreen.rules) }
+            MenuCommand { objectName: "menuHistory"; text: qsTr("History"); shortcut: "Ctrl+3"; onTriggered: root.showScreen(NavigationEnums.MainScreen.history) }
+            MenuCommand { objectName: "menuSettingsScreen"; text: qsTr("Settings"); shortcut: "Ctrl+4"; onTriggered: root.showScreen(NavigationEnums.MainScreen.settings) }
+            MenuSeparator {}
+            // Ctrl+Z means what the screen in front gives it: the rule edits on Rules, the
+            // last tidy elsewhere.
+            MenuCommand {
+                objectName: "menuUndo"
+                text: !root.ruleEditing ? qsTr("Undo Last Tidy")
+                    : root.ruleEditing.canUndo
+                    //: Main menu on the Rules screen. The placeholder is the rule edit, e.g. Delete Rule.
+                    ? qsTr("Undo %1").arg(root.ruleEditing.undoText) : qsTr("Undo")
+                shortcut: "Ctrl+Z"
+                enabled: root.ruleEditing ? root.ruleEditing.canUndo : root.canUndo
+                onTriggered: root.ruleEditing ? root.ruleEditing.undo() : root.undoLatest()
+            }
+            MenuCommand {
+                objectName: "menuRedo"
+                // Only where Ctrl+Shift+Z redoes something: on the Rules screen.
+                visible: root.ruleEditing !== null
+                height: root.ruleEditing !== null ? implicitHeight : 0
+                text: root.ruleEditing && root.ruleEditing.canRedo
+                    //: Main menu on the Rules screen. The placeholder is the rule edit, e.g. Duplicate Rule.
+                    ? qsTr("Redo %1").arg(root.ruleEditing.redoText) : qsTr("Redo")
+                shortcut: "Ctrl+Shift+Z"
+                enabled: root.ruleEditing !== null && root.ruleEditing.canRedo
+                onTriggered: root.ruleEditing.redo()
+            }
+            MenuCommand {
+                objectName: "menuSidebar"
+                text: root.sidebarShown ? qsTr("Hide Sidebar") : qsTr("Show Sidebar")
+                shortcut: "F9"
+                onTriggered: root.toggleSidebar()
+            }
+            MenuSeparator {}
+            MenuCommand {
+                objectName: "menuAbout"
+                text: qsTr("About %1").arg(Qt.application.displayName)
+                onTriggered: root.showAbout()
+            }
+            MenuCommand {
+                objectName: "menuUpdates"
+                //: Button in Settings and the app menu.
+                text: qsTr("Check for Updates…")
+                enabled: root.app.updates.canCheck
+                onTriggered: root.app.updates.checkForUpdates()
+            }
+            MenuSeparator {}
+            MenuCommand { objectName: "menuQuit"; text: qsTr("Quit"); shortcut: "Ctrl+Q"; onTriggered: root.quitRequested() }
         }
-        MenuCommand {
-            objectName: "menuRedo"
-            // Only where Ctrl+Shift+Z redoes something: on the Rules screen.
-            visible: root.ruleEditing !== null
-            height: root.ruleEditing !== null ? implicitHeight : 0
-            text: root.ruleEditing && root.ruleEditing.canRedo
-                //: Main menu on the Rules screen. The placeholder is the rule edit, e.g. Duplicate Rule.
-                ? qsTr("Redo %1").arg(root.ruleEditing.redoText) : qsTr("Redo")
-            shortcut: "Ctrl+Shift+Z"
-            enabled: root.ruleEditing !== null && root.ruleEditing.canRedo
-            onTriggered: root.ruleEditing.redo()
-        }
-        MenuCommand {
-            objectName: "menuSidebar"
-            text: root.sidebarShown ? qsTr("Hide Sidebar") : qsTr("Show Sidebar")
-            shortcut: "F9"
-            onTriggered: root.toggleSidebar()
-        }
-        MenuSeparator {}
-        MenuCommand {
-            objectName: "menuAbout"
-            text: qsTr("About %1").arg(Qt.application.displayName)
-            onTriggered: root.showAbout()
-        }
-        MenuCommand {
-            objectName: "menuUpdates"
-            //: Button in Settings and the app menu.
-            text: qsTr("Check for Updates…")
-            enabled: root.app.updates.canCheck
-            onTriggered: root.app.updates.checkForUpdates()
-        }
-        MenuSeparator {}
-        MenuCommand { objectName: "menuQuit"; text: qsTr("Quit"); shortcut: "Ctrl+Q"; onTriggered: root.quitRequested() }
     }
 
     Sidebar {
@@ -208,7 +226,7 @@ Window {
         height: parent.height
         sidebar: root.app.sidebar
         footer: root.app.sidebarFooter
-        menu: primaryMenu
+        onMenuRequested: button => root.ensurePrimaryMenu().popup(button, 0, button.height)
         focus: true
     }
 

@@ -14,8 +14,8 @@ FocusScope {
 
     required property SidebarModel sidebar
     required property SidebarFooterModel footer
-    // The primary menu, opened from the header.
-    required property Menu menu
+    // The header's menu button asks for the primary menu under `button`.
+    signal menuRequested(Item button)
 
     // The row list: the window's focus target.
     readonly property alias rowList: rowList
@@ -97,7 +97,7 @@ FocusScope {
             symbol: "line.3.horizontal"
             symbolSize: 14
             title: qsTr("Menu")
-            onClicked: root.menu.popup(menuButton, 0, menuButton.height)
+            onClicked: root.menuRequested(menuButton)
         }
     }
 

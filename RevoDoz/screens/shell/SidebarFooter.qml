@@ -36,12 +36,21 @@ Item {
         radius: 12
         color: Theme.surface
 
+        // The tooltip is made on the first hover, after the window's first frame.
         HoverHandler {
             id: hover
+            onHoveredChanged: {
+                if (hover.hovered && !bar.toolTip)
+                    bar.toolTip = toolTipComponent.createObject(bar)
+            }
         }
-        PlainToolTip {
-            visible: hover.hovered
-            text: ShellTexts.footerDetail(root.footerState)
+        property PlainToolTip toolTip: null
+        Component {
+            id: toolTipComponent
+            PlainToolTip {
+                visible: hover.hovered
+                text: ShellTexts.footerDetail(root.footerState)
+            }
         }
 
         Row {

@@ -93,6 +93,9 @@ Item {
         function test_dismissTooltipIsTheTitle() {
             const banner = make(noticeComponent, { dismissible: true, dismissTitle: "Hide <b>this</b>" });
             const dismiss = parts(banner).dismiss;
+            // The tooltip is made on the first hover.
+            mouseMove(dismiss, 14, 14);
+            tryCompare(dismiss, "hovered", true);
             let tip = null;
             for (let i = 0; i < dismiss.data.length; ++i)
                 if (dismiss.data[i] instanceof ToolTip)
@@ -100,7 +103,6 @@ Item {
             verify(tip);
             compare(tip.text, "Hide <b>this</b>");
             compare(tip.contentItem.textFormat, Text.PlainText);
-            mouseMove(dismiss, 14, 14);
             tryCompare(tip, "visible", true, 3000);
         }
 

@@ -423,6 +423,9 @@ QHash<QString, Scene> scenes()
              return screen ? screen->findChild<QObject *>(u"trashQuestion"_s) : nullptr;
          }}},
         {u"primary menu"_s, {u"shell/MainWindow.qml"_s, {}, [](QQuickWindow &window, AppModel &) {
+             // The menu is made after the window's first frame.
+             if (!QTest::qWaitFor([&window] { return window.property("primaryMenu").value<QObject *>() != nullptr; }))
+                 qWarning() << "no primary menu";
              QMetaObject::invokeMethod(window.property("primaryMenu").value<QObject *>(), "open");
          }, u"completed"_s, true, [](QQuickWindow &window) { return window.property("primaryMenu").value<QObject *>(); }}},
         // The middle rule's menu: Move Up and Move Down both offered.

@@ -44,6 +44,8 @@ TestCase {
         window.requestActivate()
         tryVerify(() => window.active)
         tryVerify(() => window.sidebarList.activeFocus)
+        // The primary menu is made after the window's first frame.
+        tryVerify(() => window.primaryMenu !== null)
     }
 
     function cleanup() {
@@ -195,6 +197,32 @@ TestCase {
         entry.Accessible.pressAction()
         compare(Fixture.app.navigation.screen, data.screen)
         tryVerify(() => !window.primaryMenu.visible)
+    }
+
+    // The menu comes after the window's first frame; asked for sooner, it is made at once,
+    // and the window keeps that one.
+    function test_menuAskedForBeforeTheFirstFrame() {
+        const early = createTemporaryObject(windowComponent, testCase)
+        compare(early.primaryMenu, null)
+        findChild(early.contentItem, "primaryMenuButton").clicked()
+        const menu = early.primaryMenu
+        verify(menu !== null)
+        verify(menu.visible)
+        compare(findChild(menu, "menuQuit").text, "Quit")
+        menu.close()
+        early.show()
+        waitForRendering(early.contentItem)
+        wait(50)
+        compare(early.primaryMenu, menu)
+    }
+
+    // Made after the first frame without being asked for, with every entry.
+    function test_menuMadeAfterTheFirstFrame() {
+        const entries = ["menuReview", "menuRules", "menuHistory", "menuSettingsScreen", "menuUndo", "menuRedo",
+                         "menuSidebar", "menuAbout", "menuUpdates", "menuQuit"]
+        for (const name of entries)
+            verify(findChild(window.primaryMenu, name) !== null, name)
+        verify(!window.primaryMenu.visible)
     }
 
     function test_menuQuitAndUpdates() {

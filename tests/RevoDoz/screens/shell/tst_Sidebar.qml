@@ -3,6 +3,7 @@ import QtTest
 import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
+import Ziru.Texts
 
 // The sidebar: which row is selected for every screen and folder filter, choosing rows,
 // the counts on the badges and the Watching group.
@@ -146,5 +147,18 @@ TestCase {
         Fixture.app.preferences.watchedFolders = []
         compare(findChild(window.contentItem, "folder_Desktop"), null)
         verify(!findChild(window.contentItem, "watchingHeader").visible)
+    }
+
+    // Hovering the watching status shows its detail, made on the first hover.
+    function test_footerDetailOnHover() {
+        Fixture.app.preferences.watching = false
+        const bar = findChild(window.contentItem, "footerBar")
+        mouseMove(bar, 20, bar.height / 2)
+        tryVerify(() => bar.toolTip !== null)
+        compare(bar.toolTip.text, ShellTexts.footerDetail(Fixture.app.sidebarFooter.state))
+        compare(bar.toolTip.text, "Paused. New files aren’t checked until you resume.")
+        tryCompare(bar.toolTip, "visible", true, 3000)
+        mouseMove(window.contentItem, 600, 300)
+        tryCompare(bar.toolTip, "visible", false, 3000)
     }
 }
