@@ -33,6 +33,19 @@ Item {
     clip: true
     readonly property alias listView: list
 
+    // Made late, the list lays its header out at once: positioners place their items
+    // only at the next polish, and the rows under the header would move down after
+    // the list first shows.
+    function settle() {
+        const polish = (item) => {
+            for (let i = 0; i < item.children.length; ++i)
+                polish(item.children[i])
+            item.ensurePolished()
+        }
+        polish(header)
+        list.ensurePolished()
+    }
+
     ListView {
         id: list
         objectName: "reviewList"

@@ -47,6 +47,15 @@ FocusScope {
             host.item = component.createObject(host)
     }
 
+    // Made at its place's size, so its rows are there at once, and laid out whole
+    // before it is first drawn.
+    function makeList() {
+        if (!listState.current || listState.item)
+            return
+        listState.item = listComponent.createObject(listState, { width: listState.width, height: listState.height })
+        listState.item.settle()
+    }
+
     // What the first frame does not show: the Trash question and the "more" menu.
     QtObject {
         id: late
@@ -261,19 +270,31 @@ FocusScope {
             onCurrentChanged: root.make(folderClearState, folderClearComponent)
             Component.onCompleted: root.make(folderClearState, folderClearComponent)
         }
-        // The list is there from the start, so that its rows are laid out and reachable
-        // the moment files wait.
-        ReviewList {
+        // Made when files first wait or a filter first matches nothing, laid out whole
+        // before it is shown, so no row moves after the list appears.
+        FocusScope {
             id: listState
+            readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.files
+                                            || root.phaseKind === ReviewDisplayEnums.PhaseKind.noMatches
+            property ReviewList item: null
             anchors.fill: parent
-            visible: content.item === listState
-            review: root.review
-            footer: root.footer
-            trayAvailable: root.trayAvailable
-            planSuggestions: root.planSuggestions
-            undoSuggestion: root.undoSuggestion
-            onShowRules: root.showRules()
+            visible: listState.current
             focus: true
+            onCurrentChanged: root.makeList()
+            Component.onCompleted: root.makeList()
+        }
+        Component {
+            id: listComponent
+            ReviewList {
+                anchors.fill: parent
+                review: root.review
+                footer: root.footer
+                trayAvailable: root.trayAvailable
+                planSuggestions: root.planSuggestions
+                undoSuggestion: root.undoSuggestion
+                onShowRules: root.showRules()
+                focus: true
+            }
         }
 
         Component {
