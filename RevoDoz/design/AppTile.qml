@@ -13,7 +13,10 @@ Image {
     height: root.size
     sourceSize.width: Math.ceil(root.size)
     sourceSize.height: Math.ceil(root.size)
-    source: "qrc:/qt/qml/Ziru/Design/images/app.mark.svg"
+    // Drawn by the symbol provider, without ink: a file address would have Qt Quick list
+    // every image format plugin first, a twentieth of the main window's making
+    // (bench_ProgramStart).
+    source: "image://symbol/app.mark"
     fillMode: Image.Stretch
     smooth: true
     mipmap: true

@@ -138,10 +138,14 @@ AccentGradientPanel {
             }
         }
 
-        Column {
+        // Placed by bindings, not a Column: the card's height is then known the moment
+        // its texts are set, not at the next polish, so nothing under it moves a frame late.
+        Item {
             id: column
             width: parent.width
-            spacing: 2
+            implicitHeight: link.visible ? link.y + link.height
+                          : detailText.visible ? detailText.y + detailText.height
+                          : headlineText.height
 
             PlainText {
                 id: headlineText
@@ -155,6 +159,7 @@ AccentGradientPanel {
             }
             PlainText {
                 id: detailText
+                y: headlineText.height + 2
                 width: parent.width
                 visible: root.detail.length > 0
                 text: root.detail
@@ -164,6 +169,7 @@ AccentGradientPanel {
             }
             TextLinkButton {
                 id: link
+                y: (detailText.visible ? detailText.y + detailText.height : headlineText.height) + 2
                 // Basic buttons keep 2 of horizontal padding; the link lines up with the texts.
                 horizontalPadding: 0
                 visible: root.footnote !== null
@@ -222,12 +228,18 @@ AccentGradientPanel {
         }
     }
 
-    // Buttons
-    Row {
+    // Buttons, placed by bindings for the same reason as the texts.
+    Item {
         id: buttons
         x: root.wide ? root.width - 8 - dismiss.width - 12 - width : 56
         y: root.wide ? (root.height - height) / 2 : 12 + root.topRowHeight + 8
-        spacing: 8
+        implicitWidth: (mainButton.visible ? mainButton.width : 0)
+                       + (mainButton.visible && secondaryButton.visible ? 8 : 0)
+                       + (secondaryButton.visible ? secondaryButton.width : 0)
+        implicitHeight: Math.max(mainButton.visible ? mainButton.height : 0,
+                                 secondaryButton.visible ? secondaryButton.height : 0)
+        width: implicitWidth
+        height: implicitHeight
 
         PillButton {
             id: mainButton
@@ -241,6 +253,7 @@ AccentGradientPanel {
         }
         PillButton {
             id: secondaryButton
+            x: mainButton.visible ? mainButton.width + 8 : 0
             visible: root.secondary !== null
             text: root.secondary ? root.secondary.title : ""
             variant: PillButton.Ghost

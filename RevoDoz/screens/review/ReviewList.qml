@@ -33,6 +33,22 @@ Item {
     clip: true
     readonly property alias listView: list
 
+    // Made late, the list lays its header out at once: positioners place their items
+    // only at the next polish, and the rows under the header would move down after
+    // the list first shows. Outside a window there is nothing to settle (some items
+    // polish only in one): its first frame lays the list out before drawing it.
+    function settle() {
+        if (!root.Window.window)
+            return
+        const polish = (item) => {
+            for (let i = 0; i < item.children.length; ++i)
+                polish(item.children[i])
+            item.ensurePolished()
+        }
+        polish(header)
+        list.ensurePolished()
+    }
+
     ListView {
         id: list
         objectName: "reviewList"

@@ -27,7 +27,8 @@ FocusScope {
     readonly property int phaseKind: root.review.phase.kind
     readonly property bool canUndoLatest: root.history.canUndoLatest
     readonly property alias filterHasFocus: filter.isFocused
-    readonly property alias trashQuestion: question
+    // Made when a question first waits: the first frame never shows it.
+    readonly property TrashQuestion trashQuestion: late.question
 
     function undoLatest() {
         if (root.canUndoLatest)
@@ -46,11 +47,40 @@ FocusScope {
             host.item = component.createObject(host)
     }
 
+    // Made at its place's size, so its rows are there at once, and laid out whole
+    // before it is first drawn.
+    function makeList() {
+        if (!listState.current || listState.item)
+            return
+        listState.item = listComponent.createObject(listState, { width: listState.width, height: listState.height })
+        listState.item.settle()
+    }
+
+    // What the first frame does not show: the Trash question and the "more" menu.
+    QtObject {
+        id: late
+        property TrashQuestion question: null
+        property ThemedMenu menu: null
+    }
+
+    function makeTrashQuestion() {
+        const asked = root.review.confirmation
+        if (late.question || asked === undefined || asked === null)
+            return
+        // Made at once, so it opens for the question that made it.
+        late.question = questionComponent.createObject(root, { parent: T.Overlay.overlay })
+    }
+
+    function makeMoreMenu() {
+        if (!late.menu)
+            late.menu = moreMenuComponent.createObject(root)
+    }
+
     function handleKey(event, target) {
         const action = ReviewKeyboard.action(event.key, event.modifiers, event.isAutoRepeat, target)
         if (action !== ReviewKeyboard.Move)
             return false
-        if (bar.visible && bar.moveButton.enabled)
+        if (bar.visible && bar.item && bar.item.moveButton.enabled)
             root.review.moveSelection()
         // A match is handled whether or not the model then acts.
         return true
@@ -103,42 +133,70 @@ FocusScope {
                 symbol: "ellipsis.circle"
                 symbolSize: 15
                 title: qsTr("More actions")
-                onClicked: moreMenu.popup(moreButton, 0, moreButton.height + 2)
+                onClicked: {
+                    root.makeMoreMenu()
+                    late.menu.popup(moreButton, 0, moreButton.height + 2)
+                }
             }
         }
     }
 
-    ThemedMenu {
-        id: moreMenu
-        objectName: "moreMenu"
+    // Made after the window's first frame, or when first opened if that comes sooner.
+    Connections {
+        target: late.menu ? null : root.Window.window
+        function onFrameSwapped() { Qt.callLater(root.makeMoreMenu) }
+    }
 
-        PlainMenuItem {
-            objectName: "expandAll"
-            text: qsTr("Expand All Groups")
-            onTriggered: root.review.expandAll()
-        }
-        PlainMenuItem {
-            objectName: "collapseAll"
-            text: qsTr("Collapse All Groups")
-            onTriggered: root.review.collapseAll()
-        }
-        MenuSeparator {}
+    Component {
+        id: moreMenuComponent
         ThemedMenu {
-            id: showMenu
-            objectName: "showInFileManager"
-            title: qsTr("Show in File Manager")
-        }
-        PlainMenuItem {
-            objectName: "openRules"
-            text: qsTr("Open Rules")
-            onTriggered: root.showRules()
-        }
-        MenuSeparator {}
-        PlainMenuItem {
-            objectName: "undoLast"
-            text: qsTr("Undo Last Ziru")
-            enabled: root.canUndoLatest
-            onTriggered: root.undoLatest()
+            id: moreMenu
+            objectName: "moreMenu"
+
+            PlainMenuItem {
+                objectName: "expandAll"
+                text: qsTr("Expand All Groups")
+                onTriggered: root.review.expandAll()
+            }
+            PlainMenuItem {
+                objectName: "collapseAll"
+                text: qsTr("Collapse All Groups")
+                onTriggered: root.review.collapseAll()
+            }
+            MenuSeparator {}
+            ThemedMenu {
+                id: showMenu
+                objectName: "showInFileManager"
+                title: qsTr("Show in File Manager")
+            }
+            PlainMenuItem {
+                objectName: "openRules"
+                text: qsTr("Open Rules")
+                onTriggered: root.showRules()
+            }
+            MenuSeparator {}
+            PlainMenuItem {
+                objectName: "undoLast"
+                text: qsTr("Undo Last Ziru")
+                enabled: root.canUndoLatest
+                onTriggered: root.undoLatest()
+            }
+
+            // The "Show in File Manager" entries, one per watched folder, in their order.
+            function buildFolderEntries() {
+                while (showMenu.count > 0) {
+                    const entry = showMenu.itemAt(0)
+                    showMenu.removeItem(entry)
+                    entry.destroy()
+                }
+                for (const path of root.preferences.watchedFolders)
+                    showMenu.addItem(folderEntry.createObject(null, { path: path }))
+            }
+            Connections {
+                target: root.preferences
+                function onWatchedFoldersChanged() { moreMenu.buildFolderEntries() }
+            }
+            Component.onCompleted: moreMenu.buildFolderEntries()
         }
     }
 
@@ -212,19 +270,31 @@ FocusScope {
             onCurrentChanged: root.make(folderClearState, folderClearComponent)
             Component.onCompleted: root.make(folderClearState, folderClearComponent)
         }
-        // The list is there from the start, so that its rows are laid out and reachable
-        // the moment files wait.
-        ReviewList {
+        // Made when files first wait or a filter first matches nothing, laid out whole
+        // before it is shown, so no row moves after the list appears.
+        FocusScope {
             id: listState
+            readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.files
+                                            || root.phaseKind === ReviewDisplayEnums.PhaseKind.noMatches
+            property ReviewList item: null
             anchors.fill: parent
-            visible: content.item === listState
-            review: root.review
-            footer: root.footer
-            trayAvailable: root.trayAvailable
-            planSuggestions: root.planSuggestions
-            undoSuggestion: root.undoSuggestion
-            onShowRules: root.showRules()
+            visible: listState.current
             focus: true
+            onCurrentChanged: root.makeList()
+            Component.onCompleted: root.makeList()
+        }
+        Component {
+            id: listComponent
+            ReviewList {
+                anchors.fill: parent
+                review: root.review
+                footer: root.footer
+                trayAvailable: root.trayAvailable
+                planSuggestions: root.planSuggestions
+                undoSuggestion: root.undoSuggestion
+                onShowRules: root.showRules()
+                focus: true
+            }
         }
 
         Component {
@@ -276,15 +346,17 @@ FocusScope {
         anchors.bottomMargin: 20
         spacing: 12
 
-        ReviewToast {
+        // Made when the first toast comes.
+        Item {
             id: toastView
-            objectName: "toast"
+            readonly property bool current: root.review.toast !== undefined
+            property ReviewToast item: null
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.review.toast !== undefined
-            review: root.review
-            history: root.history
-            toast: root.review.toast
-            onAnnounce: (text) => Announcer.announce(text)
+            implicitWidth: toastView.item ? toastView.item.width : 0
+            implicitHeight: toastView.item ? toastView.item.height : 0
+            visible: toastView.current
+            onCurrentChanged: root.make(toastView, toastComponent)
+            Component.onCompleted: root.make(toastView, toastComponent)
             // Rises 8 points into place while it fades in.
             onVisibleChanged: {
                 if (toastView.visible && !Motion.reduce)
@@ -292,35 +364,62 @@ FocusScope {
             }
             transform: Translate { id: lift }
         }
+        Component {
+            id: toastComponent
+            ReviewToast {
+                objectName: "toast"
+                review: root.review
+                history: root.history
+                toast: root.review.toast
+                onAnnounce: (text) => Announcer.announce(text)
+            }
+        }
         ParallelAnimation {
             id: rise
             NumberAnimation { target: toastView; property: "opacity"; from: 0; to: 1; duration: Motion.quickSpringDuration }
             NumberAnimation { target: lift; property: "y"; from: 8; to: 0; duration: Motion.quickSpringDuration; easing.type: Motion.quickSpringEasing }
         }
 
-        ReviewActionBar {
+        // Made when files first wait, as the phases' views are.
+        Item {
             id: bar
+            readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.files
+            property ReviewActionBar item: null
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.phaseKind === ReviewDisplayEnums.PhaseKind.files
-            review: root.review
+            implicitWidth: bar.item ? bar.item.width : 0
+            implicitHeight: bar.item ? bar.item.height : 0
+            visible: bar.current
+            onCurrentChanged: root.make(bar, barComponent)
+            Component.onCompleted: root.make(bar, barComponent)
+        }
+        Component {
+            id: barComponent
+            ReviewActionBar {
+                review: root.review
+            }
         }
     }
 
-    TrashQuestion {
-        id: question
-        objectName: "trashQuestion"
-        parent: T.Overlay.overlay
-        // One question, two places: the popover may answer it too, which closes it here.
-        question: root.review.confirmation
-        onConfirmed: (confirmation) => root.review.confirmTrash(confirmation)
-        onCancelled: root.review.cancelConfirmation()
-        onOpenedChanged: {
-            if (root.presence)
-                root.presence.setSheet("main", question.opened)
+    Component {
+        id: questionComponent
+        TrashQuestion {
+            id: question
+            objectName: "trashQuestion"
+            // One question, two places: the popover may answer it too, which closes it here.
+            question: root.review.confirmation
+            onConfirmed: (confirmation) => root.review.confirmTrash(confirmation)
+            onCancelled: root.review.cancelConfirmation()
+            onOpenedChanged: {
+                if (root.presence)
+                    root.presence.setSheet("main", question.opened)
+            }
         }
     }
+    Connections {
+        target: root.review
+        function onConfirmationChanged() { root.makeTrashQuestion() }
+    }
 
-    // The "Show in File Manager" entries, one per watched folder, in their order.
     Component {
         id: folderEntry
         PlainMenuItem {
@@ -329,21 +428,5 @@ FocusScope {
             onTriggered: FileManager.showFolder(path)
         }
     }
-    function buildFolderEntries() {
-        while (showMenu.count > 0) {
-            const entry = showMenu.itemAt(0)
-            showMenu.removeItem(entry)
-            entry.destroy()
-        }
-        for (const path of root.preferences.watchedFolders)
-            showMenu.addItem(folderEntry.createObject(null, { path: path }))
-    }
-    Connections {
-        target: root.preferences
-        function onWatchedFoldersChanged() { root.buildFolderEntries() }
-    }
-
-    Component.onCompleted: {
-        root.buildFolderEntries()
-    }
+    Component.onCompleted: root.makeTrashQuestion()
 }
