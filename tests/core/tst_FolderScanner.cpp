@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -32,6 +33,14 @@ QStringList names(const FolderInventory &inventory)
     for (const ScannedFile &file : inventory.files)
         result.append(file.name());
     return result;
+}
+
+// The names of a rescan that keeps `memory`, and of a first listing of the same folder.
+std::pair<QStringList, QStringList> rescanAndFirstListing(const QString &path, FolderListing::Memory &memory)
+{
+    FolderListing::Memory fresh;
+    QStringList rescan = names(FolderListing::inventory(path, ::opendir, memory));
+    return {rescan, names(FolderListing::inventory(path, ::opendir, fresh))};
 }
 
 // The marker as capture tools write it: a binary property list of one boolean.
@@ -381,9 +390,7 @@ private slots:
         QTemporaryDir dir;
         FolderListing::Memory memory;
         const auto compare = [&] {
-            FolderListing::Memory fresh;
-            const QStringList rescan = names(FolderListing::inventory(dir.path(), ::opendir, memory));
-            const QStringList first = names(FolderListing::inventory(dir.path(), ::opendir, fresh));
+            const auto [rescan, first] = rescanAndFirstListing(dir.path(), memory);
             QCOMPARE(rescan, first);
         };
         for (const char *name : {"b 10.txt", "B 9.txt", "a.txt", "\u00e4.txt", "z.txt", "file 2.pdf", "file 10.pdf"})
@@ -405,9 +412,7 @@ private slots:
         QTemporaryDir dir;
         FolderListing::Memory memory;
         const auto compare = [&] {
-            FolderListing::Memory fresh;
-            const QStringList rescan = names(FolderListing::inventory(dir.path(), ::opendir, memory));
-            const QStringList first = names(FolderListing::inventory(dir.path(), ::opendir, fresh));
+            const auto [rescan, first] = rescanAndFirstListing(dir.path(), memory);
             QCOMPARE(rescan, first);
         };
         const auto keptKeyBytes = [&] {

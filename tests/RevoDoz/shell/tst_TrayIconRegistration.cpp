@@ -27,6 +27,8 @@ private slots:
 private:
     QDBusMessage itemCall(const QString &interface, const QString &method) const;
     QVariant itemProperty(const QString &name) const;
+    // A panel's watcher comes up; the icon registers with it and is the item asked from then on.
+    std::unique_ptr<FakeStatusNotifierWatcher> panelComesUp(const TrayController &controller);
 
     QString m_itemService;
     QString m_itemPath;
@@ -106,6 +108,21 @@ QVariant tst_TrayIconRegistration::itemProperty(const QString &name) const
     return reply.isValid() ? reply.value().variant() : QVariant();
 }
 
+std::unique_ptr<FakeStatusNotifierWatcher> tst_TrayIconRegistration::panelComesUp(const TrayController &controller)
+{
+    auto watcher = std::make_unique<FakeStatusNotifierWatcher>();
+    [&] {
+        QVERIFY(watcher->ownsName());
+        QTRY_VERIFY(controller.shown());
+        QTRY_COMPARE(watcher->registeredItems().size(), 1);
+        const QStringList item = watcher->registeredItems().constFirst().split(QLatin1Char(' '));
+        QCOMPARE(item.size(), 2);
+        m_itemService = item.at(0);
+        m_itemPath = item.at(1);
+    }();
+    return watcher;
+}
+
 void tst_TrayIconRegistration::registersWithATrayThatAppearsLater()
 {
     // Started before any tray, as at login: no icon, and Qt is not yet asked.
@@ -116,14 +133,9 @@ void tst_TrayIconRegistration::registersWithATrayThatAppearsLater()
 
     // The panel comes up: the icon registers as a StatusNotifierItem, which it could not if
     // Qt had settled on "no tray" at start.
-    auto watcher = std::make_unique<FakeStatusNotifierWatcher>();
-    QVERIFY(watcher->ownsName());
-    QTRY_VERIFY(controller.shown());
-    QTRY_COMPARE(watcher->registeredItems().size(), 1);
-    const QStringList item = watcher->registeredItems().constFirst().split(QLatin1Char(' '));
-    QCOMPARE(item.size(), 2);
-    m_itemService = item.at(0);
-    m_itemPath = item.at(1);
+    auto watcher = panelComesUp(controller);
+    if (QTest::currentTestFailed())
+        return;
 
     // Its menu is published with it, for panels that only show menus.
     const QVariant menu = itemProperty(QStringLiteral("Menu"));
@@ -164,26 +176,18 @@ void tst_TrayIconRegistration::countSetBeforeTheTrayReachesIt()
     controller.setAutoTidy(true);
     controller.setAutoTidy(false);
 
-    auto watcher = std::make_unique<FakeStatusNotifierWatcher>();
-    QVERIFY(watcher->ownsName());
-    QTRY_VERIFY(controller.shown());
-    QTRY_COMPARE(watcher->registeredItems().size(), 1);
-    const QStringList item = watcher->registeredItems().constFirst().split(QLatin1Char(' '));
-    QCOMPARE(item.size(), 2);
-    m_itemService = item.at(0);
-    m_itemPath = item.at(1);
+    auto watcher = panelComesUp(controller);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY(badgePixels(largestPixmap(itemProperty(QStringLiteral("IconPixmap")))) > 0);
 
     // Gone while the tray is away, the count is gone from the picture it gets back.
     watcher.reset();
     QTRY_VERIFY(!controller.shown());
     controller.setWaitingCount(0);
-    watcher = std::make_unique<FakeStatusNotifierWatcher>();
-    QTRY_VERIFY(controller.shown());
-    QTRY_COMPARE(watcher->registeredItems().size(), 1);
-    const QStringList again = watcher->registeredItems().constFirst().split(QLatin1Char(' '));
-    m_itemService = again.at(0);
-    m_itemPath = again.at(1);
+    watcher = panelComesUp(controller);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(badgePixels(largestPixmap(itemProperty(QStringLiteral("IconPixmap")))), 0);
 }
 
