@@ -75,11 +75,16 @@ struct Round
     }
 };
 
-// Before each timed side: the fixture's writes are on disk.
+// Before each timed side: the fixture's writes are on disk. After one sync() the
+// next journal commit still waited for the fixture's work (the tidy's first fsync
+// took 70-110 ms, 6-14 ms after a second sync), a cost only the side that syncs,
+// the tidy, would pay: the second sync settles the disk for both sides.
 void settle()
 {
-    if (!Bench::smoke())
+    if (!Bench::smoke()) {
         ::sync();
+        ::sync();
+    }
 }
 
 } // namespace
