@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <cerrno>
@@ -15,7 +16,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <deque>
 #include <limits>
 #include <iterator>
 #include <vector>
@@ -85,12 +85,8 @@ std::optional<Listed> scannedFile(int directory, const char *entryName, const QS
     // path; such a file is left alone rather than risk acting on the wrong one.
     const QByteArrayView rawName(entryName);
     const bool ascii = std::all_of(rawName.begin(), rawName.end(), [](char c) { return (c & 0x80) == 0; });
-    QString decoded;
-    if (!ascii) {
-        if (!FolderListing::decodesExactly(rawName))
-            return std::nullopt;
-        decoded = QString::fromUtf8(rawName);
-    }
+    if (!ascii && !FolderListing::decodesExactly(rawName))
+        return std::nullopt;
 
     struct statx status {};
     if (::statx(directory, entryName, AT_SYMLINK_NOFOLLOW, FolderListing::statxMask, &status) != 0)
@@ -104,12 +100,18 @@ std::optional<Listed> scannedFile(int directory, const char *entryName, const QS
     // shares that text, so that a rescan makes no path and every listing of the file
     // (and a move planned from it) holds one. A path is the one text made per file
     // otherwise, in one piece; the name is read from its end.
-    QVarLengthArray<char16_t, 256> widened;
+    // The name is decoded on the stack: a heap copy of it, freed at once, would leave a
+    // hole between the paths kept for the life of the app.
+    QVarLengthArray<char16_t, 256> widened(rawName.size());
     if (ascii) {
-        widened.resize(rawName.size());
         std::copy(rawName.begin(), rawName.end(), widened.begin());
+    } else {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        widened.resize(decoder.requiredSpace(rawName.size()));
+        QChar *begin = reinterpret_cast<QChar *>(widened.data());
+        widened.resize(decoder.appendToBuffer(begin, rawName) - begin);
     }
-    const QStringView name = ascii ? QStringView(widened.constData(), widened.size()) : QStringView(decoded);
+    const QStringView name(widened.constData(), widened.size());
     auto &keptNames = recall.folder.sortKeys;
     if (const auto found = keptNames.find(name); found != keptNames.end()) {
         const FolderListing::Memory::KeptName &kept = found->first;
@@ -181,7 +183,7 @@ void compactKeys(FolderListing::Memory::Folder &folder)
 }
 
 // Case ignored, digit runs by value, the user's locale; stable for equal names.
-QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
+QList<ScannedFile> sortedByName(std::vector<Listed> listed, Recall &recall)
 {
     const QLocale locale = collationLocale();
     // Opened only for a name without a kept key: opening loads ICU's collation data,
@@ -216,11 +218,11 @@ QList<ScannedFile> sortedByName(std::deque<Listed> listed, Recall &recall)
             // listed file shares, rather than a copy of the name.
             if (!collator)
                 collator.emplace(locale);
-            const QByteArray made = collator->sortKey(name);
-            FolderListing::Memory::SortKey key{.keyStart = static_cast<std::uint32_t>(keyBytes.size()),
-                                               .keySize = static_cast<std::uint32_t>(made.size()),
+            const qsizetype keyStart = keyBytes.size();
+            collator->appendSortKey(name, keyBytes);
+            FolderListing::Memory::SortKey key{.keyStart = static_cast<std::uint32_t>(keyStart),
+                                               .keySize = static_cast<std::uint32_t>(keyBytes.size() - keyStart),
                                                .listing = listing};
-            keyBytes.append(made);
             found = &*known
                           .emplace(FolderListing::Memory::KeptName{.path = item.file.url, .nameStart = item.nameStart},
                                    std::move(key))
@@ -359,8 +361,10 @@ FolderInventory inventory(const QString &folder, OpenDirectory openDirectory, Me
     Recall recall{.folder = memory.take(folder), .now = memory.now()};
     const std::uint64_t listing = ++recall.folder.listing;
     const QString folderPrefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    // A deque: growing it never moves the files already listed.
-    std::deque<Listed> listed;
+    // One block, sized by the last listing: small blocks freed between the paths kept
+    // for the life of the app would leave holes that keep their pages resident.
+    std::vector<Listed> listed;
+    listed.reserve(recall.folder.sortKeys.size());
     for (;;) {
         errno = 0;
         const dirent *entry = ::readdir(directory);

@@ -37,9 +37,18 @@ NameCollator::~NameCollator()
 
 QByteArray NameCollator::sortKey(QStringView name) const
 {
+    QByteArray key;
+    appendSortKey(name, key);
+    // Kept at its exact size: a listing keeps a key per name.
+    key.squeeze();
+    return key;
+}
+
+void NameCollator::appendSortKey(QStringView name, QByteArray &keys) const
+{
     if (!m_collator)
-        return {};
-    // Made on the stack, then kept at its exact size: a listing keeps a key per name.
+        return;
+    // Made on the stack, then appended.
     QVarLengthArray<std::uint8_t, 256> buffer(256);
     const auto length = static_cast<std::int32_t>(name.size());
     std::int32_t size = ucol_getSortKey(m_collator, name.utf16(), length, buffer.data(), std::int32_t(buffer.size()));
@@ -48,7 +57,8 @@ QByteArray NameCollator::sortKey(QStringView name) const
         size = ucol_getSortKey(m_collator, name.utf16(), length, buffer.data(), std::int32_t(buffer.size()));
     }
     // The size counts the closing NUL.
-    return size > 1 ? QByteArray(reinterpret_cast<const char *>(buffer.constData()), size - 1) : QByteArray();
+    if (size > 1)
+        keys.append(reinterpret_cast<const char *>(buffer.constData()), size - 1);
 }
 
 int NameCollator::compare(const QByteArray &a, const QByteArray &b)

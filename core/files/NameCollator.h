@@ -23,6 +23,8 @@ public:
     // The key without ICU's closing NUL; a key holds no NUL byte. Empty for every
     // name when the locale has no collator, as QCollator's keys are then.
     [[nodiscard]] QByteArray sortKey(QStringView name) const;
+    // The same key appended to `keys`, with no block of its own.
+    void appendSortKey(QStringView name, QByteArray &keys) const;
 
     // The order of two keys: bytes as unsigned, a key before any key it begins.
     [[nodiscard]] static int compare(const QByteArray &a, const QByteArray &b);

@@ -104,6 +104,29 @@ private slots:
         QVERIFY(NameCollator::compare(b, a) > 0);
     }
 
+    // Appending a key leaves what was there and adds exactly the name's key.
+    void appendsTheSameKey_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("ASCII") << QStringLiteral("file10.txt");
+        QTest::addRow("decomposed accents") << QStringLiteral("e\u0301te\u0301.txt");
+        QTest::addRow("outside the BMP") << QStringLiteral("\U0001F600.txt");
+        QTest::addRow("CJK") << QStringLiteral("\u65e5\u672c\u8a9e.pdf");
+        QTest::addRow("longer than the first buffer") << QString(300, QLatin1Char('x')) + QStringLiteral("\u00e9");
+        QTest::addRow("empty") << QString();
+    }
+
+    void appendsTheSameKey()
+    {
+        QFETCH(QString, name);
+        const NameCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QByteArray before = collator.sortKey(QStringLiteral("before.txt"));
+        QByteArray keys = before;
+        collator.appendSortKey(name, keys);
+        QCOMPARE(keys.first(before.size()), before);
+        QCOMPARE(keys.sliced(before.size()), collator.sortKey(name));
+    }
+
     void compareBytes_data()
     {
         QTest::addColumn<QByteArray>("a");
