@@ -59,6 +59,20 @@ ShellWindows::ShellWindows(AppModel &model, LiveAppearance &appearance, QDBusCon
     EngineSetup::followTheme(m_engine);
     followAppearance();
 
+    // A launch by hand shows a window once the models have started: its types load
+    // meanwhile, first thing, so that making it does not wait for them. The preferences
+    // are read only as the models start, so the window is guessed from the stage as
+    // stored (a wrong guess loads one window's types for nothing and makes the other's
+    // wait), and from no tray yet: none is known before the tray is made.
+    if (!background) {
+        const QString guess = frontFile(true, m_model.preferenceStore().loadOnboarding().stage);
+        qCDebug(lcShell, "Types loading ahead for %s", qUtf8Printable(guess));
+        m_preload = std::make_unique<QQmlComponent>(&m_engine, windowUrl(guess), QQmlComponent::Asynchronous);
+        // So are the first screen's fonts, on this thread: its font cache is the window's.
+        m_faces = ShellWindowsFaces::firstScreen();
+        QTimer::singleShot(0, this, &ShellWindows::openNextFace);
+    }
+
     connect(m_model.presence(), &WindowPresence::openRequested, this, &ShellWindows::open);
     connect(m_model.presence(), &WindowPresence::visibilityChanged, this, &ShellWindows::windowVisibilityChanged);
 
@@ -101,15 +115,6 @@ ShellWindows::ShellWindows(AppModel &model, LiveAppearance &appearance, QDBusCon
     });
     connect(m_availability, &TrayAvailability::stateChanged, this, &ShellWindows::trayDecided);
     trayDecided();
-
-    // A launch by hand shows a window once the models have started: its types load
-    // meanwhile, so that making it does not wait for them.
-    if (!background) {
-        m_preload = std::make_unique<QQmlComponent>(&m_engine, windowUrl(frontFile(true)), QQmlComponent::Asynchronous);
-        // So are the first screen's fonts, on this thread: its font cache is the window's.
-        m_faces = ShellWindowsFaces::firstScreen();
-        QTimer::singleShot(0, this, &ShellWindows::openNextFace);
-    }
 }
 
 void ShellWindows::openNextFace()
@@ -174,8 +179,12 @@ void ShellWindows::showFront(bool firstLaunch)
 
 QString ShellWindows::frontFile(bool firstLaunch) const
 {
+    return frontFile(firstLaunch, m_model.preferences()->onboarding().stage);
+}
+
+QString ShellWindows::frontFile(bool firstLaunch, OnboardingProgress::Stage stage) const
+{
     using Stage = OnboardingProgress::Stage;
-    const Stage stage = m_model.preferences()->onboarding().stage;
     // Without a tray the main window would only say it is looking for files, which
     // waits for the set-up: the set-up window is what is going on.
     if ((firstLaunch && stage == Stage::notStarted) || (!hasTray() && stage != Stage::completed))

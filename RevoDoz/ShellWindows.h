@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Navigation.h"
+#include "OnboardingProgress.h"
 
 #include <QDBusConnection>
 #include <QFont>
@@ -62,6 +63,7 @@ private:
     [[nodiscard]] QQuickWindow *create(const QString &file);
     // The file of the window a launch by hand would show now.
     [[nodiscard]] QString frontFile(bool firstLaunch) const;
+    [[nodiscard]] QString frontFile(bool firstLaunch, OnboardingProgress::Stage stage) const;
     void trayDecided();
     void ensurePopup();
     void windowVisibilityChanged(const QString &identifier, bool visible);

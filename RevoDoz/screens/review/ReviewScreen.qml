@@ -28,7 +28,7 @@ FocusScope {
     readonly property bool canUndoLatest: root.history.canUndoLatest
     readonly property alias filterHasFocus: filter.isFocused
     // Made when a question first waits: the first frame never shows it.
-    readonly property TrashQuestion trashQuestion: late.question
+    readonly property T.Dialog trashQuestion: late.question
 
     function undoLatest() {
         if (root.canUndoLatest)
@@ -47,19 +47,73 @@ FocusScope {
             host.item = component.createObject(host)
     }
 
+    // The views for files, for all tidy and for a question come from their files: their
+    // types (the list's rows, the suggestion card's shapes, the dialog) are not loaded
+    // before the window's first frame. They load on the engine's loader thread once the
+    // screen is made; a view needed sooner waits for its load.
+    property var laterViews: ({})
+    function loadLaterViews() {
+        for (const file of ["ReviewList.qml", "ReviewAllTidy.qml", "TrashQuestion.qml"]) {
+            if (!root.laterViews[file])
+                root.laterViews[file] = Qt.createComponent(file, Component.Asynchronous)
+        }
+    }
+    function laterView(file) {
+        let component = root.laterViews[file]
+        if (!component || component.status === Component.Loading) {
+            component = Qt.createComponent(file)
+            root.laterViews[file] = component
+        }
+        if (component.status === Component.Error)
+            console.error(component.errorString())
+        return component
+    }
+    // As make(), for a view from `file` that fills its host: made at the host's size, so
+    // that its own completion sees the size it is drawn at, with `properties`, and with
+    // the values of `follows` (functions) as they are now, then following them; `connect`
+    // then connects its signals.
+    function makeFromFile(host, file, properties, follows, connect) {
+        if (!host.current || host.item)
+            return
+        const initial = Object.assign({ width: host.width, height: host.height }, properties)
+        for (const name in follows)
+            initial[name] = follows[name]()
+        const view = root.laterView(file).createObject(host, initial)
+        view.anchors.fill = host
+        for (const name in follows)
+            view[name] = Qt.binding(follows[name])
+        connect(view)
+        host.item = view
+    }
+
     // Made at its place's size, so its rows are there at once, and laid out whole
     // before it is first drawn.
     function makeList() {
         if (!listState.current || listState.item)
             return
-        listState.item = listComponent.createObject(listState, { width: listState.width, height: listState.height })
+        root.makeFromFile(listState, "ReviewList.qml", {
+            review: root.review,
+            footer: root.footer,
+            planSuggestions: root.planSuggestions,
+            undoSuggestion: root.undoSuggestion,
+            focus: true
+        }, { trayAvailable: () => root.trayAvailable }, view => view.showRules.connect(root.showRules))
         listState.item.settle()
+    }
+    function makeAllTidy() {
+        root.makeFromFile(allTidyState, "ReviewAllTidy.qml", {
+            review: root.review,
+            history: root.history,
+            preferences: root.preferences,
+            undoSuggestion: root.undoSuggestion
+        }, { trayAvailable: () => root.trayAvailable, canUndo: () => root.canUndoLatest },
+        view => view.undoLatest.connect(root.undoLatest))
     }
 
     // What the first frame does not show: the Trash question and the "more" menu.
     QtObject {
         id: late
-        property TrashQuestion question: null
+        property T.Dialog question: null
         property ThemedMenu menu: null
     }
 
@@ -67,8 +121,18 @@ FocusScope {
         const asked = root.review.confirmation
         if (late.question || asked === undefined || asked === null)
             return
-        // Made at once, so it opens for the question that made it.
-        late.question = questionComponent.createObject(root, { parent: T.Overlay.overlay })
+        // Made at once, so it opens for the question that made it: it may be open before
+        // its handlers below follow it, so the sheet takes its state from then on.
+        const question = root.laterView("TrashQuestion.qml").createObject(root, {
+            parent: T.Overlay.overlay,
+            objectName: "trashQuestion",
+            question: asked
+        })
+        // One question, two places: the popover may answer it too, which closes it here.
+        question.question = Qt.binding(() => root.review.confirmation)
+        late.question = question
+        if (question.opened && root.presence)
+            root.presence.setSheet("main", true)
     }
 
     function makeMoreMenu() {
@@ -258,8 +322,8 @@ FocusScope {
             property Item item: null
             anchors.fill: parent
             visible: allTidyState.current
-            onCurrentChanged: root.make(allTidyState, allTidyComponent)
-            Component.onCompleted: root.make(allTidyState, allTidyComponent)
+            onCurrentChanged: root.makeAllTidy()
+            Component.onCompleted: root.makeAllTidy()
         }
         Item {
             id: folderClearState
@@ -276,25 +340,13 @@ FocusScope {
             id: listState
             readonly property bool current: root.phaseKind === ReviewDisplayEnums.PhaseKind.files
                                             || root.phaseKind === ReviewDisplayEnums.PhaseKind.noMatches
-            property ReviewList item: null
+            // The list, made from its file.
+            property var item: null
             anchors.fill: parent
             visible: listState.current
             focus: true
             onCurrentChanged: root.makeList()
             Component.onCompleted: root.makeList()
-        }
-        Component {
-            id: listComponent
-            ReviewList {
-                anchors.fill: parent
-                review: root.review
-                footer: root.footer
-                trayAvailable: root.trayAvailable
-                planSuggestions: root.planSuggestions
-                undoSuggestion: root.undoSuggestion
-                onShowRules: root.showRules()
-                focus: true
-            }
         }
 
         Component {
@@ -305,19 +357,6 @@ FocusScope {
                 review: root.review
                 footer: root.footer
                 preferences: root.preferences
-            }
-        }
-        Component {
-            id: allTidyComponent
-            ReviewAllTidy {
-                anchors.fill: parent
-                review: root.review
-                history: root.history
-                preferences: root.preferences
-                trayAvailable: root.trayAvailable
-                canUndo: root.canUndoLatest
-                undoSuggestion: root.undoSuggestion
-                onUndoLatest: root.undoLatest()
             }
         }
         Component {
@@ -400,24 +439,20 @@ FocusScope {
         }
     }
 
-    Component {
-        id: questionComponent
-        TrashQuestion {
-            id: question
-            objectName: "trashQuestion"
-            // One question, two places: the popover may answer it too, which closes it here.
-            question: root.review.confirmation
-            onConfirmed: (confirmation) => root.review.confirmTrash(confirmation)
-            onCancelled: root.review.cancelConfirmation()
-            onOpenedChanged: {
-                if (root.presence)
-                    root.presence.setSheet("main", question.opened)
-            }
-        }
-    }
     Connections {
         target: root.review
         function onConfirmationChanged() { root.makeTrashQuestion() }
+    }
+    // The question's answers and its sheet, in this screen's context: nothing answers
+    // for the question while the screen goes.
+    Connections {
+        target: late.question
+        function onConfirmed(confirmation) { root.review.confirmTrash(confirmation) }
+        function onCancelled() { root.review.cancelConfirmation() }
+        function onOpenedChanged() {
+            if (root.presence)
+                root.presence.setSheet("main", late.question.opened)
+        }
     }
 
     Component {
@@ -428,5 +463,8 @@ FocusScope {
             onTriggered: FileManager.showFolder(path)
         }
     }
-    Component.onCompleted: root.makeTrashQuestion()
+    Component.onCompleted: {
+        root.loadLaterViews()
+        root.makeTrashQuestion()
+    }
 }

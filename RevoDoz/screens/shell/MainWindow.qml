@@ -29,7 +29,7 @@ Window {
     // the menu says so.
     readonly property RuleEditing ruleEditing: root.screen === NavigationEnums.MainScreen.rules && screenLoader.item
         ? (screenLoader.item as RulesScreen)?.editing ?? null : null
-    // Made when first asked for.
+    // Made from its file when first asked for: its types do not load with the window.
     property Window aboutWindow: null
     // The primary menu: not on the first frame, so made right after it, or at once when
     // asked for sooner (ensurePrimaryMenu). Its shortcuts are the window's own and work
@@ -66,7 +66,7 @@ Window {
     }
     function showAbout() {
         if (!root.aboutWindow)
-            root.aboutWindow = aboutComponent.createObject(root)
+            root.aboutWindow = Qt.createComponent("AboutWindow.qml").createObject(root)
         root.aboutWindow.show()
         root.aboutWindow.raise()
         root.aboutWindow.requestActivate()
@@ -396,11 +396,6 @@ Window {
                 connect: screen => screen.announcement.connect(message => Announcer.announce(message))
             }
         }
-    }
-
-    Component {
-        id: aboutComponent
-        AboutWindow {}
     }
 
     AnnouncementRegion {}

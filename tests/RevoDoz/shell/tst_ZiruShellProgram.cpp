@@ -261,11 +261,15 @@ void tst_ZiruShellProgram::withoutATray_data()
     QTest::addColumn<bool>("setUp");
     QTest::addColumn<QByteArray>("shown");
     QTest::addColumn<QByteArray>("notShown");
+    // The window whose types load while the models start: the one shown.
+    QTest::addColumn<QByteArray>("loadedAhead");
     // The main window would only say it looks for files until the set-up is done.
     QTest::addRow("a first run: the welcome window alone")
-        << false << QByteArray("Window onboarding opened") << QByteArray("Window main opened");
+        << false << QByteArray("Window onboarding opened") << QByteArray("Window main opened")
+        << QByteArray("Types loading ahead for onboarding/OnboardingWindow.qml");
     QTest::addRow("set up: the main window")
-        << true << QByteArray("Window main opened") << QByteArray("Window onboarding opened");
+        << true << QByteArray("Window main opened") << QByteArray("Window onboarding opened")
+        << QByteArray("Types loading ahead for shell/MainWindow.qml");
 }
 
 void tst_ZiruShellProgram::withoutATray()
@@ -273,12 +277,15 @@ void tst_ZiruShellProgram::withoutATray()
     QFETCH(bool, setUp);
     QFETCH(QByteArray, shown);
     QFETCH(QByteArray, notShown);
+    QFETCH(QByteArray, loadedAhead);
     if (setUp)
         storeSetUpPreferences();
     m_first = start();
     QVERIFY(m_first->waitForStarted());
     QTRY_VERIFY2_WITH_TIMEOUT(logged(shown.constData()), m_log.constData(), startTimeout);
     QVERIFY(!logged("Tray icon shown"));
+    QCOMPARE(timesLogged("Types loading ahead"), 1);
+    QVERIFY2(logged(loadedAhead.constData()), m_log.constData());
 
     // Without a tray a second launch is the way back in: it shows the same again.
     auto second = start();
