@@ -24,8 +24,12 @@ AbstractButton {
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }
-    background: Item {
-        InsetRowDivider { inset: 16 }
+    // The divider's line alone, without a holder: every such row draws one.
+    background: HairlineRule {
+        id: divider
+        x: 16
+        width: root.width - 16
+        height: divider.thickness
     }
 
     Accessible.role: Accessible.Button
