@@ -143,24 +143,12 @@ Item {
         Accessible.onPressAction: selectButton.clicked()
         Accessible.onToggleAction: selectButton.clicked()
 
-        // Names the key that does the same from any row of the group. Made on the first
-        // hover: most headers are never hovered.
-        property PlainToolTip toolTip: null
-        onHoveredChanged: {
-            if (selectButton.hovered && !selectButton.toolTip) {
-                selectButton.toolTip = toolTipComponent.createObject(selectButton)
-                // Among the box's own objects, as a declared one would be.
-                selectButton.data.push(selectButton.toolTip)
-            }
-        }
-        Component {
-            id: toolTipComponent
-            PlainToolTip {
-                objectName: "groupSelectTip"
-                visible: selectButton.hovered
-                text: root.fileCount > 0 && root.selectedCount >= root.fileCount
-                      ? qsTr("Deselect all in group (Shift+Space)") : qsTr("Select all in group (Shift+Space)")
-            }
+        // Names the key that does the same from any row of the group.
+        PlainToolTip {
+            objectName: "groupSelectTip"
+            visible: selectButton.hovered
+            text: root.fileCount > 0 && root.selectedCount >= root.fileCount ? qsTr("Deselect all in group (Shift+Space)")
+                                                                             : qsTr("Select all in group (Shift+Space)")
         }
     }
 }
