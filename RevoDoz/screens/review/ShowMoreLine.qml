@@ -26,10 +26,9 @@ AbstractButton {
     }
     // The divider's line alone, without a holder: every such row draws one.
     background: HairlineRule {
-        id: divider
         x: 16
         width: root.width - 16
-        height: divider.thickness
+        height: implicitHeight
     }
 
     Accessible.role: Accessible.Button
