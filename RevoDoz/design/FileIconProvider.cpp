@@ -42,9 +42,9 @@ FileIconProvider::FileIconProvider()
 {
 }
 
-QString FileIconProvider::mimeTypeName(const QString &fileName) const
+QString FileIconProvider::mimeTypeName(const QString &fileName)
 {
-    const QMimeType type = m_mimes.mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
     return type.isValid() ? type.name() : QStringLiteral("application/octet-stream");
 }
 
@@ -78,7 +78,7 @@ void FileIconProvider::ensureIconTheme()
 
 QImage FileIconProvider::draw(const QString &mimeName, const QSize &size) const
 {
-    const QMimeType type = m_mimes.mimeTypeForName(mimeName);
+    const QMimeType type = QMimeDatabase().mimeTypeForName(mimeName);
     QIcon icon = QIcon::fromTheme(type.iconName());
     if (icon.isNull())
         icon = QIcon::fromTheme(type.genericIconName());
@@ -94,7 +94,7 @@ QImage FileIconProvider::requestImage(const QString &id, QSize *size, const QSiz
     const QSize side = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize
                                                                             : QSize(defaultSide, defaultSide);
     const QString name = QUrl::fromPercentEncoding(id.toUtf8());
-    const QString mimeName = mimeTypeName(name);
+    const QString mimeName = name.contains(QLatin1Char('/')) ? name : mimeTypeName(name);
     const QString key =
         QStringLiteral("%1@%2x%3").arg(mimeName, QString::number(side.width()), QString::number(side.height()));
 
@@ -115,4 +115,17 @@ QImage FileIconProvider::requestImage(const QString &id, QSize *size, const QSiz
     if (size)
         *size = image.size();
     return image;
+}
+
+FileIcons::FileIcons(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString FileIcons::source(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return {};
+    return QStringLiteral("image://fileicon/")
+           + QString::fromLatin1(QUrl::toPercentEncoding(FileIconProvider::mimeTypeName(fileName)));
 }

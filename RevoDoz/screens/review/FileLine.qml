@@ -26,13 +26,24 @@ Item {
     Accessible.onPressAction: root.clicked()
     Accessible.onToggleAction: root.clicked()
 
-    InsetRowDivider { inset: 16 }
+    // The divider's line alone, without a holder: every row draws one.
+    HairlineRule {
+        x: 16
+        width: root.width - 16
+    }
 
     MouseArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         onClicked: root.clicked()
+        onContainsMouseChanged: {
+            if (area.containsMouse && !root.toolTip) {
+                root.toolTip = toolTipComponent.createObject(root)
+                // Among the row's own objects, as a declared one would be.
+                root.data.push(root.toolTip)
+            }
+        }
     }
 
     SelectionCheckbox {
@@ -49,7 +60,7 @@ Item {
         height: 20
         sourceSize.width: 40
         sourceSize.height: 40
-        source: root.fileName.length > 0 ? "image://fileicon/" + encodeURIComponent(root.fileName) : ""
+        source: FileIcons.source(root.fileName)
         asynchronous: false
         Accessible.ignored: true
     }
@@ -86,8 +97,13 @@ Item {
         Accessible.ignored: true
     }
 
-    PlainToolTip {
-        visible: area.containsMouse
-        text: root.fileName
+    // Made on the first hover: most rows are never hovered.
+    property PlainToolTip toolTip: null
+    Component {
+        id: toolTipComponent
+        PlainToolTip {
+            visible: area.containsMouse
+            text: root.fileName
+        }
     }
 }

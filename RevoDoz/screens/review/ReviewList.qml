@@ -250,11 +250,22 @@ Item {
         }
     }
 
-    // Beside the list, over its empty viewport.
-    ReviewNoMatches {
-        anchors.fill: parent
-        visible: root.noMatches
-        text: root.review.phase.text ?? ""
-        review: root.review
+    // Beside the list, over its empty viewport. Made when a filter first matches
+    // nothing: most lists never show it.
+    property ReviewNoMatches noMatchesState: null
+    function makeNoMatchesState() {
+        if (root.noMatches && !root.noMatchesState)
+            root.noMatchesState = noMatchesComponent.createObject(root)
+    }
+    onNoMatchesChanged: root.makeNoMatchesState()
+    Component.onCompleted: root.makeNoMatchesState()
+    Component {
+        id: noMatchesComponent
+        ReviewNoMatches {
+            anchors.fill: parent
+            visible: root.noMatches
+            text: root.review.phase.text ?? ""
+            review: root.review
+        }
     }
 }

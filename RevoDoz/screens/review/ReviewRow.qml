@@ -48,18 +48,33 @@ Item {
         color: root.hovered ? Theme.surfaceHover : Theme.surface
     }
 
-    RowSelectionFill {
-        visible: root.isCurrent && root.listHasFocus
-        x: root.columnX
-        width: root.columnWidth
-        height: root.rowHeight
-        radius: root.kind === ReviewRowEnums.RowContentKind.header || root.isLastInGroup ? 14 : 4
-        listHasFocus: true
-        color: "transparent"
+    // The keyboard highlight, made when the row first is the focused list's current row:
+    // at most one row shows it at a time, and most never do. Over the card, under the
+    // line (which stands one step up).
+    property RowSelectionFill selectionFill: null
+    readonly property bool showsSelection: root.isCurrent && root.listHasFocus
+    function makeSelectionFill() {
+        if (root.showsSelection && !root.selectionFill)
+            root.selectionFill = selectionFillComponent.createObject(root)
+    }
+    onShowsSelectionChanged: root.makeSelectionFill()
+    Component.onCompleted: root.makeSelectionFill()
+    Component {
+        id: selectionFillComponent
+        RowSelectionFill {
+            visible: root.showsSelection
+            x: root.columnX
+            width: root.columnWidth
+            height: root.rowHeight
+            radius: root.kind === ReviewRowEnums.RowContentKind.header || root.isLastInGroup ? 14 : 4
+            listHasFocus: true
+            color: "transparent"
+        }
     }
 
     Item {
         id: lineHolder
+        z: 1
         x: root.columnX
         width: root.columnWidth
         height: root.rowHeight

@@ -24,8 +24,11 @@ AbstractButton {
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }
-    background: Item {
-        InsetRowDivider { inset: 16 }
+    // The divider's line alone, without a holder: every such row draws one.
+    background: HairlineRule {
+        x: 16
+        width: root.width - 16
+        height: implicitHeight
     }
 
     Accessible.role: Accessible.Button

@@ -94,6 +94,43 @@ private Q_SLOTS:
         QCOMPARE(size, QSize(40, 40));
     }
 
+    // Rows name their icon by the file's type: the source of a name and the name itself
+    // reach the same drawing, whatever the name holds.
+    void sourcesNameTheType_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mime");
+        QTest::addRow("by extension") << u"Report.pdf"_qs << u"application/pdf"_qs;
+        QTest::addRow("upper-case extension") << u"PHOTO.JPG"_qs << u"image/jpeg"_qs;
+        QTest::addRow("not ASCII") << u"Résumé été 写真.png"_qs << u"image/png"_qs;
+        QTest::addRow("decomposed") << u"Cafe\u0301.txt"_qs << u"text/plain"_qs;
+        QTest::addRow("double extension") << u"backup.tar.gz"_qs << u"application/x-compressed-tar"_qs;
+        QTest::addRow("URL characters") << u"a#b%20c?.png"_qs << u"image/png"_qs;
+        QTest::addRow("no extension") << u"Makefile-ish"_qs << u"application/octet-stream"_qs;
+        QTest::addRow("hidden, no extension") << u".hidden"_qs << u"application/octet-stream"_qs;
+    }
+
+    void sourcesNameTheType()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, mime);
+        const QString source = FileIcons::source(name);
+        const QString prefix = u"image://fileicon/"_qs;
+        QVERIFY(source.startsWith(prefix));
+        const QString id = source.mid(prefix.size());
+        QCOMPARE(QUrl::fromPercentEncoding(id.toUtf8()), mime);
+
+        CountingProvider provider;
+        QSize size;
+        const QImage byType = provider.requestImage(id, &size, QSize(40, 40));
+        const QImage byName =
+            provider.requestImage(QString::fromLatin1(QUrl::toPercentEncoding(name)), &size, QSize(40, 40));
+        QCOMPARE(provider.drawn, QStringList{mime});
+        QCOMPARE(byType, byName);
+    }
+
+    void anEmptyNameHasNoSource() { QCOMPARE(FileIcons::source(QString()), QString()); }
+
     void theDesktopThemeDrawsCommonTypes()
     {
         FileIconProvider::ensureIconTheme();

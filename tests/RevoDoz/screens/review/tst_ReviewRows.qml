@@ -174,6 +174,45 @@ Item {
             compare(tip.text, "Deselect all in group (Shift+Space)")
         }
 
+        // A file row names its file in a tooltip while the pointer rests on it.
+        function test_fileRowTooltipNamesTheFile() {
+            const s = screenWith(2)
+            const line = findChild(rowItem(s.list, "f:/home/ada/Downloads/Report 1.pdf"), "fileLine")
+            mouseMove(line, line.width / 2, line.height / 2)
+            tryVerify(() => line.toolTip !== null && line.toolTip.visible)
+            compare(line.toolTip.text, line.fileName)
+            mouseMove(s.list, 1, 1)
+            tryVerify(() => !line.toolTip.visible)
+        }
+
+        // The keyboard highlight is on the current row of the focused list, and only there;
+        // it lies over the row's card and under its line.
+        function test_onlyTheFocusedListsCurrentRowIsHighlighted() {
+            const s = screenWith(3)
+            const highlighted = () => {
+                const shown = []
+                for (let i = 0; i < s.list.count; ++i) {
+                    const row = s.list.itemAtIndex(i)
+                    if (row && row.selectionFill && row.selectionFill.visible)
+                        shown.push(i)
+                }
+                return shown
+            }
+            compare(highlighted(), [])
+            s.list.forceActiveFocus()
+            s.list.currentIndex = 1
+            compare(highlighted(), [1])
+            const row = s.list.itemAtIndex(1)
+            verify(findChild(row, "fileLine").parent.z > row.selectionFill.z)
+            s.list.currentIndex = 2
+            compare(highlighted(), [2])
+            findChild(s.screen, "filterField").forceActiveFocus()
+            verify(!s.list.activeFocus)
+            compare(highlighted(), [])
+            s.list.forceActiveFocus()
+            compare(highlighted(), [2])
+        }
+
         function test_ctrlAOnARowSelectsAll() {
             const s = screenWith(4)
             Fixture.review.selectNone()
