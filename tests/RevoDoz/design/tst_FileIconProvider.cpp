@@ -30,6 +30,21 @@ protected:
     }
 };
 
+void namesAndTypes()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mime");
+    QTest::addRow("by extension") << u"Report.pdf"_qs << u"application/pdf"_qs;
+    QTest::addRow("upper-case extension") << u"PHOTO.JPG"_qs << u"image/jpeg"_qs;
+    QTest::addRow("not ASCII") << u"Résumé été 写真.png"_qs << u"image/png"_qs;
+    QTest::addRow("decomposed") << u"Cafe\u0301.txt"_qs << u"text/plain"_qs;
+    QTest::addRow("double extension") << u"backup.tar.gz"_qs << u"application/x-compressed-tar"_qs;
+    QTest::addRow("URL characters, not read as a path") << u"a#b%20c?.png"_qs << u"image/png"_qs;
+    QTest::addRow("no extension") << u"Makefile-ish"_qs << u"application/octet-stream"_qs;
+    QTest::addRow("hidden, no extension") << u".hidden"_qs << u"application/octet-stream"_qs;
+    QTest::addRow("an extension no type knows") << u"thing.zzqx"_qs << u"application/octet-stream"_qs;
+}
+
 } // namespace
 
 class tst_FileIconProvider : public QObject
@@ -37,16 +52,7 @@ class tst_FileIconProvider : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void mimeTypes_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("mime");
-        QTest::addRow("by extension") << u"Report.pdf"_qs << u"application/pdf"_qs;
-        QTest::addRow("upper-case extension") << u"PHOTO.JPG"_qs << u"image/jpeg"_qs;
-        QTest::addRow("no extension") << u"Makefile-ish"_qs << u"application/octet-stream"_qs;
-        QTest::addRow("an extension no type knows") << u"thing.zzqx"_qs << u"application/octet-stream"_qs;
-        QTest::addRow("the name is not read as a path") << u"a#b%20c?.png"_qs << u"image/png"_qs;
-    }
+    void mimeTypes_data() { namesAndTypes(); }
 
     void mimeTypes()
     {
@@ -96,19 +102,7 @@ private Q_SLOTS:
 
     // Rows name their icon by the file's type: the source of a name and the name itself
     // reach the same drawing, whatever the name holds.
-    void sourcesNameTheType_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("mime");
-        QTest::addRow("by extension") << u"Report.pdf"_qs << u"application/pdf"_qs;
-        QTest::addRow("upper-case extension") << u"PHOTO.JPG"_qs << u"image/jpeg"_qs;
-        QTest::addRow("not ASCII") << u"Résumé été 写真.png"_qs << u"image/png"_qs;
-        QTest::addRow("decomposed") << u"Cafe\u0301.txt"_qs << u"text/plain"_qs;
-        QTest::addRow("double extension") << u"backup.tar.gz"_qs << u"application/x-compressed-tar"_qs;
-        QTest::addRow("URL characters") << u"a#b%20c?.png"_qs << u"image/png"_qs;
-        QTest::addRow("no extension") << u"Makefile-ish"_qs << u"application/octet-stream"_qs;
-        QTest::addRow("hidden, no extension") << u".hidden"_qs << u"application/octet-stream"_qs;
-    }
+    void sourcesNameTheType_data() { namesAndTypes(); }
 
     void sourcesNameTheType()
     {
