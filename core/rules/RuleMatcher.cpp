@@ -277,8 +277,10 @@ std::optional<ScreenCapture> RuleMatcher::Name::kind()
     if (!m_kind) {
         std::optional<ScreenCapture> kind = m_givenCapture;
         // A string that borrows the name: kindForName only reads it.
-        if (!kind && m_entry && m_entry->capture)
-            kind = ScreenCaptures::kindForName(QString::fromRawData(m_name.data(), m_name.size()));
+        if (!kind && m_entry && m_entry->capture) {
+            const QString borrowed = QString::fromRawData(m_name.data(), m_name.size());
+            kind = m_ascii ? ScreenCaptures::kindForAsciiName(borrowed) : ScreenCaptures::kindForName(borrowed);
+        }
         m_kind = kind;
     }
     return *m_kind;
