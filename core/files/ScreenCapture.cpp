@@ -463,6 +463,11 @@ std::optional<ScreenCapture> kindForName(const QString &name)
     return kindByStarts(normalized, startsByFirstUnit.value(normalized.front().unicode()));
 }
 
+std::optional<ScreenCapture> kindForAsciiName(const QString &name)
+{
+    return asciiKindForName(name);
+}
+
 namespace {
 
 // The first of `starts` that a capture name made of it and a number begins with.

@@ -46,6 +46,9 @@ inline constexpr const char *markerAttribute = "user.com.apple.metadata:kMDItemI
 
 // The kind a file name announces: a capture name followed by a number.
 [[nodiscard]] std::optional<ScreenCapture> kindForName(const QString &name);
+// The same for a name the caller knows to be ASCII, without a pass to find out: the
+// rule matcher knows it of every file it asks for (bench_Planner).
+[[nodiscard]] std::optional<ScreenCapture> kindForAsciiName(const QString &name);
 // The same for a name already normalised: the plain form, with no shortcut.
 [[nodiscard]] std::optional<ScreenCapture> kindForNormalizedName(const QString &normalized);
 

@@ -282,17 +282,17 @@ const QString &otherReason()
 }
 
 // `tested` is the file's name. `claims`, when given, numbers a month folder made for the file.
-std::optional<Choice> resolveWith(const Planner &planner, const RuleMatcher &matcher, const FolderTargets &targets,
-                                  const ScannedFile &file, QStringView name, RuleMatcher::Name &tested,
-                                  const QDateTime &firstSeen, const QDateTime &now, MonthTexts &monthTexts,
-                                  DestinationClaims *claims)
+// False when the file stays; `choice` is filled in place, as copying it per file showed in bench_Planner.
+bool resolveWith(const Planner &planner, const RuleMatcher &matcher, const FolderTargets &targets,
+                 const ScannedFile &file, QStringView name, RuleMatcher::Name &tested, const QDateTime &firstSeen,
+                 const QDateTime &now, MonthTexts &monthTexts, DestinationClaims *claims, Choice &choice)
 {
     const TidySettings &settings = planner.settings;
 
     if (settings.mode == OrganizeMode::byDate) {
         monthTexts.month = Planner::monthFolderName(file.created);
         monthTexts.folder = Text::appendingPathComponent(targets.folder, monthTexts.month);
-        return Choice{
+        choice = Choice{
             .directory = &monthTexts.folder,
             .groupDirectory = &monthTexts.folder,
             .group = &monthTexts.month,
@@ -304,29 +304,28 @@ std::optional<Choice> resolveWith(const Planner &planner, const RuleMatcher &mat
             .inWatchedFolder = Text::standardized(monthTexts.folder) == targets.standardFolder,
             .claimsFolder = claims ? claims->folder(monthTexts.folder) : -1,
         };
+        return true;
     }
 
     std::optional<QDateTime> wake;
     const auto into = [&](const Target &target, const QString &reason, FileCategory category) {
-        Choice choice{
-            .directory = &target.folder,
-            .groupDirectory = &target.folder,
-            .group = &target.name,
-            .reason = &reason,
-            .action = RuleAction::move,
-            .category = category,
-            .wakeAt = wake,
-            .ageDays = 0,
-            .inWatchedFolder = target.isWatchedFolder,
-            .claimsFolder = target.claimsFolder,
-        };
+        choice.directory = &target.folder;
+        choice.groupDirectory = &target.folder;
+        choice.group = &target.name;
+        choice.reason = &reason;
+        choice.action = RuleAction::move;
+        choice.category = category;
+        choice.wakeAt = std::move(wake);
+        choice.ageDays = 0;
+        choice.inWatchedFolder = target.isWatchedFolder;
+        choice.claimsFolder = target.claimsFolder;
         if (settings.subfoldersByMonth) {
             monthTexts.folder = Text::appendingPathComponent(target.folder, Planner::monthFolderName(file.created));
             choice.directory = &monthTexts.folder;
             choice.inWatchedFolder = Text::standardized(monthTexts.folder) == targets.standardFolder;
             choice.claimsFolder = claims ? claims->folder(monthTexts.folder) : -1;
         }
-        return choice;
+        return true;
     };
 
     const qsizetype ruleCount = settings.rules.size();
@@ -348,7 +347,7 @@ std::optional<Choice> resolveWith(const Planner &planner, const RuleMatcher &mat
         }
 
         if (rule.action == RuleAction::trash) {
-            return Choice{
+            choice = Choice{
                 .directory = &planner.locations.trashFolder,
                 .groupDirectory = &planner.locations.trashFolder,
                 .group = &planner.locations.trashDisplayName,
@@ -360,16 +359,17 @@ std::optional<Choice> resolveWith(const Planner &planner, const RuleMatcher &mat
                 .inWatchedFolder = false,
                 .claimsFolder = targets.trashClaimsFolder,
             };
+            return true;
         }
         const std::optional<Target> &target = targets.rules.at(index);
         if (!target)
-            return std::nullopt;
+            return false;
         return into(*target, rule.name, targets.categories.at(index));
     }
 
     // Nothing takes the file and it has nowhere to go: a waiting rule's date is dropped.
     if (!targets.other)
-        return std::nullopt;
+        return false;
     return into(*targets.other, otherReason(), FileCategory::other);
 }
 
@@ -491,19 +491,18 @@ void prepareWith(const Planner &planner, const RuleMatcher &matcher, const Folde
         }
     }
 
-    std::optional<Choice> choice = resolveWith(planner, matcher, targets, file, name, tested, firstSeen,
-                                               clock.now(), prepared.monthTexts, claims);
-    if (!choice)
+    Choice &choice = prepared.choice;
+    if (!resolveWith(planner, matcher, targets, file, name, tested, firstSeen, clock.now(), prepared.monthTexts,
+                     claims, choice))
         return;
-    if (choice->action != RuleAction::trash && choice->inWatchedFolder) {
-        if (choice->wakeAt) {
+    if (choice.action != RuleAction::trash && choice.inWatchedFolder) {
+        if (choice.wakeAt) {
             prepared.kind = Kind::later;
-            prepared.date = choice->wakeAt;
+            prepared.date = choice.wakeAt;
         }
         return;
     }
     prepared.kind = Kind::move;
-    prepared.choice = std::move(*choice);
     prepared.name = name;
     if (claims && prepared.choice.action != RuleAction::trash)
         prepared.hash = claims->hashOf(prepared.choice.claimsFolder, name);
@@ -703,11 +702,10 @@ std::optional<Planner::Resolved> Planner::resolve(const ScannedFile &file, const
     MonthTexts monthTexts;
     const RuleMatcher matcher(settings.rules);
     RuleMatcher::Name tested(matcher, name, file.screenCapture);
-    const std::optional<Choice> choice =
-        resolveWith(*this, matcher, targets, file, name, tested, file.firstSeen(), now, monthTexts, nullptr);
-    if (!choice)
+    Choice choice;
+    if (!resolveWith(*this, matcher, targets, file, name, tested, file.firstSeen(), now, monthTexts, nullptr, choice))
         return std::nullopt;
-    return choice->resolved();
+    return choice.resolved();
 }
 
 QString Planner::monthFolderName(const QDateTime &date)

@@ -1,5 +1,6 @@
 #include "rules/RuleMatcher.h"
 
+#include "rules/PackedText.h"
 #include "text/Text.h"
 
 #include <algorithm>
@@ -189,11 +190,19 @@ RuleMatcher::RuleMatcher(const QList<Rule> &rules)
 // The slot holding `extension`, or the free slot where it would go.
 std::size_t RuleMatcher::slotOf(QStringView extension) const
 {
-    // FNV-1a: types are a few characters long.
+    const std::size_t mask = m_extensions.size() - 1;
+    if (extension.size() <= PackedText::maxUnits) {
+        const PackedText::Key key = PackedText::of(extension);
+        for (std::size_t at = PackedText::hash(key) & mask;; at = (at + 1) & mask) {
+            const ExtensionEntry &slot = m_extensions[at];
+            if (slot.text.isEmpty() || (slot.packed == key.units && slot.text.size() == key.size))
+                return at;
+        }
+    }
+    // FNV-1a for longer types.
     std::uint64_t hash = 14695981039346656037ull;
     for (const QChar c : extension)
         hash = (hash ^ c.unicode()) * 1099511628211ull;
-    const std::size_t mask = m_extensions.size() - 1;
     for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
         const ExtensionEntry &slot = m_extensions[at];
         if (slot.text.isEmpty() || sameText(slot.text, extension))
@@ -206,6 +215,8 @@ RuleMatcher::ExtensionEntry &RuleMatcher::addEntry(const QString &extension)
     ExtensionEntry &slot = m_extensions[slotOf(extension)];
     if (slot.text.isEmpty()) {
         slot.text = extension;
+        if (extension.size() <= PackedText::maxUnits)
+            slot.packed = PackedText::of(extension).units;
         slot.firstWord = qsizetype(m_maskWords.size());
         m_maskWords.resize(m_maskWords.size() + std::size_t(m_wordsPerMask), 0);
     }
@@ -266,8 +277,10 @@ std::optional<ScreenCapture> RuleMatcher::Name::kind()
     if (!m_kind) {
         std::optional<ScreenCapture> kind = m_givenCapture;
         // A string that borrows the name: kindForName only reads it.
-        if (!kind && m_entry && m_entry->capture)
-            kind = ScreenCaptures::kindForName(QString::fromRawData(m_name.data(), m_name.size()));
+        if (!kind && m_entry && m_entry->capture) {
+            const QString borrowed = QString::fromRawData(m_name.data(), m_name.size());
+            kind = m_ascii ? ScreenCaptures::kindForAsciiName(borrowed) : ScreenCaptures::kindForName(borrowed);
+        }
         m_kind = kind;
     }
     return *m_kind;

@@ -23,7 +23,8 @@ private:
     struct ExtensionEntry
     {
         QString text;
-        qsizetype firstWord = 0; // of the mask of the rules whose types include it
+        std::uint64_t packed = 0; // PackedText::of(text).units, for a short text
+        qsizetype firstWord = 0;  // of the mask of the rules whose types include it
         bool capture = false;    // one of ScreenCaptures::captureExtensions()
     };
 

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "rules/PackedText.h"
 #include "rules/RuleMatcher.h"
 #include "text/Text.h"
 
@@ -83,6 +84,8 @@ private slots:
     void defaultRules();
     void nextMatchAcrossManyRules();
     void asciiStartShortcut();
+    void packedTextAgreesWithTexts_data();
+    void packedTextAgreesWithTexts();
 };
 
 // Names where a shortcut of the matcher (a view for the extension, ASCII
@@ -117,6 +120,9 @@ void TestRuleMatcher::agreesWithRuleMatches_data()
         {"long type", u"movie.mkv.crdownload"_s},
         {"long upper-case type", u"sheet.NUMBERS"_s},
         {"four letters", u"photo.JPEG"_s},
+        {"a type's first three letters", u"photo.jpe"_s},
+        {"a type and one letter more", u"photo.jpegs"_s},
+        {"type ending in U+0000", u"x.pdf"_s + QChar(u'\0')},
         {"one letter", u"a.X"_s},
         {"start", u"Invoice 3.pdf"_s},
         {"upper-case start", u"INVOICE-2024.txt"_s},
@@ -303,6 +309,40 @@ void TestRuleMatcher::asciiStartShortcut()
         }
     }
     QVERIFY(checked > 0);
+}
+
+// Texts that differ only where a packed word could lose the difference: the length
+// (a trailing U+0000), a unit's high bits, surrogates, the longest packed length.
+void TestRuleMatcher::packedTextAgreesWithTexts_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    const QChar nul(u'\0');
+    QTest::addRow("same") << u"pdf"_s << u"pdf"_s;
+    QTest::addRow("case") << u"pdf"_s << u"PDF"_s;
+    QTest::addRow("trailing U+0000") << u"a"_s << (u"a"_s + nul);
+    QTest::addRow("empty and U+0000") << QString() << QString(nul);
+    QTest::addRow("both empty") << QString() << u""_s;
+    QTest::addRow("four units") << u"jpeg"_s << u"jpeg"_s;
+    QTest::addRow("one unit shorter") << u"jpeg"_s << u"jpe"_s;
+    QTest::addRow("composed and decomposed") << u"\u00E4bc"_s << u"a\u0308bc"_s;
+    QTest::addRow("high bits") << u"\u0161"_s << u"\u0061"_s;
+    QTest::addRow("surrogate pair") << u"\U0001F4C4"_s << u"\U0001F4C4"_s;
+    QTest::addRow("other surrogate pair") << u"\U0001F4C4"_s << u"\U0001F4C5"_s;
+    QTest::addRow("highest units") << u"\uFFFF\uFFFF\uFFFF\uFFFF"_s << u"\uFFFF\uFFFF\uFFFF\uFFFF"_s;
+    QTest::addRow("highest unit and U+0000") << u"\uFFFF"_s << (u"\uFFFF"_s + nul);
+    QTest::addRow("order") << u"ab"_s << u"ba"_s;
+}
+
+void TestRuleMatcher::packedTextAgreesWithTexts()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const PackedText::Key a = PackedText::of(first);
+    const PackedText::Key b = PackedText::of(second);
+    QCOMPARE(a == b, first == second);
+    if (first == second)
+        QCOMPARE(PackedText::hash(a), PackedText::hash(b));
 }
 
 ZIRU_TEST_MAIN(TestRuleMatcher)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -116,6 +117,18 @@ private slots:
         QFETCH(QString, name);
         QFETCH(Kind, expected);
         QCOMPARE(ScreenCaptures::kindForName(name), expected);
+    }
+
+    void kindForAsciiNameAgrees_data() { kindForName_data(); }
+
+    void kindForAsciiNameAgrees()
+    {
+        QFETCH(QString, name);
+        QFETCH(Kind, expected);
+        const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii)
+            QSKIP("not an ASCII name");
+        QCOMPARE(ScreenCaptures::kindForAsciiName(name), expected);
     }
 
     // Names that are not ASCII are mostly told apart by their first units without
