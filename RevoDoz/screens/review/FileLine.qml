@@ -15,6 +15,8 @@ Item {
     property real size: 0
     property string folderName
     property bool showsSource: true
+    // The divider's thickness: one device pixel, which the list works out once for all rows.
+    property real dividerThickness: 1
     readonly property bool hovered: area.containsMouse
 
     signal clicked()
@@ -26,10 +28,13 @@ Item {
     Accessible.onPressAction: root.clicked()
     Accessible.onToggleAction: root.clicked()
 
-    // The divider's line alone, without a holder: every row draws one.
-    HairlineRule {
+    // The divider: a hairline's line alone, without a holder or a lookup of the screen
+    // per row.
+    Rectangle {
         x: 16
         width: root.width - 16
+        height: root.dividerThickness
+        color: Theme.hairline
     }
 
     MouseArea {
@@ -62,39 +67,45 @@ Item {
         sourceSize.height: 40
         source: FileIcons.source(root.fileName)
         asynchronous: false
-        Accessible.ignored: true
     }
-    PlainText {
+    // The row itself is what assistive technology reads: its texts are bare Text items
+    // in the styles' fonts and inks, without the accessible parts a PlainText brings.
+    Text {
         id: nameText
+        textFormat: Text.PlainText
+        font: Theme.font(Theme.Body)
+        color: Theme.primaryInk
         x: icon.x + icon.width + 12
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, sizeText.x - 8 - (folder.visible ? folder.width + 12 : 0) - x)
         text: root.fileName
-        textStyle: Theme.Body
         elide: Text.ElideMiddle
-        Accessible.ignored: true
     }
-    PlainText {
+    Text {
         id: folder
+        textFormat: Text.PlainText
+        font: Theme.font(Theme.Meta)
+        color: Theme.secondaryInk
+        elide: Text.ElideRight
         visible: root.showsSource
         anchors.right: sizeText.left
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, 160)
         text: root.folderName
-        textStyle: Theme.Meta
-        Accessible.ignored: true
     }
-    PlainText {
+    Text {
         id: sizeText
+        textFormat: Text.PlainText
+        font: Theme.font(Theme.Meta)
+        color: Theme.secondaryInk
+        elide: Text.ElideRight
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 64
         horizontalAlignment: Text.AlignRight
         text: ReviewScreenTexts.byteCountText(root.size, false)
-        textStyle: Theme.Meta
-        Accessible.ignored: true
     }
 
     // Made on the first hover: most rows are never hovered.

@@ -35,6 +35,8 @@ Item {
                                                          root.pathComponents, root.byMonth, root.olderThanDays)
     Accessible.description: ReviewScreenTexts.groupSelectionValue(root.selectedCount, root.fileCount)
 
+    // The heading itself is what assistive technology reads: its texts are bare Text
+    // items in the styles' fonts and inks, without the accessible parts a PlainText brings.
     CategorySquircle {
         id: tile
         x: 16
@@ -50,20 +52,17 @@ Item {
         spacing: 2
 
         Row {
+            id: titleRow
             spacing: 8
             width: parent.width
-            PlainText {
+            Text {
                 id: title
-                width: Math.min(implicitWidth, parent.width - (tag.visible ? tag.width + 8 : 0))
+                width: Math.min(implicitWidth, parent.width - (root.tagChip && root.tagChip.visible ? root.tagChip.width + 8 : 0))
                 text: root.name
-                textStyle: Theme.GroupTitle
-                Accessible.ignored: true
-            }
-            SourceTagChip {
-                id: tag
-                visible: root.hasSourceTag
-                anchors.verticalCenter: title.verticalCenter
-                tag: root.hasSourceTag ? root.sourceTag : ""
+                textFormat: Text.PlainText
+                font: Theme.font(Theme.GroupTitle)
+                color: Theme.primaryInk
+                elide: Text.ElideRight
             }
         }
         Row {
@@ -75,25 +74,27 @@ Item {
                 size: 10
                 color: root.isTrash ? Theme.danger : Theme.secondaryInk
             }
-            PlainText {
+            Text {
                 width: Math.min(implicitWidth, parent.width - 14)
                 text: root.destinationText
-                textStyle: Theme.Meta
+                textFormat: Text.PlainText
+                font: Theme.font(Theme.Meta)
                 color: root.isTrash ? Theme.danger : Theme.secondaryInk
                 elide: Text.ElideMiddle
-                Accessible.ignored: true
             }
         }
     }
 
-    PlainText {
+    Text {
         id: countText
         anchors.right: trashButton.left
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         text: CountTexts.fileCountText(root.fileCount)
-        textStyle: Theme.Meta
-        Accessible.ignored: true
+        textFormat: Text.PlainText
+        font: Theme.font(Theme.Meta)
+        color: Theme.secondaryInk
+        elide: Text.ElideRight
     }
 
     IconButton {
@@ -106,6 +107,25 @@ Item {
         title: qsTr("Move this group to the Trash")
         enabled: root.selectedCount > 0
         onClicked: root.review.askToTrashGroup(root.groupId)
+    }
+
+    // Only a group that shares its name with another shows where its files come from:
+    // the chip is made when a group first needs it, after the title.
+    property SourceTagChip tagChip: null
+    function makeTagChip() {
+        if (root.hasSourceTag && !root.tagChip)
+            root.tagChip = tagChipComponent.createObject(titleRow)
+    }
+    onHasSourceTagChanged: root.makeTagChip()
+    Component.onCompleted: root.makeTagChip()
+    Component {
+        id: tagChipComponent
+        SourceTagChip {
+            objectName: "sourceTagChip"
+            visible: root.hasSourceTag
+            anchors.verticalCenter: title.verticalCenter
+            tag: root.hasSourceTag ? root.sourceTag : ""
+        }
     }
 
     // A check box, also to assistive technology (Qt 6.4 reads a plain button as a push
@@ -128,14 +148,14 @@ Item {
         checkState: root.selectionState === ReviewRowEnums.SelectionState.all ? Qt.Checked
                     : root.selectionState === ReviewRowEnums.SelectionState.mixed ? Qt.PartiallyChecked : Qt.Unchecked
         nextCheckState: () => selectButton.checkState
-        indicator: Item {}
+        // The style's own indicator is never made; the style has no background.
+        indicator: null
         contentItem: Item {
             SelectionCheckbox {
                 anchors.centerIn: parent
                 checkState: selectButton.checkState
             }
         }
-        background: Item {}
         onClicked: root.review.toggleGroup(root.groupId)
 
         Accessible.role: Accessible.CheckBox

@@ -76,6 +76,9 @@ Item {
         ScrollBar.vertical: ScrollBar {}
         Accessible.role: Accessible.List
         Accessible.name: ReviewTexts.headlineText(root.review.headline)
+        // A hairline's thickness, one device pixel, for the rows' dividers: one lookup of
+        // the screen for the list, not one per row.
+        readonly property real hairline: 1 / Math.max(1, Screen.devicePixelRatio)
 
         // Clicking a file row makes it the keyboard's row too.
         function activate(index: int) {
@@ -152,6 +155,7 @@ Item {
                         size: fileRow.size
                         folderName: fileRow.folderName
                         showsSource: root.review.folderFilter === undefined
+                        dividerThickness: list.hairline
                         onClicked: {
                             list.activate(fileRow.index)
                             root.review.toggleFile(fileRow.sourcePath)
@@ -177,6 +181,7 @@ Item {
                         height: moreRow.rowHeight
                         hidden: moreRow.hidden
                         isExpanded: moreRow.isExpanded
+                        dividerThickness: list.hairline
                         onClicked: root.review.toggleExpanded(moreRow.groupId)
                     }
                 }

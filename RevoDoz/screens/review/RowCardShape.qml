@@ -14,7 +14,6 @@ Item {
     property real radius: 14
 
     clip: root.roundTop !== root.roundBottom
-    Accessible.ignored: true
 
     Rectangle {
         y: root.roundTop || !root.roundBottom ? 0 : -root.radius

@@ -10,6 +10,8 @@ AbstractButton {
 
     property int hidden: 0
     property bool isExpanded: false
+    // The divider's thickness: one device pixel, which the list works out once for all rows.
+    property real dividerThickness: 1
 
     text: root.isExpanded ? qsTr("Show Fewer") : qsTr("Show %L1 More").arg(root.hidden)
     focusPolicy: Qt.NoFocus
@@ -17,18 +19,23 @@ AbstractButton {
     leftPadding: 44
     hoverEnabled: true
 
-    contentItem: PlainText {
+    // The button itself is what assistive technology reads: a bare Text item in the
+    // style's font, without the accessible parts a PlainText brings.
+    contentItem: Text {
         text: root.text
-        textStyle: Theme.Body
-        ink: Theme.accentInk
+        textFormat: Text.PlainText
+        font: Theme.font(Theme.Body)
+        color: Theme.accentInk
+        elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
-        Accessible.ignored: true
     }
-    // The divider's line alone, without a holder: every such row draws one.
-    background: HairlineRule {
+    // The divider: a hairline's line alone, without a holder or a lookup of the screen
+    // per row.
+    background: Rectangle {
         x: 16
         width: root.width - 16
-        height: implicitHeight
+        height: root.dividerThickness
+        color: Theme.hairline
     }
 
     Accessible.role: Accessible.Button

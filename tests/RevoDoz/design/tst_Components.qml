@@ -159,6 +159,52 @@ Item {
             compare(reduced.children[1].opacity, 1);
         }
 
+        // A colour-scheme switch fades the box to the new scheme's colours, as a change of
+        // state does.
+        function test_checkboxFadesToTheNewScheme_data() {
+            return [
+                { tag: "checked", checkState: Qt.Checked },
+                { tag: "unchecked", checkState: Qt.Unchecked }
+            ];
+        }
+
+        function test_checkboxFadesToTheNewScheme(data) {
+            const box = make(checkboxComponent, { checkState: data.checkState });
+            const square = box.children[0];
+            const filled = data.checkState !== Qt.Unchecked;
+            const settled = () => Qt.colorEqual(square.color, filled ? Theme.accentColor : Qt.alpha(Theme.accentColor, 0))
+                                  && Qt.colorEqual(square.border.color,
+                                                   filled ? Qt.alpha(Theme.hairlineStrong, 0) : Theme.hairlineStrong);
+            verify(settled());
+            Theme.dark = true;
+            verify(!settled(), "under way");
+            tryVerify(settled);
+        }
+
+        // A change that comes while the last one still fades turns it around: the box ends
+        // in the latest state, and no older fade lands after it.
+        function test_checkboxEndsInTheLatestState_data() {
+            return [
+                { tag: "back to unchecked", states: [Qt.Checked, Qt.Unchecked], fill: 0, mark: 0 },
+                { tag: "on to mixed", states: [Qt.Checked, Qt.PartiallyChecked], fill: 1, mark: 1 },
+                { tag: "checked, unchecked, checked", states: [Qt.Checked, Qt.Unchecked, Qt.Checked], fill: 1, mark: 1 }
+            ];
+        }
+
+        function test_checkboxEndsInTheLatestState(data) {
+            const box = make(checkboxComponent, { checkState: Qt.Unchecked });
+            for (const state of data.states) {
+                box.checkState = state;
+                wait(Motion.quickSpringDuration / 5);
+            }
+            tryVerify(() => Math.abs(box.children[0].color.a - data.fill) < 0.011
+                            && Math.abs(box.children[1].opacity - data.mark) < 0.011);
+            wait(Motion.quickSpringDuration + 100);
+            near(box.children[0].color.a, data.fill, "fill");
+            near(box.children[0].border.color.a, 1 - data.fill, "border");
+            compare(box.children[1].opacity, data.mark);
+        }
+
         function test_squircle_data() {
             return [
                 { tag: "28", size: 28, radius: 7, symbol: 12.88 },

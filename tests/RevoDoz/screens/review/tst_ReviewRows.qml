@@ -213,6 +213,35 @@ Item {
             compare(highlighted(), [2])
         }
 
+        // Only a group whose name another group shares names where its files come from,
+        // and only while the name is shared.
+        function test_headerChipNamesTheSourceOfASharedName() {
+            const screen = createTemporaryObject(screenComponent, root)
+            Fixture.setFiles([{ name: "a.png", folder: "Desktop", group: "Images" },
+                              { name: "b.png", folder: "Downloads", group: "images" },
+                              { name: "c.pdf", folder: "Downloads", group: "Documents" }])
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
+            const list = findChild(screen, "reviewList")
+            tryCompare(list, "count", 3 * 2)
+            const chipOf = (groupName) => {
+                const header = Fixture.modelRows().find(row => row.kind === ReviewRowEnums.RowContentKind.header
+                                                               && row.name === groupName)
+                return findChild(rowItem(list, header.rowId), "sourceTagChip")
+            }
+            const shared = [["Images", "Desktop"], ["images", "Downloads"]]
+            for (const [group, tag] of shared) {
+                const chip = chipOf(group)
+                verify(chip !== null && chip.visible, group)
+                compare(chip.text, tag)
+            }
+            verify(chipOf("Documents") === null)
+
+            Fixture.removeFiles(["a.png"])
+            tryCompare(list, "count", 2 * 2)
+            const alone = chipOf("images")
+            verify(alone === null || !alone.visible)
+        }
+
         function test_ctrlAOnARowSelectsAll() {
             const s = screenWith(4)
             Fixture.review.selectNone()
