@@ -49,6 +49,12 @@ Item {
         list.ensurePolished()
     }
 
+    // Never shown: the one place a hairline's thickness is worked out.
+    HairlineRule {
+        id: hairlineMeasure
+        visible: false
+    }
+
     ListView {
         id: list
         objectName: "reviewList"
@@ -76,9 +82,9 @@ Item {
         ScrollBar.vertical: ScrollBar {}
         Accessible.role: Accessible.List
         Accessible.name: ReviewTexts.headlineText(root.review.headline)
-        // A hairline's thickness, one device pixel, for the rows' dividers: one lookup of
-        // the screen for the list, not one per row.
-        readonly property real hairline: 1 / Math.max(1, Screen.devicePixelRatio)
+        // A hairline's thickness for the rows' dividers: one lookup of the screen for the
+        // list, not one per row.
+        readonly property real hairline: hairlineMeasure.thickness
 
         // Clicking a file row makes it the keyboard's row too.
         function activate(index: int) {
