@@ -21,6 +21,8 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace FolderListing {
 
@@ -120,6 +122,8 @@ public:
         }
     };
 
+    using Entry = std::pair<const KeptName, SortKey>;
+
     // Updated in place by each listing; what a listing did not see is dropped at its end.
     struct Folder
     {
@@ -128,7 +132,9 @@ public:
         QString collationLocale;               // the locale the keys were made in
         std::unordered_map<KeptName, SortKey, NameHash, NameEqual> sortKeys;
         QByteArray keyBytes; // the sort keys' bytes, and those of names gone since
-
+        // The entries of sortKeys in the order the last listing read their names
+        // (KeptNameLookup); entries stay where they are while the table grows.
+        std::vector<Entry *> readOrder;
     };
 
     // `clock` is a seam for tests; a marker is only kept once the file's change time
