@@ -1,6 +1,6 @@
 #include "AutoTidyGate.h"
 
-#include "files/TextPrefetch.h"
+#include "files/Prefetch.h"
 
 #include <algorithm>
 #include <cmath>

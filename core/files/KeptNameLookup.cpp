@@ -1,6 +1,6 @@
 #include "KeptNameLookup.h"
 
-#include "files/TextPrefetch.h"
+#include "files/Prefetch.h"
 
 namespace FolderListing {
 
@@ -42,7 +42,7 @@ void KeptNameLookup::prefetch(std::size_t place) const
     if (const Entry *next = guessAt(place + 1, m_shift))
         prefetchText(next->first.path);
     if (const Entry *after = guessAt(place + 2, m_shift))
-        __builtin_prefetch(after);
+        prefetchObject(after, sizeof(*after));
 }
 
 } // namespace FolderListing
