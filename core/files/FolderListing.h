@@ -127,6 +127,13 @@ public:
     // Updated in place by each listing; what a listing did not see is dropped at its end.
     struct Folder
     {
+        // Moved, never copied: a copy's readOrder would point into the original's table.
+        Folder() = default;
+        Folder(Folder &&) = default;
+        Folder &operator=(Folder &&) = default;
+        Folder(const Folder &) = delete;
+        Folder &operator=(const Folder &) = delete;
+
         std::uint64_t listing = 0;
         QHash<std::uint64_t, Marker> markers; // by file id
         QString collationLocale;               // the locale the keys were made in
