@@ -1,5 +1,7 @@
 #include "AutoTidyGate.h"
 
+#include "files/Prefetch.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,9 @@ namespace {
 // Ten thousand years either way: far past any wait, and far inside what a date and
 // a 64-bit count of milliseconds hold.
 constexpr double longestWaitSeconds = 10000.0 * 366 * 24 * 3600;
+
+// Far enough ahead for the text to arrive before its turn.
+constexpr qsizetype prefetchDistance = 8;
 
 // A wait that is not a number gives a date that is no point in time (invalid),
 // which is never due. A wait too long to add is cut to the longest one: converted
@@ -29,7 +34,11 @@ QHash<QString, QDateTime> wakeDatesWith(const QList<PlannedMove> &moves, const Q
 {
     QHash<QString, QDateTime> wake;
     wake.reserve(moves.size());
-    for (const PlannedMove &move : moves) {
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        const PlannedMove &move = moves.at(i);
+        // Each key's text is read to hash and to count its new reference.
+        if (i + prefetchDistance < moves.size())
+            prefetchText(moves.at(i + prefetchDistance).source);
         if (heldBack.contains(move.source))
             continue;
         if (const QDateTime *seen = firstSeenOf(move))

@@ -21,6 +21,8 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace FolderListing {
 
@@ -120,15 +122,26 @@ public:
         }
     };
 
+    using Entry = std::pair<const KeptName, SortKey>;
+
     // Updated in place by each listing; what a listing did not see is dropped at its end.
     struct Folder
     {
+        // Moved, never copied: a copy's readOrder would point into the original's table.
+        Folder() = default;
+        Folder(Folder &&) = default;
+        Folder &operator=(Folder &&) = default;
+        Folder(const Folder &) = delete;
+        Folder &operator=(const Folder &) = delete;
+
         std::uint64_t listing = 0;
         QHash<std::uint64_t, Marker> markers; // by file id
         QString collationLocale;               // the locale the keys were made in
         std::unordered_map<KeptName, SortKey, NameHash, NameEqual> sortKeys;
         QByteArray keyBytes; // the sort keys' bytes, and those of names gone since
-
+        // The entries of sortKeys in the order the last listing read their names
+        // (KeptNameLookup); entries stay where they are while the table grows.
+        std::vector<Entry *> readOrder;
     };
 
     // `clock` is a seam for tests; a marker is only kept once the file's change time

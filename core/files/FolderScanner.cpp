@@ -1,6 +1,7 @@
 #include "FolderScanner.h"
 
 #include "files/FolderListing.h"
+#include "files/KeptNameLookup.h"
 #include "files/KeyOrder.h"
 #include "files/NameCollator.h"
 #include "text/Text.h"
@@ -31,7 +32,7 @@ struct Listed
     bool captureExtension = false;
     std::optional<bool> marker = {};
     // What the folder's memory keeps of the name, when an earlier listing saw it.
-    std::pair<const FolderListing::Memory::KeptName, FolderListing::Memory::SortKey> *known = nullptr;
+    FolderListing::Memory::Entry *known = nullptr;
 
     // The name as a string that borrows the path's text: valid while the file is
     // here, never to be kept.
@@ -78,8 +79,10 @@ std::optional<bool> marker(int directory, const char *entryName, const ScannedFi
 }
 
 // One directory entry as a loose file, or none when it is not one or cannot be read.
-// `folderPrefix` is the folder with its slash, made once per listing.
-std::optional<Listed> scannedFile(int directory, const char *entryName, const QString &folderPrefix, Recall &recall)
+// `folderPrefix` is the folder with its slash, made once per listing; `place` the number
+// of files listed before this one.
+std::optional<Listed> scannedFile(int directory, const char *entryName, const QString &folderPrefix, Recall &recall,
+                                  FolderListing::KeptNameLookup &keptNames, std::size_t place)
 {
     // A name that is not valid UTF-8 would come back from QString as another
     // path; such a file is left alone rather than risk acting on the wrong one.
@@ -112,12 +115,11 @@ std::optional<Listed> scannedFile(int directory, const char *entryName, const QS
         widened.resize(decoder.appendToBuffer(begin, rawName) - begin);
     }
     const QStringView name(widened.constData(), widened.size());
-    auto &keptNames = recall.folder.sortKeys;
-    if (const auto found = keptNames.find(name); found != keptNames.end()) {
+    if (FolderListing::Memory::Entry *found = keptNames.find(name, place)) {
         const FolderListing::Memory::KeptName &kept = found->first;
         if (kept.nameStart == folderPrefix.size() && QStringView(kept.path).first(kept.nameStart) == folderPrefix) {
             file.url = kept.path;
-            listed.known = &*found;
+            listed.known = found;
         }
     }
     if (!listed.known) {
@@ -207,7 +209,7 @@ QList<ScannedFile> sortedByName(std::vector<Listed> listed, Recall &recall)
     // Grown once, not step by step as a first listing adds its names.
     known.reserve(listed.size());
     // Node addresses stay put while the map grows.
-    std::vector<FolderListing::Memory::SortKey *> entries;
+    std::vector<FolderListing::Memory::Entry *> entries;
     entries.reserve(listed.size());
     bool allRanked = true;
     for (Listed &item : listed) {
@@ -242,7 +244,7 @@ QList<ScannedFile> sortedByName(std::vector<Listed> listed, Recall &recall)
             }
         }
         allRanked = allRanked && found->second.ranked();
-        entries.push_back(&found->second);
+        entries.push_back(found);
     }
     // Each listed name has its own entry: when all the entries are this listing's,
     // nothing is gone, and walking the whole table to find that out would cost a
@@ -263,11 +265,11 @@ QList<ScannedFile> sortedByName(std::vector<Listed> listed, Recall &recall)
         constexpr std::uint32_t vacant = std::numeric_limits<std::uint32_t>::max();
         std::size_t places = 0;
         for (const auto *entry : entries)
-            places = std::max<std::size_t>(places, std::size_t(entry->rank) + 1);
+            places = std::max<std::size_t>(places, std::size_t(entry->second.rank) + 1);
         std::vector<std::uint32_t> byRank(places, vacant);
         bool placed = true;
         for (std::size_t index = 0; index < entries.size() && placed; ++index) {
-            std::uint32_t &slot = byRank[entries[index]->rank];
+            std::uint32_t &slot = byRank[entries[index]->second.rank];
             placed = slot == vacant;
             slot = static_cast<std::uint32_t>(index);
         }
@@ -281,16 +283,18 @@ QList<ScannedFile> sortedByName(std::vector<Listed> listed, Recall &recall)
         std::vector<QByteArrayView> keys;
         keys.reserve(entries.size());
         for (const auto *entry : entries)
-            keys.push_back(entry->key(keyBytes));
+            keys.push_back(entry->second.key(keyBytes));
         order = KeyOrder::stableOrder(keys);
     }
     for (std::size_t place = 0; place < order.size(); ++place)
-        entries[order[place]]->rank = static_cast<std::uint32_t>(place);
+        entries[order[place]]->second.rank = static_cast<std::uint32_t>(place);
 
     QList<ScannedFile> files;
     files.reserve(static_cast<qsizetype>(listed.size()));
     for (const std::size_t index : order)
         files.append(std::move(listed[index].file));
+    // The entries in the order their names were read, for the next listing's lookups.
+    recall.folder.readOrder = std::move(entries);
     return files;
 }
 
@@ -365,6 +369,7 @@ FolderInventory inventory(const QString &folder, OpenDirectory openDirectory, Me
     // for the life of the app would leave holes that keep their pages resident.
     std::vector<Listed> listed;
     listed.reserve(recall.folder.sortKeys.size());
+    FolderListing::KeptNameLookup keptNames(recall.folder);
     for (;;) {
         errno = 0;
         const dirent *entry = ::readdir(directory);
@@ -383,7 +388,8 @@ FolderInventory inventory(const QString &folder, OpenDirectory openDirectory, Me
         // The entry type spares a statx for what surely is no regular file.
         if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)
             continue;
-        if (auto file = scannedFile(fd, entry->d_name, folderPrefix, recall))
+        keptNames.prefetch(listed.size());
+        if (auto file = scannedFile(fd, entry->d_name, folderPrefix, recall, keptNames, listed.size()))
             listed.push_back(std::move(*file));
     }
     ::closedir(directory);

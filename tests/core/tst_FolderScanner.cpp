@@ -1,5 +1,6 @@
 #include "files/FolderListing.h"
 #include "files/FolderScanner.h"
+#include "files/KeptNameLookup.h"
 
 #include "TestEnvironment.h"
 
@@ -489,6 +490,68 @@ private slots:
             const FolderInventory inventory = FolderListing::inventory(dir.path(), ::opendir, memory);
             QCOMPARE(inventory.files.size(), 1);
             QCOMPARE(inventory.files.first().screenCapture, expected);
+        }
+    }
+
+    // The lookup that tries the last listing's order first finds exactly the entry the
+    // table finds, or none, whatever came, went or moved since.
+    void keptNameLookupAgreesWithTheTable_data()
+    {
+        QTest::addColumn<QStringList>("kept");  // in the last listing's order
+        QTest::addColumn<QStringList>("asked"); // in this listing's order
+        const QStringList five{QStringLiteral("a.txt"), QStringLiteral("b.pdf"), QStringLiteral("\u00e4.png"),
+                               QStringLiteral("\u65e5\u672c.doc"), QStringLiteral("\U0001F600.png")};
+        QStringList reversed = five;
+        std::reverse(reversed.begin(), reversed.end());
+        const auto with = [](QStringList names, qsizetype at, const QString &name) {
+            names.insert(at, name);
+            return names;
+        };
+        const auto without = [](QStringList names, qsizetype at) {
+            names.removeAt(at);
+            return names;
+        };
+        QTest::addRow("unchanged") << five << five;
+        QTest::addRow("a name came first") << five << with(five, 0, QStringLiteral("new.txt"));
+        QTest::addRow("a name came between") << five << with(five, 2, QStringLiteral("new.txt"));
+        QTest::addRow("a name came last") << five << with(five, 5, QStringLiteral("new.txt"));
+        QTest::addRow("the first name went") << five << without(five, 0);
+        QTest::addRow("a name between went") << five << without(five, 2);
+        QTest::addRow("two came, one went")
+            << five << with(with(without(five, 1), 0, QStringLiteral("x")), 3, QStringLiteral("y"));
+        QTest::addRow("reversed") << five << reversed;
+        QTest::addRow("nothing kept") << QStringList{} << five;
+        QTest::addRow("all new") << five << QStringList{QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r")};
+        // Composed and decomposed forms are different names on disk.
+        QTest::addRow("decomposed in place of composed")
+            << QStringList{QStringLiteral("\u00e9.txt"), QStringLiteral("z")}
+            << QStringList{QStringLiteral("e\u0301.txt"), QStringLiteral("z")};
+        QTest::addRow("a name that begins the kept one")
+            << QStringList{QStringLiteral("ab"), QStringLiteral("a")} << QStringList{QStringLiteral("a"), QStringLiteral("ab")};
+        QTest::addRow("half of a surrogate pair")
+            << QStringList{QStringLiteral("\U0001F600")} << QStringList{QString(QChar(0xD83D))};
+        QTest::addRow("empty name") << QStringList{QString(), QStringLiteral("a")} << QStringList{QStringLiteral("a"), QString()};
+    }
+
+    void keptNameLookupAgreesWithTheTable()
+    {
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, asked);
+        const QString prefix = QStringLiteral("/home/someone/Downloads/");
+        FolderListing::Memory::Folder folder;
+        for (const QString &name : std::as_const(kept)) {
+            const auto entry = folder.sortKeys.emplace(
+                FolderListing::Memory::KeptName{.path = prefix + name, .nameStart = prefix.size()},
+                FolderListing::Memory::SortKey{});
+            folder.readOrder.push_back(&*entry.first);
+        }
+        FolderListing::KeptNameLookup lookup(folder);
+        for (qsizetype place = 0; place < asked.size(); ++place) {
+            const QStringView name = asked.at(place);
+            const auto inTable = folder.sortKeys.find(name);
+            const FolderListing::Memory::Entry *expected = inTable == folder.sortKeys.end() ? nullptr : &*inTable;
+            lookup.prefetch(std::size_t(place));
+            QCOMPARE(lookup.find(name, std::size_t(place)), expected);
         }
     }
 
