@@ -2,6 +2,7 @@
 
 #include "fs/FileMoves.h"
 #include "plan/DestinationClaims.h"
+#include "plan/HugePages.h"
 #include "rules/RuleMatcher.h"
 #include "text/Text.h"
 
@@ -613,6 +614,7 @@ PlanResult Planner::plan(const QList<FolderInventory> &inventories, const QDateT
     }
     DestinationClaims claims(allFiles);
     result.moves.reserve(allFiles);
+    HugePages::advise(result.moves.constData(), std::size_t(allFiles) * sizeof(PlannedMove));
     const RuleMatcher matcher(settings.rules);
     const AgeClock clock(now, settings.minAgeSeconds);
 
