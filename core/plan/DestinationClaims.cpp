@@ -1,7 +1,6 @@
 #include "plan/DestinationClaims.h"
 
 #include "fs/FileMoves.h"
-#include "plan/HugePages.h"
 #include "text/Text.h"
 
 #include <QHashFunctions>
@@ -28,12 +27,8 @@ DestinationClaims::DestinationClaims(qsizetype expected, Folders folders)
     std::size_t capacity = 16;
     while (capacity < std::size_t(expected) * 2)
         capacity *= 2;
-    // Advised before the first write: a fault after it would already have made small pages.
-    m_slots.reserve(capacity);
-    HugePages::advise(m_slots.data(), capacity * sizeof(Slot));
     m_slots.assign(capacity, Slot{});
     m_claimed.reserve(std::size_t(expected));
-    HugePages::advise(m_claimed.data(), std::size_t(expected) * sizeof(Claimed));
 }
 
 int DestinationClaims::folder(const QString &directory)

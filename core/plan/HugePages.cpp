@@ -16,9 +16,14 @@ Range within(const void *data, std::size_t bytes)
     return {.begin = first, .bytes = std::size_t(end - first)};
 }
 
+Range advised(const void *data, std::size_t bytes)
+{
+    return bytes >= smallestBlock ? within(data, bytes) : Range{};
+}
+
 void advise(const void *data, std::size_t bytes)
 {
-    const Range range = within(data, bytes);
+    const Range range = advised(data, bytes);
     if (range.bytes == 0)
         return;
     // A failure (no huge pages in this kernel, or turned off) leaves ordinary pages.

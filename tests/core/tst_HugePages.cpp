@@ -4,8 +4,6 @@
 
 #include <QtTest>
 
-#include <sys/mman.h>
-
 #include <cstring>
 #include <vector>
 
@@ -41,6 +39,8 @@ class TestHugePages : public QObject
 private slots:
     void within_data();
     void within();
+    void advised_data();
+    void advised();
     void adviceKeepsTheContents();
 };
 
@@ -81,10 +81,39 @@ void TestHugePages::within()
         QCOMPARE(range, plainWithin(start, std::size_t(bytes)));
 }
 
+// Only blocks that malloc maps on their own are advised.
+void TestHugePages::advised_data()
+{
+    QTest::addColumn<quintptr>("start");
+    QTest::addColumn<quint64>("bytes");
+    QTest::addColumn<bool>("asked");
+
+    const std::size_t smallest = HugePages::smallestBlock;
+    QTest::addRow("empty block") << quintptr(64 * huge) << quint64(0) << false;
+    QTest::addRow("a few huge pages, aligned") << quintptr(64 * huge) << quint64(4 * huge) << false;
+    QTest::addRow("a byte short of the smallest") << quintptr(64 * huge) << quint64(smallest - 1) << false;
+    QTest::addRow("the smallest, aligned") << quintptr(64 * huge) << quint64(smallest) << true;
+    QTest::addRow("the smallest, unaligned") << quintptr(64 * huge + 16) << quint64(smallest) << true;
+    QTest::addRow("far larger, unaligned") << quintptr(64 * huge + 4096) << quint64(8 * smallest + 7) << true;
+}
+
+void TestHugePages::advised()
+{
+    QFETCH(quintptr, start);
+    QFETCH(quint64, bytes);
+    QFETCH(bool, asked);
+
+    const auto *data = reinterpret_cast<const void *>(start);
+    const HugePages::Range range = HugePages::advised(data, std::size_t(bytes));
+    QCOMPARE(range, asked ? HugePages::within(data, std::size_t(bytes)) : HugePages::Range{});
+    QCOMPARE(range.bytes != 0, asked);
+}
+
 void TestHugePages::adviceKeepsTheContents()
 {
     // Written before the advice and after it, at both ends and across the huge pages.
-    std::vector<unsigned char> block(5 * huge + 123);
+    std::vector<unsigned char> block(HugePages::smallestBlock + 3 * huge + 123);
+    QVERIFY(HugePages::advised(block.data(), block.size()).bytes != 0);
     for (std::size_t i = 0; i < block.size() / 2; ++i)
         block[i] = static_cast<unsigned char>(i * 7);
     HugePages::advise(block.data(), block.size());
