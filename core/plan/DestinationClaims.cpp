@@ -19,7 +19,10 @@ std::uint32_t tagOf(std::size_t hash)
 
 } // namespace
 
-DestinationClaims::DestinationClaims(qsizetype expected)
+DestinationClaims::DestinationClaims(qsizetype expected, Folders folders)
+    : m_folders(std::move(folders.texts))
+    , m_parents(m_folders.size(), -1)
+    , m_folderNumbers(std::move(folders.numbers))
 {
     std::size_t capacity = 16;
     while (capacity < std::size_t(expected) * 2)

@@ -23,10 +23,20 @@
 class DestinationClaims
 {
 public:
-    explicit DestinationClaims(qsizetype expected);
+    // The folders numbered by some claims, to number them alike in others.
+    struct Folders
+    {
+        std::vector<QString> texts;  // each folder's text, with a slash unless it ends with one
+        QHash<QString, int> numbers; // by that text
+    };
+
+    // `folders`: numbered as in the claims they came from; more are numbered after them.
+    explicit DestinationClaims(qsizetype expected, Folders folders = {});
 
     // The number of the folder `directory`; the same for the same text.
     int folder(const QString &directory);
+    // The folders numbered so far.
+    [[nodiscard]] Folders folders() const { return {.texts = m_folders, .numbers = m_folderNumbers}; }
 
     // The hash claim() and prefetch() take for the destination `name` in `folder`.
     [[nodiscard]] std::size_t hashOf(int folder, QStringView name) const;

@@ -2,6 +2,8 @@
 
 #include "fs/FileMoves.h"
 #include "plan/DestinationClaims.h"
+#include "plan/HugePages.h"
+#include "plan/PlanSetup.h"
 #include "rules/RuleMatcher.h"
 #include "text/Text.h"
 
@@ -162,83 +164,6 @@ private:
     std::array<std::uint64_t, bitCount / 64> m_bits{};
 };
 
-// A group folder files of one watched folder can be moved into.
-struct Target
-{
-    QString folder;
-    QString name;
-    bool isWatchedFolder = false; // the watched folder itself
-    int claimsFolder = -1;        // the folder's number in the plan's claims
-};
-
-// What every rule and the unmatched-files folder would do with the files of one
-// watched folder. None of it depends on the file, so it is worked out once per folder.
-struct FolderTargets
-{
-    QString folder;
-    QString standardFolder;
-    QList<std::optional<Target>> rules; // by rule index; none: a file the rule takes is skipped
-    QList<FileCategory> categories;     // by rule index
-    std::optional<Target> other;
-    int trashClaimsFolder = -1; // the Trash's number in the plan's claims
-};
-
-// A sub-folder of the watched folder, or none when `typed` cannot name one.
-std::optional<Target> subfolder(const QString &folder, const QString &standardFolder, const QString &typed)
-{
-    const std::optional<QString> valid = FolderName::validated(typed);
-    if (!valid)
-        return std::nullopt;
-    QString group = Text::appendingPathComponent(folder, *valid);
-    if (Text::parentPath(group) != standardFolder)
-        return std::nullopt;
-    return Target{.folder = std::move(group), .name = *valid, .isWatchedFolder = false};
-}
-
-// `claims`: where a plan numbers its folders; none for one file's decision.
-FolderTargets targetsFor(const Planner &planner, const QString &folder, const QSet<QString> &watchedPaths,
-                         DestinationClaims *claims)
-{
-    FolderTargets targets{
-        .folder = folder,
-        .standardFolder = Text::standardized(folder),
-        .rules = {},
-        .categories = {},
-        .other = std::nullopt,
-    };
-    targets.rules.reserve(planner.settings.rules.size());
-    targets.categories.reserve(planner.settings.rules.size());
-    for (const Rule &rule : planner.settings.rules) {
-        targets.categories.append(rule.category());
-        if (rule.action == RuleAction::trash) {
-            targets.rules.append(std::nullopt);
-        } else if (const std::optional<QString> destination = rule.destinationURL(planner.locations)) {
-            const bool itself = *destination == targets.standardFolder;
-            // Never into another watched folder: that folder's own scan would take the file on.
-            if (!itself && watchedPaths.contains(*destination))
-                targets.rules.append(std::nullopt);
-            else
-                targets.rules.append(Target{.folder = *destination,
-                                            .name = Text::lastPathComponent(*destination),
-                                            .isWatchedFolder = itself});
-        } else {
-            // An unusable folder name skips the file rather than handing it to a later rule.
-            targets.rules.append(subfolder(folder, targets.standardFolder, rule.folder));
-        }
-    }
-    targets.other = subfolder(folder, targets.standardFolder, planner.settings.otherFolder);
-    if (claims) {
-        for (std::optional<Target> &target : targets.rules) {
-            if (target)
-                target->claimsFolder = claims->folder(target->folder);
-        }
-        if (targets.other)
-            targets.other->claimsFolder = claims->folder(targets.other->folder);
-        targets.trashClaimsFolder = claims->folder(planner.locations.trashFolder);
-    }
-    return targets;
-}
-
 // Where a file goes, as references to texts that outlive the decision (the
 // folder's targets, the settings, or `MonthTexts` of the caller): nothing is
 // copied until the planned move is made.
@@ -308,7 +233,7 @@ bool resolveWith(const Planner &planner, const RuleMatcher &matcher, const Folde
     }
 
     std::optional<QDateTime> wake;
-    const auto into = [&](const Target &target, const QString &reason, FileCategory category) {
+    const auto into = [&](const PlanTarget &target, const QString &reason, FileCategory category) {
         choice.directory = &target.folder;
         choice.groupDirectory = &target.folder;
         choice.group = &target.name;
@@ -361,7 +286,7 @@ bool resolveWith(const Planner &planner, const RuleMatcher &matcher, const Folde
             };
             return true;
         }
-        const std::optional<Target> &target = targets.rules.at(index);
+        const std::optional<PlanTarget> &target = targets.rules.at(index);
         if (!target)
             return false;
         return into(*target, rule.name, targets.categories.at(index));
@@ -604,22 +529,25 @@ PlanResult Planner::plan(const QList<FolderInventory> &inventories, const QDateT
 {
     PlanResult result;
 
-    QSet<QString> watchedPaths;
-    watchedPaths.reserve(inventories.size());
+    QStringList folders;
+    folders.reserve(inventories.size());
     qsizetype allFiles = 0;
     for (const FolderInventory &inventory : inventories) {
-        watchedPaths.insert(Text::standardized(inventory.folder));
+        folders.append(inventory.folder);
         allFiles += inventory.files.size();
     }
-    DestinationClaims claims(allFiles);
+    const PlanSetup &setup = PlanSetup::of(*this, folders);
+    DestinationClaims claims(allFiles, setup.claimsFolders);
     result.moves.reserve(allFiles);
-    const RuleMatcher matcher(settings.rules);
+    HugePages::advise(result.moves.constData(), std::size_t(allFiles) * sizeof(PlannedMove));
+    const RuleMatcher &matcher = setup.matcher;
     const AgeClock clock(now, settings.minAgeSeconds);
 
     constexpr QLatin1StringView partSuffix = ".part"_L1;
-    for (const FolderInventory &inventory : inventories) {
+    for (qsizetype folderIndex = 0; folderIndex < inventories.size(); ++folderIndex) {
+        const FolderInventory &inventory = inventories.at(folderIndex);
         result.access.insert(inventory.folder, inventory.access);
-        const FolderTargets targets = targetsFor(*this, inventory.folder, watchedPaths, &claims);
+        const FolderTargets &targets = setup.targets.at(std::size_t(folderIndex));
 
         // Firefox keeps an empty file under the final name while "<name>.part" downloads.
         QSet<QString> partialNames;
@@ -686,7 +614,7 @@ Planner::FileDecision Planner::decide(const ScannedFile &file, const QString &wa
                                       QSet<QString> &claimed, const QSet<QString> &partialNames) const
 {
     // The prepared choice points into the targets: they live until the decision is made.
-    const FolderTargets targets = targetsFor(*this, watchedFolder, watchedPaths, nullptr);
+    const FolderTargets targets = FolderTargets::of(*this, watchedFolder, watchedPaths, nullptr);
     Prepared prepared;
     prepareWith(*this, RuleMatcher(settings.rules), targets, file, AgeClock(now, settings.minAgeSeconds), exempt,
                 Placeholders(partialNames), nullptr, prepared);
@@ -698,7 +626,7 @@ std::optional<Planner::Resolved> Planner::resolve(const ScannedFile &file, const
                                                   const QSet<QString> &watchedPaths, const QDateTime &now) const
 {
     const QString name = file.name();
-    const FolderTargets targets = targetsFor(*this, watchedFolder, watchedPaths, nullptr);
+    const FolderTargets targets = FolderTargets::of(*this, watchedFolder, watchedPaths, nullptr);
     MonthTexts monthTexts;
     const RuleMatcher matcher(settings.rules);
     RuleMatcher::Name tested(matcher, name, file.screenCapture);

@@ -8,6 +8,7 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <ctime>
 
 #include <functional>
@@ -16,6 +17,8 @@ using namespace Qt::StringLiterals;
 
 using RuleChange = std::function<void(Rule &)>;
 Q_DECLARE_METATYPE(RuleChange)
+using SetupChange = std::function<void(Planner &, QStringList &)>;
+Q_DECLARE_METATYPE(SetupChange)
 Q_DECLARE_METATYPE(RuleAction)
 Q_DECLARE_METATYPE(std::optional<QDateTime>)
 
@@ -175,6 +178,8 @@ private slots:
     void planMatchesDecisionsInOddFolders();
     void claimsMatchASetOfPaths_data();
     void claimsMatchASetOfPaths();
+    void planFollowsChangedSettings_data();
+    void planFollowsChangedSettings();
     void sharedTexts_data();
     void sharedTexts();
     void sharedTextsChangeAlone();
@@ -945,6 +950,87 @@ void tst_Planner::claimsMatchASetOfPaths()
         const int number = claims.folder(folder);
         for (const QString &name : names)
             QVERIFY(!claims.claim(number, name, claims.hashOf(number, name)));
+    }
+}
+
+// A plan works out the rules' targets once for its planner and folders, and uses them
+// again while both stay the same: after any change, and back again, it gives what
+// deciding file after file gives.
+void tst_Planner::planFollowsChangedSettings_data()
+{
+    QTest::addColumn<SetupChange>("change");
+    QTest::addColumn<bool>("movesChange"); // for the same folders
+
+    QTest::addRow("nothing changed") << SetupChange([](Planner &, QStringList &) {}) << false;
+    QTest::addRow("a rule's folder renamed")
+        << SetupChange([](Planner &planner, QStringList &) { planner.settings.rules[0].folder = u"Writing"_s; }) << true;
+    QTest::addRow("a rule's destination moved") << SetupChange([](Planner &planner, QStringList &) {
+        planner.settings.rules[1].destination = u"~/Filed"_s;
+    }) << true;
+    QTest::addRow("a rule's types changed") << SetupChange([](Planner &planner, QStringList &) {
+        planner.settings.rules[0].extensions = {u"md"_s, u"txt"_s};
+    }) << true;
+    QTest::addRow("rules in another order") << SetupChange([](Planner &planner, QStringList &) {
+        planner.settings.rules.move(1, planner.settings.rules.size() - 1);
+    }) << true;
+    QTest::addRow("another folder for other files")
+        << SetupChange([](Planner &planner, QStringList &) { planner.settings.otherFolder = u"Misc"_s; }) << true;
+    QTest::addRow("no folder for other files")
+        << SetupChange([](Planner &planner, QStringList &) { planner.settings.otherFolder.clear(); }) << true;
+    QTest::addRow("month sub-folders")
+        << SetupChange([](Planner &planner, QStringList &) { planner.settings.subfoldersByMonth = true; }) << true;
+    QTest::addRow("another home") << SetupChange([](Planner &planner, QStringList &) {
+        planner.locations = TidyLocations::make(u"/home/other"_s, u"/home/other/.local/share/app.larkspan.ziru"_s);
+    }) << true;
+    QTest::addRow("folders in another order")
+        << SetupChange([](Planner &, QStringList &folders) { std::reverse(folders.begin(), folders.end()); }) << false;
+    QTest::addRow("a rule's destination now watched")
+        << SetupChange([](Planner &, QStringList &folders) { folders.append(home + u"/Collected"_s); }) << false;
+}
+
+void tst_Planner::planFollowsChangedSettings()
+{
+    QFETCH(SetupChange, change);
+    QFETCH(bool, movesChange);
+
+    QList<Rule> rules = Rule::defaults();
+    rules[7].enabled = true; // old installers go to the Trash
+    rules.prepend(rule(u"Collected"_s, {u"pdf"_s, u"txt"_s}, QString(), RuleAction::move, 0, u"~/Collected"_s));
+    rules.prepend(rule(u"Kept"_s, {u"md"_s}, u"Notes"_s));
+    const Planner before = planner(rules);
+    const QStringList beforeFolders{desktop, downloads};
+
+    const QStringList names{u"report.pdf"_s,  u"notes.txt"_s, u"plan.md"_s,         u"photo.jpg"_s,
+                            u"README"_s,      u"setup.dmg"_s, u"M\u00E4rz.pdf"_s, u"Ma\u0308rz.txt"_s,
+                            u".hidden.md"_s,  u"clip.MOV"_s};
+    const auto inventoriesOf = [&names](const QStringList &folders) {
+        QList<FolderInventory> inventories;
+        for (const QString &folder : folders) {
+            QList<ScannedFile> files;
+            for (const QString &name : names)
+                files.append(file(folder, name, name.endsWith(u".dmg"_s) ? 40 * day : day));
+            inventories.append(inventory(folder, files));
+        }
+        return inventories;
+    };
+
+    Planner after = before;
+    QStringList afterFolders = beforeFolders;
+    change(after, afterFolders);
+    const QList<FolderInventory> beforeInventories = inventoriesOf(beforeFolders);
+    const QList<FolderInventory> afterInventories = inventoriesOf(afterFolders);
+    const PlanResult expectedBefore = decidedOneByOne(before, beforeInventories);
+    const PlanResult expectedAfter = decidedOneByOne(after, afterInventories);
+    QCOMPARE(destinations(expectedAfter) != destinations(decidedOneByOne(before, afterInventories)), movesChange);
+
+    // Planned one after the other on this thread, as a scan after a change does.
+    for (int round = 0; round < 2; ++round) {
+        const PlanResult resultBefore = before.plan(beforeInventories, now);
+        QCOMPARE(destinations(resultBefore), destinations(expectedBefore));
+        QVERIFY(resultBefore == expectedBefore);
+        const PlanResult resultAfter = after.plan(afterInventories, now);
+        QCOMPARE(destinations(resultAfter), destinations(expectedAfter));
+        QVERIFY(resultAfter == expectedAfter);
     }
 }
 
