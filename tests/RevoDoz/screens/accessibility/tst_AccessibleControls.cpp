@@ -147,13 +147,14 @@ public:
     void settle() const
     {
         QTest::qWait(60);
+        // A change of mode or of the watched folders scans again ("Checking…").
         const bool settled = QTest::qWaitFor([this] {
-            return !m_app->review()->isMoving() && !m_app->history()->isUndoing();
+            return !m_app->review()->isMoving() && !m_app->history()->isUndoing() && !m_app->review()->isScanning();
         }, 5000);
         if (!settled)
             qWarning() << "the application did not settle";
         QTest::qWait(20);
-        if (m_window && !QQuickTest::qWaitForPolish(m_window.get()))
+        if (m_window && m_window->isVisible() && !QQuickTest::qWaitForPolish(m_window.get()))
             qWarning() << "the window was not laid out";
     }
 
