@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -146,14 +147,18 @@ public:
     // itself out: a pointer aims at where the controls are drawn.
     void settle() const
     {
-        QTest::qWait(60);
-        // A change of mode or of the watched folders scans again ("Checking…").
-        const bool settled = QTest::qWaitFor([this] {
-            return !m_app->review()->isMoving() && !m_app->history()->isUndoing() && !m_app->review()->isScanning();
-        }, 5000);
+        // A change of settings or rules scans again ("Checking…") once the application's
+        // settle delay has passed: quiet for longer than that, whatever the change asked
+        // for has come and gone.
+        QElapsedTimer quiet;
+        quiet.start();
+        const bool settled = QTest::qWaitFor([this, &quiet] {
+            if (m_app->review()->isMoving() || m_app->history()->isUndoing() || m_app->review()->isScanning())
+                quiet.restart();
+            return std::chrono::milliseconds(quiet.elapsed()) > AppModel::settleDelay + std::chrono::milliseconds(50);
+        }, 10000);
         if (!settled)
             qWarning() << "the application did not settle";
-        QTest::qWait(20);
         if (m_window && m_window->isVisible() && !QQuickTest::qWaitForPolish(m_window.get()))
             qWarning() << "the window was not laid out";
     }
