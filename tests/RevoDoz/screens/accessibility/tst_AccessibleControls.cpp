@@ -85,6 +85,8 @@ public:
         m_app = std::make_unique<AppModel>(environment);
         QCoro::waitFor(m_app->start());
         m_app->review()->stop();
+        QObject::connect(m_app->preferences(), &Preferences::preferenceChanged, m_app.get(), [this] { m_sinceChange.start(); });
+        QObject::connect(m_app->rules(), &RuleBook::edited, m_app.get(), [this] { m_sinceChange.start(); });
         QObject::connect(m_app->presence(), &WindowPresence::openRequested, m_app.get(),
                          [this](const QString &identifier) { m_opened.append(identifier); });
         if (scene.prepare)
@@ -147,18 +149,18 @@ public:
     // itself out: a pointer aims at where the controls are drawn.
     void settle() const
     {
+        QTest::qWait(60);
         // A change of settings or rules scans again ("Checking…") once the application's
-        // settle delay has passed: quiet for longer than that, whatever the change asked
-        // for has come and gone.
-        QElapsedTimer quiet;
-        quiet.start();
-        const bool settled = QTest::qWaitFor([this, &quiet] {
-            if (m_app->review()->isMoving() || m_app->history()->isUndoing() || m_app->review()->isScanning())
-                quiet.restart();
-            return std::chrono::milliseconds(quiet.elapsed()) > AppModel::settleDelay + std::chrono::milliseconds(50);
-        }, 10000);
+        // settle delay has passed since the change.
+        const bool settled = QTest::qWaitFor([this] {
+            const bool rescanDue = m_sinceChange.isValid()
+                && std::chrono::milliseconds(m_sinceChange.elapsed()) <= AppModel::settleDelay + std::chrono::milliseconds(50);
+            return !rescanDue && !m_app->review()->isScanning() && !m_app->review()->isMoving()
+                && !m_app->history()->isUndoing();
+        }, 5000);
         if (!settled)
             qWarning() << "the application did not settle";
+        QTest::qWait(20);
         if (m_window && m_window->isVisible() && !QQuickTest::qWaitForPolish(m_window.get()))
             qWarning() << "the window was not laid out";
     }
@@ -257,6 +259,8 @@ private:
     std::function<QObject *(QQuickWindow &)> m_popup;
     QStringList m_opened;
     Counter m_quits;
+    // Since the last change of settings or rules; invalid before the first.
+    QElapsedTimer m_sinceChange;
 };
 
 // A control reached by the child indices from its window's interface.
