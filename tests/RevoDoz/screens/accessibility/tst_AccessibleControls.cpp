@@ -7,6 +7,7 @@
 
 #include "AppFixtures.h"
 #include "EngineSetup.h"
+#include "HistoryTexts.h"
 #include "Motion.h"
 #include "ReviewFixtures.h"
 #include "SidebarSelection.h"
@@ -18,6 +19,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -25,6 +27,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 #include <functional>
@@ -82,6 +85,8 @@ public:
         m_app = std::make_unique<AppModel>(environment);
         QCoro::waitFor(m_app->start());
         m_app->review()->stop();
+        QObject::connect(m_app->preferences(), &Preferences::preferenceChanged, m_app.get(), [this] { m_sinceChange.start(); });
+        QObject::connect(m_app->rules(), &RuleBook::edited, m_app.get(), [this] { m_sinceChange.start(); });
         QObject::connect(m_app->presence(), &WindowPresence::openRequested, m_app.get(),
                          [this](const QString &identifier) { m_opened.append(identifier); });
         if (scene.prepare)
@@ -140,16 +145,24 @@ public:
     }
     [[nodiscard]] AppModel *app() const { return m_app.get(); }
 
-    // Lets the engine's work and the screens' reactions finish.
+    // Lets the engine's work and the screens' reactions finish, and the window lay
+    // itself out: a pointer aims at where the controls are drawn.
     void settle() const
     {
         QTest::qWait(60);
+        // A change of settings or rules scans again ("Checking…") once the application's
+        // settle delay has passed since the change.
         const bool settled = QTest::qWaitFor([this] {
-            return !m_app->review()->isMoving() && !m_app->history()->isUndoing();
+            const bool rescanDue = m_sinceChange.isValid()
+                && std::chrono::milliseconds(m_sinceChange.elapsed()) <= AppModel::settleDelay + std::chrono::milliseconds(50);
+            return !rescanDue && !m_app->review()->isScanning() && !m_app->review()->isMoving()
+                && !m_app->history()->isUndoing();
         }, 5000);
         if (!settled)
             qWarning() << "the application did not settle";
         QTest::qWait(20);
+        if (m_window && m_window->isVisible() && !QQuickTest::qWaitForPolish(m_window.get()))
+            qWarning() << "the window was not laid out";
     }
 
     // What the user and the models see now: every window's accessibility tree and the
@@ -195,11 +208,24 @@ public:
         lines.append(u"settings opened %1"_s.arg(m_machine->fakes.systemSettings->opened.join(u',')));
         lines.append(u"update checks %1"_s.arg(m_machine->fakes.updater->checks));
         lines.append(u"login %1"_s.arg(m_machine->fakes.loginItems->setEnabledCalls.size()));
-        // Each instance has a home of its own, and its own moment of a tidy.
+        // Each instance has a home of its own, and its own moment of a tidy: the two
+        // instances compared may lie on either side of midnight.
         static const QRegularExpression clock(u"\\b\\d{1,2}:\\d{2}(:\\d{2})?(\\s?[AP]M)?"_s);
+        static const QRegularExpression day(u"(\\bToday|\\bYesterday|[\\d/.-]+) at <time>"_s);
+        static const QRegularExpression named(u"^(\\s*\\d+ )(.*)$"_s);
+        // The History screen's day headings of the days around now.
+        QSet<QString> dayTitles;
+        const QDate date = QDate::currentDate();
+        for (int today = -1; today <= 1; ++today) {
+            for (int offset = -2; offset <= 2; ++offset)
+                dayTitles.insert(HistoryTexts::dayTitle(date.addDays(today + offset), date.addDays(today)));
+        }
         for (QString &line : lines) {
             line.replace(m_machine->home(), u"~"_s);
             line.replace(clock, u"<time>"_s);
+            line.replace(day, u"<day> at <time>"_s);
+            if (const QRegularExpressionMatch match = named.match(line); match.hasMatch() && dayTitles.contains(match.captured(2)))
+                line = match.captured(1) + u"<day>"_s;
         }
         return lines;
     }
@@ -233,6 +259,8 @@ private:
     std::function<QObject *(QQuickWindow &)> m_popup;
     QStringList m_opened;
     Counter m_quits;
+    // Since the last change of settings or rules; invalid before the first.
+    QElapsedTimer m_sinceChange;
 };
 
 // A control reached by the child indices from its window's interface.

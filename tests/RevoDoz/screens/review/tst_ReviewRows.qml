@@ -44,6 +44,9 @@ Item {
             tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
             const list = findChild(screen, "reviewList")
             tryVerify(() => list.count > 0)
+            // The rule suggested for these files comes over the list a frame later and
+            // moves its rows down: a pointer aimed before then misses.
+            waitForRendering(screen)
             return { screen: screen, list: list }
         }
 
