@@ -45,19 +45,26 @@ int main(int argc, char *argv[])
 
     const QDBusConnection bus = QDBusConnection::sessionBus();
     ApplicationService instance(bus);
-    const ApplicationService::Claim claim = instance.claim();
-    if (parser.isSet(quit))
-        return claim == ApplicationService::Claim::running && !ApplicationService::quitRunning(bus) ? 1 : 0;
-    switch (claim) {
-    case ApplicationService::Claim::running:
-        // A login start has nothing to show; any other launch brings the running one forward.
-        if (parser.isSet(background))
+    ApplicationService::Claim claim = instance.claim();
+    // An instance that crashed can hold the name until the system has ended it: once it has
+    // left without answering, this launch takes its place.
+    for (int tries = 1; claim == ApplicationService::Claim::running; ++tries) {
+        // A login start has nothing to show.
+        if (parser.isSet(background) && !parser.isSet(quit))
             return 0;
-        return ApplicationService::activateRunning(bus) ? 0 : 1;
-    case ApplicationService::Claim::owned:
-    case ApplicationService::Claim::noBus:
-        break;
+        const ApplicationService::Answer answer = parser.isSet(quit) ? ApplicationService::quitRunning(bus)
+                                                                     : ApplicationService::activateRunning(bus);
+        if (answer == ApplicationService::Answer::answered)
+            return 0;
+        if (answer == ApplicationService::Answer::silent || tries == 3)
+            return 1;
+        // Nothing runs any more: there is nothing left to quit.
+        if (parser.isSet(quit))
+            return 0;
+        claim = instance.claim();
     }
+    if (parser.isSet(quit))
+        return 0;
 
     // A window comes soon: the fonts load meanwhile.
     if (!parser.isSet(background))

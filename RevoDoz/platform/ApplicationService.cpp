@@ -41,28 +41,34 @@ ApplicationService::Claim ApplicationService::claim()
 
 namespace {
 
-bool callRunning(QDBusConnection bus, const QString &method, const QList<QVariant> &arguments)
+ApplicationService::Answer callRunning(QDBusConnection bus, const QString &method, const QList<QVariant> &arguments)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(DesktopEntry::applicationId, ApplicationService::objectPath,
+    // The call goes to the process that owns the name now, so that its leaving can be told
+    // from its not answering.
+    const QDBusReply<QString> owner = bus.interface()->serviceOwner(DesktopEntry::applicationId);
+    if (!owner.isValid() || owner.value().isEmpty())
+        return ApplicationService::Answer::gone;
+    QDBusMessage call = QDBusMessage::createMethodCall(owner.value(), ApplicationService::objectPath,
                                                        QStringLiteral("org.freedesktop.Application"), method);
     call.setArguments(arguments);
     // The process is about to leave; waiting here blocks nothing else.
     const QDBusMessage reply = bus.call(call, QDBus::Block, 10'000);
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        qCWarning(lcPlatform, "The running instance did not answer: %s", qUtf8Printable(reply.errorMessage()));
-        return false;
-    }
-    return true;
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return ApplicationService::Answer::answered;
+    qCWarning(lcPlatform, "The running instance did not answer: %s", qUtf8Printable(reply.errorMessage()));
+    const QDBusReply<bool> stillThere = bus.interface()->isServiceRegistered(owner.value());
+    return stillThere.isValid() && !stillThere.value() ? ApplicationService::Answer::gone
+                                                       : ApplicationService::Answer::silent;
 }
 
 } // namespace
 
-bool ApplicationService::activateRunning(QDBusConnection bus)
+ApplicationService::Answer ApplicationService::activateRunning(QDBusConnection bus)
 {
     return callRunning(bus, QStringLiteral("Activate"), {QVariantMap()});
 }
 
-bool ApplicationService::quitRunning(QDBusConnection bus)
+ApplicationService::Answer ApplicationService::quitRunning(QDBusConnection bus)
 {
     return callRunning(bus, QStringLiteral("ActivateAction"),
                        {quitAction, QVariant::fromValue(QVariantList()), QVariantMap()});

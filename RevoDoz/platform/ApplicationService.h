@@ -27,10 +27,18 @@ public:
     // Serves the interface, then asks for the name without queueing.
     [[nodiscard]] Claim claim();
 
-    // Asks the running instance to show itself; false when it did not answer.
-    [[nodiscard]] static bool activateRunning(QDBusConnection bus);
-    // Asks the running instance to quit; false when it did not answer.
-    [[nodiscard]] static bool quitRunning(QDBusConnection bus);
+    // What became of a call to the running instance.
+    enum class Answer {
+        answered,
+        gone,   // it left without answering (it was ending, or had crashed): the name is free again
+        silent, // it is still there and did not answer
+    };
+    Q_ENUM(Answer)
+
+    // Asks the running instance to show itself.
+    [[nodiscard]] static Answer activateRunning(QDBusConnection bus);
+    // Asks the running instance to quit.
+    [[nodiscard]] static Answer quitRunning(QDBusConnection bus);
 
     static inline const QString objectPath = QStringLiteral("/app/larkspan/ziru");
     static inline const QString quitAction = QStringLiteral("quit");

@@ -3,11 +3,55 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
+
+// An instance on its way out: it owns the name, takes calls without answering them and
+// leaves the bus at the first one, as a crashed process does once the system has ended it.
+class DyingInstance : public QDBusVirtualObject
+{
+public:
+    static inline const QString connectionName = QStringLiteral("dying instance");
+
+    DyingInstance()
+        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName))
+    {
+    }
+    ~DyingInstance() override { leave(); }
+
+    bool claim()
+    {
+        return m_bus->registerVirtualObject(u"/app/larkspan/ziru"_qs, this)
+            && m_bus->interface()->registerService(u"app.larkspan.ziru"_qs).value()
+            == QDBusConnectionInterface::ServiceRegistered;
+    }
+    [[nodiscard]] QString uniqueName() const { return m_bus->baseService(); }
+    [[nodiscard]] int calls() const { return m_calls; }
+
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &, const QDBusConnection &) override
+    {
+        if (m_calls++ == 0)
+            QMetaObject::invokeMethod(qApp, [this] { leave(); }, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    // The connection closes once no copy of it is left.
+    void leave()
+    {
+        m_bus.reset();
+        QDBusConnection::disconnectFromBus(connectionName);
+    }
+
+    std::optional<QDBusConnection> m_bus;
+    int m_calls = 0;
+};
 
 // The ziru program on this test's private bus, with a home of its own.
 class TestZiruProgram : public QObject
@@ -106,6 +150,36 @@ private Q_SLOTS:
         auto alone = start({u"--quit"_qs});
         QCOMPARE(runToEnd(*alone), 0);
         QVERIFY(!ownsName());
+    }
+
+    void launchTakesOverFromAnInstanceThatLeavesWithoutAnswering()
+    {
+        DyingInstance dying;
+        QVERIFY(dying.claim());
+        const QString dyingName = dying.uniqueName();
+
+        auto launched = start({});
+        QTRY_COMPARE_WITH_TIMEOUT(dying.calls(), 1, 30'000);
+        // The launch becomes the instance instead of giving up.
+        const auto owner = [] {
+            return QDBusConnection::sessionBus().interface()->serviceOwner(u"app.larkspan.ziru"_qs).value();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!owner().isEmpty() && owner() != dyingName, 30'000);
+        QCOMPARE(launched->state(), QProcess::Running);
+        QCOMPARE(activateAction(u"quit"_qs).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(runToEnd(*launched), 0);
+    }
+
+    void quitWithAnInstanceThatLeavesWithoutAnsweringEndsWithNothingRunning()
+    {
+        DyingInstance dying;
+        QVERIFY(dying.claim());
+        auto quitting = start({u"--quit"_qs});
+        QTRY_COMPARE_WITH_TIMEOUT(dying.calls(), 1, 30'000);
+        QTRY_COMPARE_WITH_TIMEOUT(quitting->state(), QProcess::NotRunning, 30'000);
+        QCOMPARE(quitting->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(quitting->exitCode(), 0);
+        QTRY_VERIFY(!ownsName());
     }
 
     void desktopFileIsValid()
