@@ -237,17 +237,22 @@ QCoro::Task<> HistoryModel::refreshUndoTarget()
 {
     const QPointer<HistoryModel> self(this);
     const qint64 request = ++m_targetRequest;
+    updateRefreshing();
     const std::optional<UndoTarget> target = co_await m_engine.latestUndoTarget();
     // A refresh started meanwhile has the newer answer.
     if (!self || request != m_targetRequest)
         co_return;
+    // Marked before the change is told: a receiver may start, and even finish, the next refresh.
+    m_targetAnswered = request;
     setUndoTarget(target);
+    updateRefreshing();
 }
 
 QCoro::Task<> HistoryModel::refreshAvailability()
 {
     const QPointer<HistoryModel> self(this);
     const qint64 request = ++m_availabilityRequest;
+    updateRefreshing();
     const std::optional<UndoTarget> target = co_await m_engine.latestUndoTarget();
     if (!self)
         co_return;
@@ -261,9 +266,20 @@ QCoro::Task<> HistoryModel::refreshAvailability()
     const QHash<QUuid, UndoAvailability> availability = co_await m_engine.undoAvailability(undoable);
     if (!self || request != m_availabilityRequest)
         co_return;
+    m_availabilityAnswered = request;
     setUndoTarget(target);
     m_availability = availability;
     rebuild();
+    updateRefreshing();
+}
+
+void HistoryModel::updateRefreshing()
+{
+    const bool refreshing = m_targetAnswered != m_targetRequest || m_availabilityAnswered != m_availabilityRequest;
+    if (m_isRefreshing == refreshing)
+        return;
+    m_isRefreshing = refreshing;
+    Q_EMIT refreshingChanged();
 }
 
 // MARK: - Undo

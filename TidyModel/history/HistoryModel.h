@@ -51,6 +51,9 @@ class HistoryModel : public QObject
     // Last Tidy and Ctrl+Z follow on every screen.
     Q_PROPERTY(bool canUndoLatest READ canUndoLatest NOTIFY canUndoLatestChanged)
     Q_PROPERTY(QStringList undoingIds READ undoingIds NOTIFY undoingChanged)
+    // An undo-target or availability refresh is still to answer: the undo target, the
+    // last tidy and the rows may change once it does.
+    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY refreshingChanged)
     // The local date of now, "yyyy-MM-dd", as the list's day keys are written.
     Q_PROPERTY(QString todayKey READ todayKey NOTIFY todayKeyChanged)
     // The user's calendar zone, by its IANA id, for times a view writes.
@@ -79,6 +82,7 @@ public:
     [[nodiscard]] QStringList undoingIds() const;
     [[nodiscard]] bool isUndoing(const QUuid &id) const { return m_undoing.contains(id); }
     [[nodiscard]] bool canUndoLatest() const;
+    [[nodiscard]] bool isRefreshing() const { return m_isRefreshing; }
     [[nodiscard]] QString todayKey() const { return m_todayKey; }
     [[nodiscard]] QString timeZoneId() const { return QString::fromLatin1(m_timeZone.id()); }
     // Every row of `days`, for the screen's list.
@@ -137,6 +141,7 @@ Q_SIGNALS:
     void lastTidyChanged();
     void undoingChanged();
     void canUndoLatestChanged();
+    void refreshingChanged();
     void todayKeyChanged();
     // After an undo started from QML; `report` is a HistoryUndoReport, or undefined
     // when nothing was undone.
@@ -155,6 +160,7 @@ private:
     void updateToday();
     void setUndoing(const QUuid &id, bool undoing);
     void updateCanUndoLatest();
+    void updateRefreshing();
 
     TidyPerforming &m_engine;
     ScanControlling &m_scans;
@@ -173,6 +179,10 @@ private:
     QHash<QUuid, UndoAvailability> m_availability;
     qint64 m_targetRequest = 0;
     qint64 m_availabilityRequest = 0;
+    // The newest request of each kind whose answer has been applied.
+    qint64 m_targetAnswered = 0;
+    qint64 m_availabilityAnswered = 0;
+    bool m_isRefreshing = false;
     QList<HistoryRow> m_baseRows; // one per entry, in entry order, without matches
     QList<QUuid> m_undoing; // in the order the undos started
     std::optional<HistoryRow> m_lastTidy;

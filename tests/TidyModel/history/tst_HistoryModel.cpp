@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
+
 #include <qcoro/qcorotask.h>
 
 using namespace HistoryFixtures;
@@ -265,6 +268,78 @@ private Q_SLOTS:
                  int(UndoOffer::Kind::some));
         QCOMPARE(fixture.model.rows()->data(fixture.model.rows()->index(1), HistoryListModel::IsUndoneRole).toBool(),
                  true);
+    }
+
+    // The undo target and the rows are in place before the refresh is told to be over.
+    void refreshingLastsUntilTheAnswerIsShown()
+    {
+        Fixture fixture;
+        fixture.engine.answerLatestUndoTarget = nullptr;
+        const HistoryEntry tidy = tidyOf(fixture.now, {"a.png"});
+        QSignalSpy refreshing(&fixture.model, &HistoryModel::refreshingChanged);
+        std::optional<UndoTarget> targetWhenDone;
+        QObject::connect(&fixture.model, &HistoryModel::refreshingChanged, [&] {
+            if (!fixture.model.isRefreshing())
+                targetWhenDone = fixture.model.undoTarget();
+        });
+        QVERIFY(!fixture.model.isRefreshing());
+
+        fixture.model.replaceEntries({tidy});
+        QVERIFY(fixture.model.isRefreshing());
+        QCOMPARE(refreshing.size(), 1);
+
+        const UndoTarget target{.entryID = tidy.id, .availability = UndoAvailability::all(1)};
+        fixture.engine.undoTargetCalls.last()->release(target);
+        QTRY_VERIFY(!fixture.model.isRefreshing());
+        QCOMPARE(refreshing.size(), 2);
+        QCOMPARE(targetWhenDone, std::optional(target));
+    }
+
+    void refreshingEndsWithTheLastStarted_data()
+    {
+        QTest::addColumn<bool>("newestAnswersFirst");
+        QTest::addRow("the older answers first") << false;
+        QTest::addRow("the newest answers first") << true;
+    }
+
+    // An overlapped refresh's answer is dropped: only the last started one ends the
+    // refreshing, whatever order the answers come in.
+    void refreshingEndsWithTheLastStarted()
+    {
+        QFETCH(bool, newestAnswersFirst);
+        Fixture fixture;
+        const HistoryEntry tidy = tidyOf(fixture.now, {"a.png", "b.png"});
+        fixture.model.replaceEntries({tidy});
+        QTRY_VERIFY(!fixture.model.isRefreshing());
+        fixture.engine.answerLatestUndoTarget = nullptr;
+        fixture.engine.answerUndoAvailability = nullptr;
+        QSignalSpy refreshing(&fixture.model, &HistoryModel::refreshingChanged);
+
+        std::array<QCoro::Task<>, 2> tasks{fixture.model.refreshAvailability(), fixture.model.refreshAvailability()};
+        QVERIFY(fixture.model.isRefreshing());
+        QCOMPARE(refreshing.size(), 1);
+        QCOMPARE(fixture.engine.undoTargetCalls.size(), 3);
+
+        // Answers both of the refresh's questions; false when it never asked the second.
+        const auto answer = [&](int which) {
+            fixture.engine.undoTargetCalls.at(1 + which)->release(
+                UndoTarget{.entryID = tidy.id, .availability = UndoAvailability::some(1, 2)});
+            const bool asked = QTest::qWaitFor([&] {
+                return std::any_of(fixture.engine.availabilityCalls.cbegin(), fixture.engine.availabilityCalls.cend(),
+                                   [](const auto &call) { return !call->isReleased(); });
+            });
+            for (const auto &call : std::as_const(fixture.engine.availabilityCalls))
+                call->release({{tidy.id, UndoAvailability::some(1, 2)}});
+            QCoro::waitFor(std::move(tasks.at(which)));
+            return asked;
+        };
+        const int newest = 1;
+        const int older = 0;
+        QVERIFY(answer(newestAnswersFirst ? newest : older));
+        QCOMPARE(fixture.model.isRefreshing(), !newestAnswersFirst);
+        QVERIFY(answer(newestAnswersFirst ? older : newest));
+        QVERIFY(!fixture.model.isRefreshing());
+        QCOMPARE(refreshing.size(), 2);
     }
 
     void overlappingAvailabilityRefreshesKeepTheLastStarted()

@@ -10,6 +10,7 @@
 #include "HistoryTexts.h"
 #include "Motion.h"
 #include "ReviewFixtures.h"
+#include "ScanScheduler.h"
 #include "SidebarSelection.h"
 #include "TestEnvironment.h"
 #include "ViewTexts.h"
@@ -19,7 +20,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -85,8 +85,6 @@ public:
         m_app = std::make_unique<AppModel>(environment);
         QCoro::waitFor(m_app->start());
         m_app->review()->stop();
-        QObject::connect(m_app->preferences(), &Preferences::preferenceChanged, m_app.get(), [this] { m_sinceChange.start(); });
-        QObject::connect(m_app->rules(), &RuleBook::edited, m_app.get(), [this] { m_sinceChange.start(); });
         QObject::connect(m_app->presence(), &WindowPresence::openRequested, m_app.get(),
                          [this](const QString &identifier) { m_opened.append(identifier); });
         if (scene.prepare)
@@ -151,12 +149,17 @@ public:
     {
         QTest::qWait(60);
         // A change of settings or rules scans again ("Checking…") once the application's
-        // settle delay has passed since the change.
+        // settle delay has passed: the scan waits in the scheduler until then, however
+        // late a loaded machine fires its timer. A tidy's new history shows its last tidy
+        // only once the History model has worked out the undo target. Onboarding checks
+        // the chosen folders before it asks for the plan it shows.
         const bool settled = QTest::qWaitFor([this] {
-            const bool rescanDue = m_sinceChange.isValid()
-                && std::chrono::milliseconds(m_sinceChange.elapsed()) <= AppModel::settleDelay + std::chrono::milliseconds(50);
-            return !rescanDue && !m_app->review()->isScanning() && !m_app->review()->isMoving()
-                && !m_app->history()->isUndoing();
+            ReviewModel &review = *m_app->review();
+            const HistoryModel &history = *m_app->history();
+            const OnboardingModel &onboarding = *m_app->onboarding();
+            return !review.scheduler().isWaiting() && !review.isScanning() && !review.isMoving()
+                && !history.isUndoing() && !history.isRefreshing() && !onboarding.isProbing()
+                && !onboarding.isMoving() && !onboarding.isUndoing();
         }, 5000);
         if (!settled)
             qWarning() << "the application did not settle";
@@ -259,8 +262,6 @@ private:
     std::function<QObject *(QQuickWindow &)> m_popup;
     QStringList m_opened;
     Counter m_quits;
-    // Since the last change of settings or rules; invalid before the first.
-    QElapsedTimer m_sinceChange;
 };
 
 // A control reached by the child indices from its window's interface.
