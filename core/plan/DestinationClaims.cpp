@@ -19,10 +19,11 @@ std::uint32_t tagOf(std::size_t hash)
 
 } // namespace
 
-DestinationClaims::DestinationClaims(qsizetype expected, Folders folders)
+DestinationClaims::DestinationClaims(qsizetype expected, Folders folders, SharedTexts *paths)
     : m_folders(std::move(folders.texts))
     , m_parents(m_folders.size(), -1)
     , m_folderNumbers(std::move(folders.numbers))
+    , m_paths(paths ? paths : &m_ownPaths)
 {
     std::size_t capacity = 16;
     while (capacity < std::size_t(expected) * 2)
@@ -142,5 +143,5 @@ std::optional<DestinationClaims::Free> DestinationClaims::claimFreeName(int fold
 
 QString DestinationClaims::path(int folder, QStringView name)
 {
-    return m_paths.joined(m_folders[std::size_t(folder)], name);
+    return m_paths->joined(m_folders[std::size_t(folder)], name);
 }

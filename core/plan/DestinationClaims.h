@@ -31,7 +31,12 @@ public:
     };
 
     // `folders`: numbered as in the claims they came from; more are numbered after them.
-    explicit DestinationClaims(qsizetype expected, Folders folders = {});
+    // `paths`: where path() makes the paths, which must outlive the claims; the claims'
+    // own when none.
+    explicit DestinationClaims(qsizetype expected, Folders folders = {}, SharedTexts *paths = nullptr);
+    // Not copied: the paths may be the claims' own.
+    DestinationClaims(const DestinationClaims &) = delete;
+    DestinationClaims &operator=(const DestinationClaims &) = delete;
 
     // The number of the folder `directory`; the same for the same text.
     int folder(const QString &directory);
@@ -85,5 +90,6 @@ private:
     std::vector<int> m_parents;          // each folder's standardised form; -1 until a collision asks
     QHash<QString, int> m_folderNumbers; // by prefix
     std::deque<QString> m_freeNames;     // the collision rule's names, which views point into
-    SharedTexts m_paths;
+    SharedTexts m_ownPaths;
+    SharedTexts *m_paths = nullptr; // the caller's or m_ownPaths
 };

@@ -4,6 +4,7 @@
 #include "plan/DestinationClaims.h"
 #include "plan/HugePages.h"
 #include "plan/PlanSetup.h"
+#include "plan/SharedTexts.h"
 #include "rules/RuleMatcher.h"
 #include "text/Text.h"
 
@@ -537,7 +538,15 @@ PlanResult Planner::plan(const QList<FolderInventory> &inventories, const QDateT
         allFiles += inventory.files.size();
     }
     const PlanSetup &setup = PlanSetup::of(*this, folders);
-    DestinationClaims claims(allFiles, setup.claimsFolders);
+    // The destination paths' blocks, kept on this thread from plan to plan. A plan's
+    // texts are its newest memory, at the top of the C library's heap: once the plan was
+    // freed, glibc gave that top back to the system, and the next plan faulted the pages
+    // of its moves and texts in again one by one (at 1,000 files some 50 faults, nine
+    // tenths of planning: bench_Scaling, BM_PlanAgainstRescan). The block being filled
+    // stays alive until it is full and keeps the memory under it in the heap. One block
+    // per planning thread.
+    thread_local SharedTexts paths;
+    DestinationClaims claims(allFiles, setup.claimsFolders, &paths);
     result.moves.reserve(allFiles);
     HugePages::advise(result.moves.constData(), std::size_t(allFiles) * sizeof(PlannedMove));
     const RuleMatcher &matcher = setup.matcher;

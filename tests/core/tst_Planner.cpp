@@ -7,11 +7,13 @@
 #include "text/Text.h"
 
 #include <QScopeGuard>
+#include <QThread>
 
 #include <algorithm>
 #include <ctime>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -183,6 +185,8 @@ private slots:
     void sharedTexts_data();
     void sharedTexts();
     void sharedTextsChangeAlone();
+    void plansKeepTheirPaths_data();
+    void plansKeepTheirPaths();
 };
 
 void tst_Planner::minimumAge_data()
@@ -1118,6 +1122,55 @@ void tst_Planner::sharedTextsChangeAlone()
     texts.reset();
     last.append(QString(100, u'z'));
     QCOMPARE(last, plain[7] + QString(100, u'z'));
+}
+
+// Plans made on one thread write their paths into blocks they share: a plan kept while
+// later plans are made, on its own thread or after that thread ended, still reads as
+// deciding file after file gives.
+void tst_Planner::plansKeepTheirPaths_data()
+{
+    QTest::addColumn<bool>("otherThread");
+
+    QTest::addRow("planned on this thread") << false;
+    QTest::addRow("planned on a thread that ended") << true;
+}
+
+void tst_Planner::plansKeepTheirPaths()
+{
+    QFETCH(bool, otherThread);
+
+    const Planner planning = planner(Rule::defaults());
+    // Enough paths for several blocks, and different ones in the later plans.
+    const auto inventoriesOf = [](const QString &prefix) {
+        QList<FolderInventory> inventories;
+        for (const QString &folder : {desktop, downloads}) {
+            QList<ScannedFile> files;
+            for (int i = 0; i < 150; ++i)
+                files.append(file(folder, u"%1 %2.%3"_s.arg(prefix).arg(i).arg(i % 2 ? u"pdf"_s : u"jpg"_s)));
+            inventories.append(inventory(folder, files));
+        }
+        return inventories;
+    };
+    const QList<FolderInventory> firstInventories = inventoriesOf(u"report"_s);
+    const PlanResult expected = decidedOneByOne(planning, firstInventories);
+
+    PlanResult first;
+    if (otherThread) {
+        const std::unique_ptr<QThread> thread(
+            QThread::create([&] { first = planning.plan(firstInventories, now); }));
+        thread->start();
+        QVERIFY(thread->wait());
+    } else {
+        first = planning.plan(firstInventories, now);
+    }
+    for (int round = 0; round < 3; ++round) {
+        const QList<FolderInventory> laterInventories = inventoriesOf(u"later %1"_s.arg(round));
+        const PlanResult later = planning.plan(laterInventories, now);
+        QVERIFY(later == decidedOneByOne(planning, laterInventories));
+    }
+    QCOMPARE(destinations(first), destinations(expected));
+    QVERIFY(first == expected);
+    QCOMPARE(first.moves.size(), 300);
 }
 
 ZIRU_TEST_MAIN(tst_Planner)
