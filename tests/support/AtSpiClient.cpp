@@ -30,6 +30,26 @@ bool busIsNamed()
     return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")).value();
 }
 
+// The accessibility bus's address, as the session bus's launcher gives it; empty when
+// it does not answer.
+QString accessibilityBusAddress()
+{
+    const QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                                             QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, callTimeout);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().constFirst().toString();
+}
+
+// Whether the registry answers on the accessibility bus; the first call starts it.
+bool registryAnswers(const QDBusConnection &bus)
+{
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(registryService, rootPath, accessibleInterface, QStringLiteral("GetChildren"));
+    return bus.call(call, QDBus::Block, callTimeout).type() == QDBusMessage::ReplyMessage;
+}
+
 } // namespace
 
 QDBusArgument &operator<<(QDBusArgument &argument, const AtSpiNode &node)
@@ -90,7 +110,20 @@ bool AtSpiBus::start(const QString &runtimeFolder, std::chrono::milliseconds tim
             return false;
         QTest::qWait(50);
     }
-    return true;
+    // The registry too, before any program starts: Qt registers a program with it once,
+    // blocking on the answer, and never again if the registry was too slow to start then.
+    const QString address = accessibilityBusAddress();
+    if (address.isEmpty())
+        return false;
+    const QString connectionName = QStringLiteral("atspi-start-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool answers = false;
+    {
+        const QDBusConnection bus = QDBusConnection::connectToBus(address, connectionName);
+        while (bus.isConnected() && !(answers = registryAnswers(bus)) && !deadline.hasExpired())
+            QTest::qWait(50);
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+    return answers;
 }
 
 AtSpiClient::AtSpiClient()
@@ -98,12 +131,9 @@ AtSpiClient::AtSpiClient()
 {
     qDBusRegisterMetaType<AtSpiNode>();
     qDBusRegisterMetaType<QList<AtSpiNode>>();
-    const QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                                             QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, callTimeout);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    const QString address = accessibilityBusAddress();
+    if (address.isEmpty())
         return;
-    const QString address = reply.arguments().constFirst().toString();
     m_bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, m_connectionName));
 }
 

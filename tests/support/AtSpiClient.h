@@ -48,9 +48,10 @@ public:
     // Where at-spi2-core installs the launcher; empty when it is not installed.
     [[nodiscard]] static QString launcherPath();
 
-    // Starts the launcher and waits until the session bus knows the accessibility bus.
-    // `runtimeFolder` holds its socket. False when the launcher is missing or too slow.
-    bool start(const QString &runtimeFolder, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // Starts the launcher and waits until the session bus knows the accessibility bus
+    // and its registry answers. `runtimeFolder` holds its socket. False when the
+    // launcher is missing or too slow.
+    bool start(const QString &runtimeFolder, std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
 private:
     std::unique_ptr<QProcess> m_launcher;

@@ -230,10 +230,13 @@ Window {
         focus: true
     }
 
-    // The sidebar's trailing edge, dragged to resize it.
+    // The sidebar's trailing edge, dragged to resize it. Above the screen beside it,
+    // whose leading edge it overlaps: a screen that takes presses there (a Flickable)
+    // would otherwise swallow the half of the handle past the sidebar.
     MouseArea {
         objectName: "sidebarResizer"
         visible: root.sidebarShown
+        z: 1
         x: sidebar.width - 3
         width: 6
         height: parent.height

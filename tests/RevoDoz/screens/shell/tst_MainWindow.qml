@@ -73,6 +73,24 @@ TestCase {
         compare(window.sidebarWidth, 200)
     }
 
+    // The handle overlaps the screen beside the sidebar, whose content may take presses
+    // (Review's all-tidy page is a Flickable): either half of it drags once that shows.
+    function test_sidebarResizerDragsFromEitherHalf_data() {
+        return [
+            { tag: "over the sidebar", x: 1 },
+            { tag: "over the screen", x: 5 },
+        ]
+    }
+
+    function test_sidebarResizerDragsFromEitherHalf(data) {
+        tryVerify(() => findChild(window.screenLoader.item, "allTidyExplanation") !== null)
+        const resizer = findChild(window.contentItem, "sidebarResizer")
+        mousePress(resizer, data.x, 100)
+        mouseMove(resizer, data.x + 30, 100)
+        mouseRelease(resizer, data.x + 30, 100)
+        compare(window.sidebarWidth, 246)
+    }
+
     // Ctrl+1…4 and Ctrl+, show their screen, clear Review's filter, and the focus is
     // back on the sidebar, wherever it was.
     function test_screenShortcuts_data() {
