@@ -8,6 +8,8 @@
 #include "CheckOnlyUpdater.h"
 #include "ReviewFixtures.h"
 #include "ScanScheduler.h"
+#include "TidyModel.h"
+#include "ViewTexts.h"
 
 #include "text/Text.h"
 
@@ -207,6 +209,9 @@ protected:
     {
         QGuiApplication::setApplicationDisplayName(u"Ziru"_s);
         QGuiApplication::setApplicationVersion(u"1.4.0"_s);
+        // English plural forms ("1 folder"), as the program has them.
+        ViewTexts::installTranslations(*QCoreApplication::instance());
+        TidyModel::installTranslations(*QCoreApplication::instance());
         qmlRegisterSingletonType<ShellDriver>("Ziru.Testing", 1, 0, "Fixture",
                                               [](QQmlEngine *, QJSEngine *) -> QObject * { return new ShellDriver; });
     }
