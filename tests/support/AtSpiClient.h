@@ -68,6 +68,7 @@ public:
         sensitive = 24,
         showing = 25,
         visible = 30,
+        indeterminate = 32,
     };
 
     // Connects to the accessibility bus that the session bus names.

@@ -61,6 +61,8 @@ Item {
                 root.header.fileCount, root.header.isTrash, root.header.destinationPath, root.header.byMonth,
                 root.header.olderThanDays)
             Accessible.description: root.header.selectedCount > 0 ? qsTr("Selected") : qsTr("Not selected")
+            // Part of the group selected reads as partly checked, as the box draws it.
+            Accessible.checkStateMixed: root.header.selection === ReviewRowEnums.SelectionState.mixed
             Accessible.onPressAction: if (box.enabled) box.clicked()
             Accessible.onToggleAction: if (box.enabled) box.clicked()
         }

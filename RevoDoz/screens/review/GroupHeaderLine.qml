@@ -160,6 +160,8 @@ Item {
 
         Accessible.role: Accessible.CheckBox
         Accessible.name: selectButton.text
+        // Part of the group selected reads as partly checked, as the box draws it.
+        Accessible.checkStateMixed: selectButton.checkState === Qt.PartiallyChecked
         Accessible.onPressAction: selectButton.clicked()
         Accessible.onToggleAction: selectButton.clicked()
 

@@ -135,6 +135,7 @@ Item {
             const box = test.find(test.view, item => item.Accessible.role === Accessible.CheckBox)
             verify(box !== null)
             compare(box.Accessible.description, "Selected")
+            compare(box.Accessible.checkStateMixed, false)
             mouseClick(box)
             compare(Fixture.onboarding.selectedCount, 0)
             compare(Fixture.onboarding.previewGroups[0].selection, ReviewRowEnums.SelectionState.nothing)

@@ -1,6 +1,7 @@
 // The ziru program under Xvfb, with a home of its own and a private session bus, read
 // and driven only through the accessibility bus, as a screen reader's user would: after
-// part of a group is moved, the Review list offers exactly the files that still wait.
+// part of a group is moved, the Review list offers exactly the files that still wait, and
+// the group's box reads as partly checked while part of it is selected.
 
 #include "AtSpiClient.h"
 #include "JsonSettingsFormat.h"
@@ -146,8 +147,18 @@ void tst_ReviewAccessibility::afterAPartialMoveOnlyTheRestIsOffered()
     const std::optional<AtSpiNode> b = fileRow(atspi, *app, QStringLiteral("b.pdf"));
     QVERIFY(b);
     QVERIFY(atspi.has(*b, AtSpiClient::State::checked));
+    const std::optional<AtSpiNode> wholeGroup =
+        atspi.findNamed(*app, QStringLiteral("check box"), QStringLiteral("Deselect all in group"));
+    QVERIFY(wholeGroup);
+    QVERIFY(atspi.has(*wholeGroup, AtSpiClient::State::checked));
+    QVERIFY(!atspi.has(*wholeGroup, AtSpiClient::State::indeterminate));
     QVERIFY(atspi.press(*b));
     QTRY_VERIFY(!atspi.has(*b, AtSpiClient::State::checked));
+    // Two of the group's three: its box reads as partly checked, as it is drawn.
+    std::optional<AtSpiNode> groupBox;
+    QTRY_VERIFY((groupBox = atspi.findNamed(*app, QStringLiteral("check box"), QStringLiteral("Select all in group")))
+                    .has_value());
+    QTRY_VERIFY(atspi.has(*groupBox, AtSpiClient::State::indeterminate));
     std::optional<AtSpiNode> move;
     QTRY_VERIFY((move = atspi.findNamed(*app, QStringLiteral("push button"), QStringLiteral("Move 2 Files"))).has_value());
     QVERIFY(atspi.press(*move));
