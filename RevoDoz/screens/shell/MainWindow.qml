@@ -228,6 +228,12 @@ Window {
         footer: root.app.sidebarFooter
         onMenuRequested: button => root.ensurePrimaryMenu().popup(button, 0, button.height)
         focus: true
+        // The focus rests here after every change of screen: Review's Move stays the
+        // window's default button (Return) while it does.
+        Keys.onPressed: (event) => {
+            const review = root.screen === NavigationEnums.MainScreen.review ? screenLoader.item as ReviewScreen : null
+            event.accepted = review !== null && review.handleKey(event, ReviewKeyboard.Screen)
+        }
     }
 
     // The sidebar's trailing edge, dragged to resize it. Above the screen beside it,

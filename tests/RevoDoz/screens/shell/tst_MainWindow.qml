@@ -34,6 +34,11 @@ TestCase {
         signalName: "quitRequested"
     }
 
+    SignalSpy {
+        id: movingSpy
+        signalName: "activityChanged"
+    }
+
     function init() {
         Fixture.reset()
         Motion.reduce = false
@@ -113,6 +118,34 @@ TestCase {
         compare(Fixture.app.navigation.screen, data.screen)
         compare(Fixture.folderFilter, "")
         tryVerify(() => window.sidebarList.activeFocus)
+    }
+
+    // The focus rests in the sidebar after every change of screen; Return there still
+    // presses Review's Move, the window's default button, and only while it can.
+    function test_returnInTheSidebar_data() {
+        return [
+            { tag: "Review, files selected", screen: NavigationEnums.MainScreen.review, selected: true, moves: true },
+            { tag: "Review, nothing selected", screen: NavigationEnums.MainScreen.review, selected: false, moves: false },
+            { tag: "History", screen: NavigationEnums.MainScreen.history, selected: true, moves: false },
+        ]
+    }
+
+    function test_returnInTheSidebar(data) {
+        Fixture.allowScans()
+        Fixture.setWaiting({ [Fixture.downloads]: 2 }, [])
+        tryCompare(Fixture.app.review, "selectedCount", 2)
+        if (!data.selected)
+            Fixture.app.review.selectNone()
+        Fixture.app.sidebar.showScreen(data.screen)
+        tryVerify(() => window.screenLoader.item && window.sidebarList.activeFocus)
+        if (data.screen === NavigationEnums.MainScreen.review)
+            tryVerify(() => findChild(window.screenLoader.item, "moveButton") !== null)
+        movingSpy.target = Fixture.app.review
+        movingSpy.clear()
+        keyClick(Qt.Key_Return)
+        wait(50)
+        compare(movingSpy.count > 0, data.moves)
+        verify(window.sidebarList.activeFocus)
     }
 
     // The shortcuts work from another window of the program too, also with the main
