@@ -36,6 +36,9 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     focus: true
     visible: root.editor.isOpen
+    // The dialog's name to assistive technology; the heading inside shows it.
+    title: root.editor.title
+    header: Item {}
 
     onOpened: nameField.forceActiveFocus(Qt.OtherFocusReason)
     // Escape, or the window taking the sheet away: the edits are dropped.

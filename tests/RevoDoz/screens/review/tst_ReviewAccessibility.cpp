@@ -1,7 +1,8 @@
 // The ziru program under Xvfb, with a home of its own and a private session bus, read
 // and driven only through the accessibility bus, as a screen reader's user would: after
 // part of a group is moved, the Review list offers exactly the files that still wait, and
-// the group's box reads as partly checked while part of it is selected.
+// the group's box reads as partly checked while part of it is selected; the rule editor
+// is named as its heading says.
 
 #include "AtSpiClient.h"
 #include "JsonSettingsFormat.h"
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void afterAPartialMoveOnlyTheRestIsOffered();
+    void theRuleEditorIsNamedByItsHeading();
 
 private:
     [[nodiscard]] QString home() const { return m_home.path(); }
@@ -181,6 +183,35 @@ void tst_ReviewAccessibility::afterAPartialMoveOnlyTheRestIsOffered()
     QVERIFY(quitting->waitForFinished(60'000));
     QVERIFY(m_ziru->waitForFinished(60'000));
     QCOMPARE(m_ziru->exitCode(), 0);
+}
+
+// A dialog is the first thing a screen reader names when it opens.
+void tst_ReviewAccessibility::theRuleEditorIsNamedByItsHeading()
+{
+    UserDefaults preferences(home() + QStringLiteral("/.config/app.larkspan.ziru/preferences.json"));
+    preferences.setObject(QStringLiteral("onboardingStage"), QStringLiteral("completed"));
+    preferences.sync();
+
+    m_ziru = start();
+    QVERIFY(m_ziru->waitForStarted());
+    AtSpiClient atspi;
+    QVERIFY(atspi.isConnected());
+    std::optional<AtSpiNode> app;
+    QTRY_VERIFY_WITH_TIMEOUT((app = atspi.application(QStringLiteral("Ziru"))).has_value(), startTimeout);
+    QList<AtSpiNode> rules;
+    QTRY_VERIFY_WITH_TIMEOUT(!(rules = atspi.find(*app, [&](const AtSpiNode &node) {
+                                  return atspi.roleName(node) == QLatin1String("list item")
+                                      && atspi.name(node).startsWith(QStringLiteral("Rules"));
+                              })).isEmpty(),
+                             startTimeout);
+    QVERIFY(atspi.press(rules.constFirst()));
+    std::optional<AtSpiNode> newRule;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (newRule = atspi.findNamed(*app, QStringLiteral("push button"), QStringLiteral("New Rule"))).has_value(),
+        startTimeout);
+    QVERIFY(atspi.press(*newRule));
+    QTRY_VERIFY_WITH_TIMEOUT(atspi.findNamed(*app, QStringLiteral("dialog"), QStringLiteral("New Rule")).has_value(),
+                             15'000);
 }
 
 ZIRU_TEST_MAIN(tst_ReviewAccessibility)
