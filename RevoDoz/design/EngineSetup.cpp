@@ -1,5 +1,6 @@
 #include "EngineSetup.h"
 
+#include "AccessibleItems.h"
 #include "FileIconProvider.h"
 #include "LocalOnlyNetworkAccess.h"
 #include "Motion.h"
@@ -87,6 +88,7 @@ void prepare(QQmlEngine &engine)
     FileIconProvider::ensureIconTheme();
     engine.addImageProvider(QStringLiteral("fileicon"), new FileIconProvider);
     engine.setNetworkAccessManagerFactory(&networkAccess);
+    AccessibleItems::install();
 }
 
 void warmUpFonts()

@@ -7,7 +7,8 @@ class Theme;
 namespace EngineSetup {
 
 // What every QML engine of the program needs: the module import path, the symbol
-// images and network access limited to local URLs. Call before loading anything.
+// images, network access limited to local URLs and accessible items that say when they
+// are disabled. Call before loading anything.
 void prepare(QQmlEngine &engine);
 
 // The typeface and a full palette of the current scheme for the controls' own parts,

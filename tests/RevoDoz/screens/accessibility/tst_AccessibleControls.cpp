@@ -294,6 +294,9 @@ struct Control
     QString name;
     QStringList actions;
     bool editable = false;
+    // What a screen reader hears, and what the pointer finds.
+    bool saysDisabled = false;
+    bool isDisabled = false;
 };
 
 void collect(QAccessibleInterface *node, const Path &path, QList<Control> &controls)
@@ -310,8 +313,11 @@ void collect(QAccessibleInterface *node, const Path &path, QList<Control> &contr
         }
     }
     const bool editable = node->role() == QAccessible::EditableText;
-    if (!actions.isEmpty() || editable)
-        controls.append({path, node->role(), node->text(QAccessible::Name), actions, editable});
+    if (!actions.isEmpty() || editable) {
+        const auto *item = qobject_cast<const QQuickItem *>(node->object());
+        controls.append({path, node->role(), node->text(QAccessible::Name), actions, editable,
+                         node->state().disabled != 0, item && !item->isEnabled()});
+    }
     for (int i = 0; i < node->childCount(); ++i)
         collect(node->child(i), path + Path{i}, controls);
 }
@@ -582,6 +588,8 @@ private slots:
                 faults.append(u"no name: "_s + what);
             else if (!fitsItsActions(control.role, control.actions))
                 faults.append(u"role: "_s + what);
+            if (control.saysDisabled != control.isDisabled)
+                faults.append(u"disabled state: "_s + what);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
 

@@ -1,8 +1,8 @@
 // The ziru program under Xvfb, with a home of its own and a private session bus, read
 // and driven only through the accessibility bus, as a screen reader's user would: after
 // part of a group is moved, the Review list offers exactly the files that still wait, and
-// the group's box reads as partly checked while part of it is selected; the rule editor
-// is named as its heading says.
+// the group's box reads as partly checked while part of it is selected, Move reads as
+// unavailable while it is; the rule editor is named as its heading says.
 
 #include "AtSpiClient.h"
 #include "JsonSettingsFormat.h"
@@ -163,6 +163,8 @@ void tst_ReviewAccessibility::afterAPartialMoveOnlyTheRestIsOffered()
     QTRY_VERIFY(atspi.has(*groupBox, AtSpiClient::State::indeterminate));
     std::optional<AtSpiNode> move;
     QTRY_VERIFY((move = atspi.findNamed(*app, QStringLiteral("push button"), QStringLiteral("Move 2 Files"))).has_value());
+    QVERIFY(atspi.has(*move, AtSpiClient::State::enabled));
+    QVERIFY(atspi.has(*move, AtSpiClient::State::sensitive));
     QVERIFY(atspi.press(*move));
 
     // The two moved; a screen reader finds only the one that waits, and finds it shown.
@@ -178,6 +180,11 @@ void tst_ReviewAccessibility::afterAPartialMoveOnlyTheRestIsOffered()
     QVERIFY(atspi.has(*left, AtSpiClient::State::visible));
     QVERIFY(atspi.has(*left, AtSpiClient::State::showing));
     QVERIFY(!atspi.has(*left, AtSpiClient::State::checked));
+    // With nothing ticked Move is greyed out, and a screen reader hears it is unavailable.
+    std::optional<AtSpiNode> noMove;
+    QTRY_VERIFY((noMove = atspi.findNamed(*app, QStringLiteral("push button"), QStringLiteral("Move 0 Files"))).has_value());
+    QVERIFY(!atspi.has(*noMove, AtSpiClient::State::enabled));
+    QVERIFY(!atspi.has(*noMove, AtSpiClient::State::sensitive));
 
     auto quitting = start({QStringLiteral("--quit")});
     QVERIFY(quitting->waitForFinished(60'000));
