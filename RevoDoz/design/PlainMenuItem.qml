@@ -33,9 +33,20 @@ MenuItem {
         }
     }
 
+    // A submenu's entry points to where its menu opens.
+    arrow: Symbol {
+        x: root.width - width - root.rightPadding
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.subMenu !== null
+        name: "chevron.right"
+        size: 10
+        color: root.titleInk
+        opacity: root.enabled ? 1 : 0.4
+    }
+
     contentItem: PlainText {
         leftPadding: root.checkable ? 16 + root.spacing : 0
-        rightPadding: keys.visible ? keys.implicitWidth + 24 : 0
+        rightPadding: keys.visible ? keys.implicitWidth + 24 : root.subMenu ? 10 + 12 : 0
         text: root.text
         textStyle: Theme.Body
         ink: root.titleInk

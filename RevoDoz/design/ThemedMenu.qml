@@ -22,6 +22,19 @@ Menu {
     }
 
     padding: 5
+    // The entries the menu makes itself, such as a submenu's, look like the others.
+    delegate: PlainMenuItem {}
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: root.contentModel
+        interactive: Window.window ? contentHeight + root.topPadding + root.bottomPadding > Window.window.height : false
+        clip: true
+        currentIndex: root.currentIndex
+        // Drawn while the entries scroll; nothing a screen reader should stop at.
+        ScrollIndicator.vertical: ScrollIndicator {
+            Accessible.ignored: true
+        }
+    }
     // As wide as the widest entry, so entry titles (names) are not cut short.
     implicitWidth: {
         let widest = 180;

@@ -32,6 +32,17 @@ Item {
     }
 
     Component {
+        id: nestedComponent
+        ThemedMenu {
+            PlainMenuItem { text: "Open Rules" }
+            ThemedMenu {
+                title: "Show in <b>File Manager</b>"
+                PlainMenuItem { text: "Desktop" }
+            }
+        }
+    }
+
+    Component {
         id: tipComponent
         PlainToolTip {
             text: "Check for new files (Ctrl+R)"
@@ -163,6 +174,30 @@ Item {
                     compare(keys.color, Theme.white);
                 compare(entry.background.color, Theme.accentColor);
             }
+            menu.close();
+        }
+
+        // The entry the menu makes for a submenu is drawn as the others are, with an
+        // arrow inside the menu at its trailing edge.
+        function test_submenuEntryLooksLikeTheOthers() {
+            const menu = createTemporaryObject(nestedComponent, root);
+            menu.open();
+            tryCompare(menu, "opened", true);
+            const plain = menu.itemAt(0);
+            const entry = menu.itemAt(1);
+            verify(entry.subMenu !== null);
+            compare(entry.contentItem.text, "Show in <b>File Manager</b>");
+            compare(entry.contentItem.textFormat, Text.PlainText);
+            compare(entry.Accessible.name, "Show in <b>File Manager</b>");
+            compare(entry.contentItem.x, plain.contentItem.x);
+            verify(!plain.arrow.visible);
+            verify(entry.arrow.visible);
+            verify(entry.arrow.x + entry.arrow.width <= entry.width);
+            verify(entry.contentItem.x + entry.contentItem.width - entry.contentItem.rightPadding <= entry.arrow.x);
+            menu.currentIndex = 1;
+            tryCompare(entry, "highlighted", true);
+            compare(entry.contentItem.color, Theme.white);
+            compare(entry.background.color, Theme.accentColor);
             menu.close();
         }
 

@@ -305,6 +305,11 @@ void collect(QAccessibleInterface *node, const Path &path, QList<Control> &contr
     // what has the keyboard focus.
     if (!node || node->state().invisible || node->role() == QAccessible::ScrollBar)
         return;
+    // A scroll indicator only draws: a screen reader that stops there reads nothing.
+    if (node->role() == QAccessible::Indicator) {
+        controls.append({path, node->role(), node->text(QAccessible::Name), {}, false, false, false});
+        return;
+    }
     QStringList actions;
     if (QAccessibleActionInterface *interface = node->actionInterface()) {
         for (const QString &action : interface->actionNames()) {
@@ -326,6 +331,8 @@ void collect(QAccessibleInterface *node, const Path &path, QList<Control> &contr
 bool fitsItsActions(QAccessible::Role role, const QStringList &actions)
 {
     using R = QAccessible::Role;
+    if (role == R::Indicator)
+        return false;
     if (actions.contains(QAccessibleActionInterface::increaseAction()))
         return role == R::SpinBox || role == R::Slider;
     if (actions.contains(QAccessibleActionInterface::toggleAction()))
