@@ -320,6 +320,9 @@ Item {
                     focus: true
                     activeFocusOnTab: true
                     reuseItems: false
+                    // Tab stops here: a screen reader names what it reached.
+                    Accessible.role: Accessible.List
+                    Accessible.name: qsTr("Rules")
 
                     readonly property real columnWidth: Math.max(0, Math.min(720, list.width - 80))
                     readonly property real columnX: (list.width - list.columnWidth) / 2

@@ -47,7 +47,9 @@ SpinBox {
     opacity: root.enabled ? 1 : 0.4
     focusPolicy: Qt.StrongFocus
 
-    contentItem: Item {}
+    // Nothing to type into. A content item would take the focus from the stepper, and a
+    // screen reader would name nothing when Tab reaches it.
+    contentItem: null
     background: Rectangle {
         radius: 6
         color: Theme.raised

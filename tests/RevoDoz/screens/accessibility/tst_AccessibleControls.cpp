@@ -327,6 +327,23 @@ void collect(QAccessibleInterface *node, const Path &path, QList<Control> &contr
         collect(node->child(i), path + Path{i}, controls);
 }
 
+// The items Tab stops at that a screen reader cannot name: each needs an accessible
+// item of its own, with a role and a name.
+void unnamedTabStops(QQuickItem *item, QStringList &faults)
+{
+    if (!item || !item->isVisible() || !item->isEnabled())
+        return;
+    if (item->activeFocusOnTab()) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+        const bool named = node && node->object() == item && node->role() != QAccessible::NoRole
+            && !node->text(QAccessible::Name).trimmed().isEmpty();
+        if (!named)
+            faults.append(QString::fromLatin1(item->metaObject()->className()) + u' ' + item->objectName());
+    }
+    for (QQuickItem *child : item->childItems())
+        unnamedTabStops(child, faults);
+}
+
 // The roles a control can have, by what it does.
 bool fitsItsActions(QAccessible::Role role, const QStringList &actions)
 {
@@ -606,6 +623,18 @@ private slots:
         if (QAccessibleInterface *sidebar = find(window, QAccessible::List, u"Sidebar"_s))
             checkChoice(sidebar, {u"Review"_s, u"Rules"_s, u"History"_s, u"Settings"_s}, QAccessible::ListItem);
         checkChoice(window, {u"Ask first"_s, u"Automatic"_s}, QAccessible::RadioButton);
+    }
+
+    void everyTabStopHasAName_data() { everyControlHasANameAndARole_data(); }
+
+    void everyTabStopHasAName()
+    {
+        QFETCH(QString, scene);
+        const Instance instance(scenes().value(scene));
+        QVERIFY(instance.window());
+        QStringList faults;
+        unnamedTabStops(instance.window()->contentItem(), faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
 
     void assistiveActionsDoWhatAPointerDoes_data()
