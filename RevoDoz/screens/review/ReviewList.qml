@@ -130,6 +130,8 @@ Item {
                         selectionState: headerRow.selectionState
                         sourceTag: headerRow.sourceTag
                         review: root.review
+                        // The list keeps the keyboard focus; a screen reader follows its current row.
+                        Accessible.focused: headerRow.showsSelection
                     }
                 }
             }
@@ -162,6 +164,7 @@ Item {
                         folderName: fileRow.folderName
                         showsSource: root.review.folderFilter === undefined
                         dividerThickness: list.hairline
+                        Accessible.focused: fileRow.showsSelection
                         onClicked: {
                             list.activate(fileRow.index)
                             root.review.toggleFile(fileRow.sourcePath)
@@ -188,6 +191,7 @@ Item {
                         hidden: moreRow.hidden
                         isExpanded: moreRow.isExpanded
                         dividerThickness: list.hairline
+                        Accessible.focused: moreRow.showsSelection
                         onClicked: root.review.toggleExpanded(moreRow.groupId)
                     }
                 }

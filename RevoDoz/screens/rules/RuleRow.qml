@@ -345,6 +345,9 @@ Item {
     Accessible.name: root.accessibilityLabel
     Accessible.selected: root.isSelected
     Accessible.selectable: true
+    // The list keeps the keyboard focus; a screen reader follows its selected row.
+    Accessible.focusable: true
+    Accessible.focused: root.isSelected && root.listHasFocus
     // As a double click does: its first click selects, the second opens the rule.
     Accessible.onPressAction: {
         root.selectRequested();

@@ -201,17 +201,31 @@ Item {
                 }
                 return shown
             }
+            // What a screen reader follows: the same row, and only while the list has the focus.
+            const focusedForScreenReaders = () => {
+                const shown = []
+                for (let i = 1; i < s.list.count; ++i) {
+                    const line = findChild(s.list.itemAtIndex(i), "fileLine")
+                    if (line && line.Accessible.focused)
+                        shown.push(i)
+                }
+                return shown
+            }
             compare(highlighted(), [])
+            compare(focusedForScreenReaders(), [])
             s.list.forceActiveFocus()
             s.list.currentIndex = 1
             compare(highlighted(), [1])
+            compare(focusedForScreenReaders(), [1])
             const row = s.list.itemAtIndex(1)
             verify(findChild(row, "fileLine").parent.z > row.selectionFill.z)
             s.list.currentIndex = 2
             compare(highlighted(), [2])
+            compare(focusedForScreenReaders(), [2])
             findChild(s.screen, "filterField").forceActiveFocus()
             verify(!s.list.activeFocus)
             compare(highlighted(), [])
+            compare(focusedForScreenReaders(), [])
             s.list.forceActiveFocus()
             compare(highlighted(), [2])
         }

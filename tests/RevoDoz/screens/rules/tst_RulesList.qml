@@ -137,6 +137,15 @@ TestCase {
         for (const key of data.keys)
             keyClick(key);
         compare(selectedName(screen), data.expected);
+        // A screen reader follows the selected row while the list has the focus.
+        const focused = Fixture.ruleNames().filter(name => {
+            const row = rowFor(screen, name);
+            return row && row.Accessible.focused;
+        });
+        compare(focused, [data.expected]);
+        screen.forceActiveFocus();
+        verify(!screen.list.activeFocus);
+        verify(!rowFor(screen, data.expected).Accessible.focused);
     }
 
     function test_clickSelectsAndGivesTheListFocus() {
