@@ -99,6 +99,8 @@ Control {
                     Accessible.name: segment.modelData.title
                     Accessible.checkable: true
                     Accessible.checked: segment.selected
+                    // The control keeps the keyboard focus; a screen reader follows the choice.
+                    Accessible.focused: segment.selected && root.activeFocus
                     Accessible.onPressAction: if (segment.enabled) segment.clicked()
                     Accessible.onToggleAction: if (segment.enabled) segment.clicked()
 

@@ -91,5 +91,8 @@ Item {
     Accessible.name: root.badge.length > 0 ? root.title + ", " + root.badge : root.title
     Accessible.selected: root.selected
     Accessible.selectable: true
+    // The list keeps the keyboard focus; a screen reader follows its selected row.
+    Accessible.focusable: true
+    Accessible.focused: root.selected && root.listHasFocus
     Accessible.onPressAction: root.chosen(root.key)
 }

@@ -73,6 +73,13 @@ Item {
                 keyClick(key);
             compare(control.selection, data.end);
             compare(control.activations, data.handled);
+            // A screen reader follows the chosen segment while the control has the focus.
+            const focused = segments(control).filter(segment => segment.contentItem.Accessible.focused)
+                                             .map(segment => segment.modelData.value);
+            compare(focused, data.end === "purple" ? [] : [data.end]);
+            control.focus = false;
+            verify(!control.activeFocus);
+            compare(segments(control).filter(segment => segment.contentItem.Accessible.focused).length, 0);
         }
 
         function test_oneOptionConsumesBothArrows() {

@@ -107,6 +107,9 @@ TestCase {
         keyClick(Qt.Key_Up)
         compare(Fixture.app.navigation.screen, NavigationEnums.MainScreen.history)
         compare(Fixture.folderFilter, "")
+        // A screen reader follows the selected row while the list has the focus.
+        verify(row("row_history").Accessible.focused)
+        verify(!row("row_rules").Accessible.focused)
     }
 
     function test_badges() {
