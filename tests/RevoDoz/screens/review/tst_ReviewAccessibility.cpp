@@ -33,6 +33,8 @@ private:
     [[nodiscard]] QString home() const { return m_home.path(); }
     [[nodiscard]] QString desktop() const { return home() + QStringLiteral("/Desktop"); }
     std::unique_ptr<QProcess> start(const QStringList &arguments = {}) const;
+    // Ziru started past its first run, in Ask first; `app` is it on the accessibility bus.
+    void launchPastFirstRun(const AtSpiClient &atspi, std::optional<AtSpiNode> &app);
     // The file rows a screen reader finds in the application, by file name, in reading
     // order: check boxes named "<file>, from <folder>, <size>".
     [[nodiscard]] QStringList fileRows(const AtSpiClient &atspi, const AtSpiNode &app) const;
@@ -120,6 +122,20 @@ std::optional<AtSpiNode> tst_ReviewAccessibility::fileRow(const AtSpiClient &ats
     return found.isEmpty() ? std::nullopt : std::optional(found.constFirst());
 }
 
+void tst_ReviewAccessibility::launchPastFirstRun(const AtSpiClient &atspi, std::optional<AtSpiNode> &app)
+{
+    UserDefaults preferences(home() + QStringLiteral("/.config/app.larkspan.ziru/preferences.json"));
+    preferences.setObject(QStringLiteral("onboardingStage"), QStringLiteral("completed"));
+    preferences.setObject(QStringLiteral("autoTidy"), false);
+    preferences.sync();
+
+    // Without a tray the main window opens on Review.
+    m_ziru = start();
+    QVERIFY(m_ziru->waitForStarted());
+    QVERIFY(atspi.isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT((app = atspi.application(QStringLiteral("Ziru"))).has_value(), startTimeout);
+}
+
 void tst_ReviewAccessibility::afterAPartialMoveOnlyTheRestIsOffered()
 {
     // Three loose documents, old enough to be tidied; Ask first, past the first run.
@@ -131,18 +147,11 @@ void tst_ReviewAccessibility::afterAPartialMoveOnlyTheRestIsOffered()
         file.write(name.toUtf8());
         QVERIFY(file.setFileTime(twoHoursAgo, QFileDevice::FileModificationTime));
     }
-    UserDefaults preferences(home() + QStringLiteral("/.config/app.larkspan.ziru/preferences.json"));
-    preferences.setObject(QStringLiteral("onboardingStage"), QStringLiteral("completed"));
-    preferences.setObject(QStringLiteral("autoTidy"), false);
-    preferences.sync();
-
-    // Without a tray the main window opens on Review.
-    m_ziru = start();
-    QVERIFY(m_ziru->waitForStarted());
     AtSpiClient atspi;
-    QVERIFY(atspi.isConnected());
     std::optional<AtSpiNode> app;
-    QTRY_VERIFY_WITH_TIMEOUT((app = atspi.application(QStringLiteral("Ziru"))).has_value(), startTimeout);
+    launchPastFirstRun(atspi, app);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(fileRows(atspi, *app), QStringList({"a.pdf", "b.pdf", "c.pdf"}), startTimeout);
 
     // b.pdf unticked, then "Move 2 Files", both pressed as a screen reader does.
@@ -195,16 +204,11 @@ void tst_ReviewAccessibility::afterAPartialMoveOnlyTheRestIsOffered()
 // A dialog is the first thing a screen reader names when it opens.
 void tst_ReviewAccessibility::theRuleEditorIsNamedByItsHeading()
 {
-    UserDefaults preferences(home() + QStringLiteral("/.config/app.larkspan.ziru/preferences.json"));
-    preferences.setObject(QStringLiteral("onboardingStage"), QStringLiteral("completed"));
-    preferences.sync();
-
-    m_ziru = start();
-    QVERIFY(m_ziru->waitForStarted());
     AtSpiClient atspi;
-    QVERIFY(atspi.isConnected());
     std::optional<AtSpiNode> app;
-    QTRY_VERIFY_WITH_TIMEOUT((app = atspi.application(QStringLiteral("Ziru"))).has_value(), startTimeout);
+    launchPastFirstRun(atspi, app);
+    if (QTest::currentTestFailed())
+        return;
     QList<AtSpiNode> rules;
     QTRY_VERIFY_WITH_TIMEOUT(!(rules = atspi.find(*app, [&](const AtSpiNode &node) {
                                   return atspi.roleName(node) == QLatin1String("list item")
