@@ -228,10 +228,11 @@ Window {
         footer: root.app.sidebarFooter
         onMenuRequested: button => root.ensurePrimaryMenu().popup(button, 0, button.height)
         focus: true
-        // The focus rests here after every change of screen: Review's Move stays the
-        // window's default button (Return) while it does.
+        // The focus rests on the list after every change of screen: Review's Move stays the
+        // window's default button (Return) while it does. The sidebar's buttons keep their keys.
         Keys.onPressed: (event) => {
-            const review = root.screen === NavigationEnums.MainScreen.review ? screenLoader.item as ReviewScreen : null
+            const review = root.screen === NavigationEnums.MainScreen.review && sidebar.rowList.activeFocus
+                ? screenLoader.item as ReviewScreen : null
             event.accepted = review !== null && review.handleKey(event, ReviewKeyboard.Screen)
         }
     }

@@ -127,6 +127,10 @@ TestCase {
             { tag: "Review, files selected", screen: NavigationEnums.MainScreen.review, selected: true, moves: true },
             { tag: "Review, nothing selected", screen: NavigationEnums.MainScreen.review, selected: false, moves: false },
             { tag: "History", screen: NavigationEnums.MainScreen.history, selected: true, moves: false },
+            { tag: "Review, the sidebar's menu button focused", screen: NavigationEnums.MainScreen.review, selected: true,
+              moves: false, focus: "primaryMenuButton" },
+            { tag: "Review, the sidebar's Pause focused", screen: NavigationEnums.MainScreen.review, selected: true,
+              moves: false, focus: "footerButton" },
         ]
     }
 
@@ -140,12 +144,14 @@ TestCase {
         tryVerify(() => window.screenLoader.item && window.sidebarList.activeFocus)
         if (data.screen === NavigationEnums.MainScreen.review)
             tryVerify(() => findChild(window.screenLoader.item, "moveButton") !== null)
+        if (data.focus)
+            findChild(window.contentItem, data.focus).forceActiveFocus(Qt.TabFocusReason)
         movingSpy.target = Fixture.app.review
         movingSpy.clear()
         keyClick(Qt.Key_Return)
         wait(50)
         compare(movingSpy.count > 0, data.moves)
-        verify(window.sidebarList.activeFocus)
+        verify(data.focus ? !window.sidebarList.activeFocus : window.sidebarList.activeFocus)
     }
 
     // The shortcuts work from another window of the program too, also with the main
