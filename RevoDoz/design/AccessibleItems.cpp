@@ -30,6 +30,21 @@ public:
             state.disabled = true;
         return state;
     }
+
+    // Qt reads a range from properties named as in the first Qt Quick controls; ours,
+    // like today's controls, call it `from` and `to`. Without it a screen reader hears
+    // a range of 0 to 0 around the value.
+    [[nodiscard]] QVariant minimumValue() const override
+    {
+        const QVariant minimum = QAccessibleQuickItem::minimumValue();
+        return minimum.isValid() ? minimum : item()->property("from");
+    }
+
+    [[nodiscard]] QVariant maximumValue() const override
+    {
+        const QVariant maximum = QAccessibleQuickItem::maximumValue();
+        return maximum.isValid() ? maximum : item()->property("to");
+    }
 };
 
 // Asked before Qt Quick's own factory, and for the same items: those Qt makes

@@ -50,6 +50,9 @@ class RuleDraftEditor : public QObject
     Q_PROPERTY(QString ageText READ ageText WRITE setAgeText NOTIFY changed)
     // The typed age as a whole number, 0 when it is none.
     Q_PROPERTY(int ageDays READ ageDays NOTIFY changed)
+    // The ages a rule may have, in days.
+    Q_PROPERTY(int minimumAgeDays READ minimumAgeDays CONSTANT)
+    Q_PROPERTY(int maximumAgeDays READ maximumAgeDays CONSTANT)
     Q_PROPERTY(QString folder READ folder WRITE setFolder NOTIFY changed)
     // A chosen folder ("~/…" under the home folder); "" for inside the watched folder.
     Q_PROPERTY(QString destination READ destination NOTIFY changed)
@@ -99,6 +102,8 @@ public:
     [[nodiscard]] QString ageText() const { return m_draft ? m_draft->ageText : QString(); }
     void setAgeText(const QString &text);
     [[nodiscard]] int ageDays() const;
+    [[nodiscard]] static int minimumAgeDays() { return RuleDraft::minimumAgeDays; }
+    [[nodiscard]] static int maximumAgeDays() { return RuleDraft::maximumAgeDays; }
     [[nodiscard]] QString folder() const { return m_draft ? m_draft->folder : QString(); }
     void setFolder(const QString &folder);
     [[nodiscard]] QString destination() const { return m_draft ? m_draft->destination : QString(); }

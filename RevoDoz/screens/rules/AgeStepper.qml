@@ -10,10 +10,25 @@ FocusScope {
     id: root
 
     // What the typed age reads as: 0 when it is no number.
-    property int value: 0
+    property int shown: 0
+    // The range the steps keep to, as assistive technology reads it.
+    property int from: 0
+    property int to: 0
     property string label
 
     signal stepRequested(int delta)
+
+    // The value assistive technology reads and sets. Setting it is a step to that value,
+    // as the arrows would take; what shows is what the owner then stores.
+    property int value: root.shown
+    onValueChanged: {
+        if (root.value === root.shown)
+            return
+        const delta = root.value - root.shown
+        root.value = Qt.binding(() => root.shown)
+        if (root.enabled)
+            root.stepRequested(delta)
+    }
 
     implicitWidth: 22
     implicitHeight: 28
@@ -66,7 +81,7 @@ FocusScope {
 
     Accessible.role: Accessible.SpinBox
     Accessible.name: root.label
-    Accessible.description: String(root.value)
+    Accessible.description: String(root.shown)
     // Like the arrows under the pointer: nothing while the age is off.
     Accessible.onIncreaseAction: if (root.enabled) root.stepRequested(1)
     Accessible.onDecreaseAction: if (root.enabled) root.stepRequested(-1)

@@ -256,7 +256,9 @@ Dialog {
                             anchors.verticalCenter: parent.verticalCenter
                             enabled: root.editor.usesAge
                             opacity: enabled ? 1 : 0.5
-                            value: root.editor.ageDays
+                            shown: root.editor.ageDays
+                            from: root.editor.minimumAgeDays
+                            to: root.editor.maximumAgeDays
                             label: qsTr("Days old")
                             onStepRequested: delta => root.editor.stepAge(delta)
                         }

@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Ziru_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Ziru_ModelsPlugin)
@@ -250,6 +251,9 @@ private:
             line += u" [expanded]"_s;
         if (QAccessibleValueInterface *value = node->valueInterface())
             line += u" ="_s + value->currentValue().toString();
+        // What a field holds, as typed or as a step left it.
+        if (node->role() == QAccessible::EditableText)
+            line += u" \""_s + node->text(QAccessible::Value) + u'"';
         lines.append(line);
         for (int i = 0; i < node->childCount(); ++i)
             describe(node->child(i), depth + 1, lines);
@@ -297,6 +301,8 @@ struct Control
     // What a screen reader hears, and what the pointer finds.
     bool saysDisabled = false;
     bool isDisabled = false;
+    // A stepper's or slider's range as a screen reader reads it; none for other controls.
+    std::optional<std::pair<double, double>> range = std::nullopt;
 };
 
 void collect(QAccessibleInterface *node, const Path &path, QList<Control> &controls)
@@ -320,8 +326,11 @@ void collect(QAccessibleInterface *node, const Path &path, QList<Control> &contr
     const bool editable = node->role() == QAccessible::EditableText;
     if (!actions.isEmpty() || editable) {
         const auto *item = qobject_cast<const QQuickItem *>(node->object());
+        std::optional<std::pair<double, double>> range;
+        if (QAccessibleValueInterface *value = node->valueInterface())
+            range = std::pair(value->minimumValue().toDouble(), value->maximumValue().toDouble());
         controls.append({path, node->role(), node->text(QAccessible::Name), actions, editable,
-                         node->state().disabled != 0, item && !item->isEnabled()});
+                         node->state().disabled != 0, item && !item->isEnabled(), range});
     }
     for (int i = 0; i < node->childCount(); ++i)
         collect(node->child(i), path + Path{i}, controls);
@@ -432,7 +441,7 @@ QQuickItem *rulesScreen(QQuickWindow &window)
 QList<Rule> someRules()
 {
     return {
-        Rule{.name = u"Invoices"_s, .extensions = {u"pdf"_s}, .destination = u"Invoices"_s},
+        Rule{.name = u"Invoices"_s, .extensions = {u"pdf"_s}, .destination = u"Invoices"_s, .minAgeDays = 30},
         Rule{.name = u"Pictures"_s, .extensions = {u"png"_s}, .destination = u"Pictures"_s},
         Rule{.name = u"Sheets"_s, .extensions = {u"csv"_s}, .enabled = false, .destination = u"Sheets"_s},
     };
@@ -614,6 +623,8 @@ private slots:
                 faults.append(u"role: "_s + what);
             if (control.saysDisabled != control.isDisabled)
                 faults.append(u"disabled state: "_s + what);
+            if (control.range && control.range->first >= control.range->second)
+                faults.append(u"range %1 to %2: "_s.arg(control.range->first).arg(control.range->second) + what);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
 
@@ -684,6 +695,53 @@ private slots:
         for (qsizetype i = 0; i < std::min(byPointer.size(), byAssistive.size()); ++i)
             QCOMPARE(byAssistive.at(i), byPointer.at(i));
         QCOMPARE(byAssistive.size(), byPointer.size());
+    }
+
+    // A screen reader may set a stepper's value instead of stepping it: one up is the plus.
+    void settingAValueStepsAsThePlusDoes_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<Path>("path");
+        for (const QString &name : sceneNames()) {
+            const Instance instance(scenes().value(name));
+            QList<Control> controls;
+            collect(instance.root(), {}, controls);
+            for (const Control &control : std::as_const(controls)) {
+                if (control.range && control.actions.contains(QAccessibleActionInterface::increaseAction()))
+                    QTest::addRow("%s: %s", qPrintable(name), qPrintable(control.name)) << name << control.path;
+            }
+        }
+    }
+
+    void settingAValueStepsAsThePlusDoes()
+    {
+        QFETCH(QString, scene);
+        QFETCH(Path, path);
+        const Scene &built = scenes().value(scene);
+
+        QStringList byPointer;
+        QVariant before;
+        {
+            const Instance instance(built);
+            QAccessibleInterface *node = at(instance.root(), path);
+            QVERIFY(node && node->valueInterface());
+            before = node->valueInterface()->currentValue();
+            pointerDoes(instance.window(), node, QAccessibleActionInterface::increaseAction());
+            instance.settle();
+            byPointer = instance.fingerprint();
+        }
+        QStringList bySetting;
+        {
+            const Instance instance(built);
+            QAccessibleInterface *node = at(instance.root(), path);
+            QVERIFY(node && node->valueInterface());
+            node->valueInterface()->setCurrentValue(before.toInt() + 1);
+            instance.settle();
+            bySetting = instance.fingerprint();
+        }
+        for (qsizetype i = 0; i < std::min(byPointer.size(), bySetting.size()); ++i)
+            QCOMPARE(bySetting.at(i), byPointer.at(i));
+        QCOMPARE(bySetting.size(), byPointer.size());
     }
 };
 
