@@ -206,19 +206,28 @@ void HistoryModel::replaceEntries(const QList<HistoryEntry> &entries)
 {
     if (m_entries == entries)
         return;
+    // What was known of an entry's availability holds for the entry as it was: once an
+    // undo has put some of its files back, the old count would offer them again.
+    QHash<QUuid, const HistoryEntry *> previous;
+    previous.reserve(m_entries.size());
+    for (const HistoryEntry &entry : std::as_const(m_entries))
+        previous.insert(entry.id, &entry);
+    QSet<QUuid> ids;
+    QSet<QUuid> unchanged;
+    ids.reserve(entries.size());
+    for (const HistoryEntry &entry : entries) {
+        ids.insert(entry.id);
+        if (const HistoryEntry *before = previous.value(entry.id); before && *before == entry)
+            unchanged.insert(entry.id);
+    }
+    m_availability.removeIf([&unchanged](const auto &item) { return !unchanged.contains(item.key()); });
     m_entries = entries;
     Q_EMIT entriesChanged();
-
-    QSet<QUuid> ids;
-    ids.reserve(entries.size());
-    for (const HistoryEntry &entry : entries)
-        ids.insert(entry.id);
 
     setExpanded(m_expanded & ids);
     HistoryItemsByEntry files = m_expandedFiles;
     files.removeIf([&ids](const auto &item) { return !ids.contains(item.key()); });
     setExpandedFiles(files);
-    m_availability.removeIf([&ids](const auto &item) { return !ids.contains(item.key()); });
 
     rebuild();
     refreshUndoTarget();

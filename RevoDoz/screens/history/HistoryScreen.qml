@@ -21,9 +21,17 @@ Item {
     implicitWidth: 720
     implicitHeight: 600
 
-    // Each time the screen shows, work out again what can still be put back.
+    // Each time the screen shows, work out again what can still be put back; and while
+    // it shows, after each undo or tidy, which changes that.
     Component.onCompleted: if (root.visible) root.history.refreshUndoAvailability()
     onVisibleChanged: if (root.visible) root.history.refreshUndoAvailability()
+    Connections {
+        target: root.history
+        function onEntriesReplaced() {
+            if (root.visible)
+                root.history.refreshUndoAvailability()
+        }
+    }
 
     Shortcut {
         sequence: "Ctrl+Z"

@@ -145,6 +145,28 @@ private Q_SLOTS:
         QVERIFY(fixture.model.rows()->data(fixture.model.rows()->index(1), HistoryListModel::IsExpandedRole).toBool());
     }
 
+    // What was known of a tidy an undo has changed since would offer its files again.
+    void replacingForgetsTheAvailabilityOfAChangedEntry()
+    {
+        Fixture fixture;
+        const HistoryEntry tidy = tidyOf(fixture.now, {"a.png", "b.png", "c.png"});
+        fixture.engine.answerUndoAvailability = [&](const QList<QUuid> &) {
+            return QHash<QUuid, UndoAvailability>{{tidy.id, UndoAvailability::some(2, 3)}};
+        };
+        fixture.model.replaceEntries({tidy});
+        QCoro::waitFor(fixture.model.refreshAvailability());
+        QCOMPARE(fixture.model.days().first().entries.first().undo, UndoOffer::some(2, 3));
+
+        HistoryEntry undone = tidy;
+        undone.records[0] = restored(undone.records[0], fixture.now);
+        undone.records[1] = restored(undone.records[1], fixture.now);
+        undone.state = HistoryState::partiallyUndone(2, 3);
+        fixture.model.replaceEntries({undone});
+
+        // Until it is worked out again: the one file not put back.
+        QCOMPARE(fixture.model.days().first().entries.first().undo, UndoOffer::all(1));
+    }
+
     void searchKeepsRowsWithMatchingFileNames()
     {
         Fixture fixture;

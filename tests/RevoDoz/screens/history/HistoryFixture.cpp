@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QQmlEngine>
 
 #include <memory>
@@ -66,8 +67,11 @@ public:
         m_engine.answerUndoAvailability = [this](const QList<QUuid> &ids) {
             QHash<QUuid, UndoAvailability> known;
             for (const HistoryEntry &entry : std::as_const(m_stored)) {
-                if (ids.contains(entry.id) && entry.isUndoable())
-                    known.insert(entry.id, UndoAvailability::all(entry.tidiedCount() - entry.restoredCount()));
+                if (!ids.contains(entry.id) || !entry.isUndoable())
+                    continue;
+                // A file an undo left behind because it changed cannot go back later either.
+                const int left = entry.tidiedCount() - entry.restoredCount();
+                known.insert(entry.id, m_changed.contains(entry.id) ? UndoAvailability::none() : UndoAvailability::all(left));
             }
             return known;
         };
@@ -81,6 +85,8 @@ public:
     Q_INVOKABLE void reset(const QString &history)
     {
         m_engine.undos.clear();
+        m_leavesChanged = false;
+        m_changed.clear();
         m_model = std::make_unique<HistoryModel>(m_engine, m_scans, m_health,
                                                  TidyLocations::make(home, home + QStringLiteral("/.local/share/app.larkspan.ziru")),
                                                  berlin(), [this] { return m_now; });
@@ -100,6 +106,8 @@ public:
 
     // Undos wait until releaseUndos.
     Q_INVOKABLE void holdUndos() { m_engine.answerUndo = nullptr; }
+    // From now on an undo leaves each tidy's last file where it is: it was changed since.
+    Q_INVOKABLE void leaveChangedFiles() { m_leavesChanged = true; }
     Q_INVOKABLE void releaseUndos()
     {
         m_engine.answerUndo = [this](const QUuid &id) { return undoInStore(id); };
@@ -130,10 +138,16 @@ private:
         for (HistoryEntry &entry : m_stored) {
             if (entry.id != id || !entry.isUndoable())
                 continue;
-            const int restored = entry.tidiedCount();
-            for (HistoryRecord &record : entry.records)
-                record = HistoryFixtures::restored(record, m_now);
-            entry.state = HistoryState::undone(m_now);
+            const int tidied = entry.tidiedCount();
+            const int restored = m_leavesChanged ? tidied - 1 : tidied;
+            for (qsizetype i = 0; i < restored; ++i)
+                entry.records[i] = HistoryFixtures::restored(entry.records[i], m_now);
+            if (restored < tidied) {
+                m_changed.insert(entry.id);
+                entry.state = HistoryState::partiallyUndone(restored, tidied);
+            } else {
+                entry.state = HistoryState::undone(m_now);
+            }
             return UndoOutcome{.report = UndoReport{.restored = restored}, .history = m_stored};
         }
         return std::nullopt;
@@ -153,6 +167,8 @@ private:
     FakeScanControl m_scans;
     DataHealth m_health;
     QList<HistoryEntry> m_stored;
+    bool m_leavesChanged = false;
+    QSet<QUuid> m_changed;
     std::unique_ptr<HistoryModel> m_model;
 };
 

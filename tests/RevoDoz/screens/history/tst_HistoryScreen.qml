@@ -201,6 +201,20 @@ TestCase {
         verify(!find(undone, "undoButton").visible)
     }
 
+    // Once an undo left a changed file behind, the row offers nothing more to put back.
+    function test_aPartialUndoOffersWhatCanStillGoBack() {
+        const screen = makeScreen("list")
+        Fixture.leaveChangedFiles()
+        // The tidy of three invoices.
+        const id = Fixture.entryId(2)
+        let row = rowViews(screen).find(row => row.entryId === id)
+        mouseClick(find(row, "undoButton"))
+        tryVerify(() => find(rowViews(screen).find(row => row.entryId === id), "stateText").text === "Undone 2 of 3")
+        row = rowViews(screen).find(row => row.entryId === id)
+        tryVerify(() => !Fixture.history.isRefreshing)
+        verify(!find(row, "undoButton").visible)
+    }
+
     function test_ctrlZOnlyWhileTheSearchIsUnfocused() {
         const screen = makeScreen("list")
         tryVerify(() => Fixture.history.undoTarget !== undefined)
