@@ -588,6 +588,40 @@ void checkChoice(QAccessibleInterface *root, const QStringList &names, QAccessib
     QCOMPARE(chosen, 1);
 }
 
+// Every control of every scene, as first built.
+void forEachControl(const std::function<void(const QString &, const Control &)> &visit)
+{
+    for (const QString &name : sceneNames()) {
+        const Instance instance(scenes().value(name));
+        QList<Control> controls;
+        collect(instance.root(), {}, controls);
+        for (const Control &control : std::as_const(controls))
+            visit(name, control);
+    }
+}
+
+// What a fresh instance of `scene` shows once `act` was done to the control at `path`;
+// none when no control is there.
+std::optional<QStringList> fingerprintAfter(const Scene &scene, const Path &path,
+                                            const std::function<void(const Instance &, QAccessibleInterface *)> &act)
+{
+    const Instance instance(scene);
+    QAccessibleInterface *node = at(instance.root(), path);
+    if (!node)
+        return std::nullopt;
+    act(instance, node);
+    instance.settle();
+    return instance.fingerprint();
+}
+
+void compareLines(const QStringList &actual, const QStringList &expected)
+{
+    // The line that differs first says the most.
+    for (qsizetype i = 0; i < std::min(actual.size(), expected.size()); ++i)
+        QCOMPARE(actual.at(i), expected.at(i));
+    QCOMPARE(actual.size(), expected.size());
+}
+
 class tst_AccessibleControls : public QObject
 {
     Q_OBJECT
@@ -653,16 +687,11 @@ private slots:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<Path>("path");
         QTest::addColumn<QString>("action");
-        for (const QString &name : sceneNames()) {
-            const Instance instance(scenes().value(name));
-            QList<Control> controls;
-            collect(instance.root(), {}, controls);
-            for (const Control &control : std::as_const(controls)) {
-                for (const QString &action : control.actions)
-                    QTest::addRow("%s: %s, %s", qPrintable(name), qPrintable(control.name), qPrintable(action))
-                        << name << control.path << action;
-            }
-        }
+        forEachControl([](const QString &scene, const Control &control) {
+            for (const QString &action : control.actions)
+                QTest::addRow("%s: %s, %s", qPrintable(scene), qPrintable(control.name), qPrintable(action))
+                    << scene << control.path << action;
+        });
     }
 
     void assistiveActionsDoWhatAPointerDoes()
@@ -671,30 +700,15 @@ private slots:
         QFETCH(Path, path);
         QFETCH(QString, action);
         const Scene &built = scenes().value(scene);
-
-        QStringList byPointer;
-        {
-            const Instance instance(built);
-            QAccessibleInterface *node = at(instance.root(), path);
-            QVERIFY(node);
+        const auto byPointer = fingerprintAfter(built, path, [&action](const Instance &instance, QAccessibleInterface *node) {
             pointerDoes(instance.window(), node, action);
-            instance.settle();
-            byPointer = instance.fingerprint();
-        }
-        QStringList byAssistive;
-        {
-            const Instance instance(built);
-            QAccessibleInterface *node = at(instance.root(), path);
-            QVERIFY(node);
-            QVERIFY(node->actionInterface());
-            node->actionInterface()->doAction(action);
-            instance.settle();
-            byAssistive = instance.fingerprint();
-        }
-        // The line that differs first says the most.
-        for (qsizetype i = 0; i < std::min(byPointer.size(), byAssistive.size()); ++i)
-            QCOMPARE(byAssistive.at(i), byPointer.at(i));
-        QCOMPARE(byAssistive.size(), byPointer.size());
+        });
+        const auto byAssistive = fingerprintAfter(built, path, [&action](const Instance &, QAccessibleInterface *node) {
+            if (QAccessibleActionInterface *actions = node->actionInterface())
+                actions->doAction(action);
+        });
+        QVERIFY(byPointer && byAssistive);
+        compareLines(*byAssistive, *byPointer);
     }
 
     // A screen reader may set a stepper's value instead of stepping it: one up is the plus.
@@ -702,15 +716,10 @@ private slots:
     {
         QTest::addColumn<QString>("scene");
         QTest::addColumn<Path>("path");
-        for (const QString &name : sceneNames()) {
-            const Instance instance(scenes().value(name));
-            QList<Control> controls;
-            collect(instance.root(), {}, controls);
-            for (const Control &control : std::as_const(controls)) {
-                if (control.range && control.actions.contains(QAccessibleActionInterface::increaseAction()))
-                    QTest::addRow("%s: %s", qPrintable(name), qPrintable(control.name)) << name << control.path;
-            }
-        }
+        forEachControl([](const QString &scene, const Control &control) {
+            if (control.range && control.actions.contains(QAccessibleActionInterface::increaseAction()))
+                QTest::addRow("%s: %s", qPrintable(scene), qPrintable(control.name)) << scene << control.path;
+        });
     }
 
     void settingAValueStepsAsThePlusDoes()
@@ -718,30 +727,15 @@ private slots:
         QFETCH(QString, scene);
         QFETCH(Path, path);
         const Scene &built = scenes().value(scene);
-
-        QStringList byPointer;
-        QVariant before;
-        {
-            const Instance instance(built);
-            QAccessibleInterface *node = at(instance.root(), path);
-            QVERIFY(node && node->valueInterface());
-            before = node->valueInterface()->currentValue();
+        const auto byPointer = fingerprintAfter(built, path, [](const Instance &instance, QAccessibleInterface *node) {
             pointerDoes(instance.window(), node, QAccessibleActionInterface::increaseAction());
-            instance.settle();
-            byPointer = instance.fingerprint();
-        }
-        QStringList bySetting;
-        {
-            const Instance instance(built);
-            QAccessibleInterface *node = at(instance.root(), path);
-            QVERIFY(node && node->valueInterface());
-            node->valueInterface()->setCurrentValue(before.toInt() + 1);
-            instance.settle();
-            bySetting = instance.fingerprint();
-        }
-        for (qsizetype i = 0; i < std::min(byPointer.size(), bySetting.size()); ++i)
-            QCOMPARE(bySetting.at(i), byPointer.at(i));
-        QCOMPARE(bySetting.size(), byPointer.size());
+        });
+        const auto bySetting = fingerprintAfter(built, path, [](const Instance &, QAccessibleInterface *node) {
+            if (QAccessibleValueInterface *value = node->valueInterface())
+                value->setCurrentValue(value->currentValue().toInt() + 1);
+        });
+        QVERIFY(byPointer && bySetting);
+        compareLines(*bySetting, *byPointer);
     }
 };
 
