@@ -66,6 +66,15 @@ void OnboardingModel::setStep(OnboardingStep step)
     Q_EMIT stepChanged();
 }
 
+void OnboardingModel::showPreview()
+{
+    // The preview shows, and its Move moves, Review's visible files: a filter left in
+    // Review from an earlier visit would hide some of the plan, or all of it.
+    m_review.setFilterText(QString());
+    m_review.applyFolderFilter(std::nullopt);
+    setStep(OnboardingStep::preview);
+}
+
 void OnboardingModel::setFolders(const QList<OnboardingFolder> &folders)
 {
     if (m_folders == folders)
@@ -187,7 +196,7 @@ void OnboardingModel::refresh()
         setStep(OnboardingStep::folders);
         break;
     case OnboardingProgress::Stage::preview:
-        setStep(OnboardingStep::preview);
+        showPreview();
         break;
     case OnboardingProgress::Stage::notStarted:
     case OnboardingProgress::Stage::completed:
@@ -306,7 +315,7 @@ QCoro::Task<> OnboardingModel::continueFromFoldersTask()
     Q_EMIT foldersProbed();
     if (!self)
         co_return;
-    setStep(OnboardingStep::preview);
+    showPreview();
     refreshSuggestions();
 }
 

@@ -199,6 +199,8 @@ Q_SIGNALS:
 
 private:
     void setStep(OnboardingStep step);
+    // Onto the preview step, with Review showing all of its files.
+    void showPreview();
     void setFolders(const QList<OnboardingFolder> &folders);
     // In place, by id; notifies even when nothing differs. False when no row has the id.
     bool changeFolder(const QString &id, const std::function<void(OnboardingFolder &)> &change);

@@ -125,6 +125,41 @@ private Q_SLOTS:
         QCOMPARE(f.model->selectedCount(), 1);
     }
 
+    // A filter left in Review, by text or by folder, hides nothing from the preview:
+    // it shows, and its Move takes, the whole plan.
+    void thePreviewShowsTheWholePlan_data()
+    {
+        QTest::addColumn<bool>("reopened");
+        QTest::addRow("reached from the folders step") << false;
+        QTest::addRow("window reopened on the preview") << true;
+    }
+
+    void thePreviewShowsTheWholePlan()
+    {
+        QFETCH(bool, reopened);
+        Fixture f({.stage = reopened ? Stage::preview : Stage::notStarted});
+        f.start();
+        const QList<PlannedMove> plan = documents(3);
+        QVERIFY(f.deliver(plan));
+        f.review.setFilterText(QStringLiteral("nothing like it"));
+        f.review.applyFolderFilter(desktop);
+        QCOMPARE(f.review.visibleCount(), 0);
+
+        if (reopened) {
+            f.model->refresh();
+        } else {
+            f.model->continueFromWelcome();
+            QCoro::waitFor(f.model->continueFromFoldersTask());
+            QVERIFY(f.deliver(plan));
+        }
+
+        QCOMPARE(toString(f.model->step()), toString(OnboardingStep::preview));
+        QCOMPARE(f.review.filterText(), QString());
+        QCOMPARE(f.review.folderFilter(), std::nullopt);
+        QCOMPARE(f.model->visibleCount(), 3);
+        QCOMPARE(f.model->selectedCount(), 3);
+    }
+
     void suggestionsFromThePlan()
     {
         Fixture f;
