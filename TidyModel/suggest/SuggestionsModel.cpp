@@ -123,6 +123,8 @@ void SuggestionsModel::resetChoices()
 {
     setTidyAutomatically(m_preferences.autoTidy());
     setNotifyAfterTidy(true);
+    // The Settings screen may not have shown yet: its view of the login item is read here.
+    m_settings.readLoginItem();
     setOpenAtLogin(m_settings.isOpenAtLogin() || m_settings.installLocation() == InstallLocation::applications);
 }
 
@@ -164,6 +166,7 @@ QCoro::Task<> SuggestionsModel::saveTask()
             co_return;
     }
 
+    m_settings.readLoginItem();
     if (openAtLogin != m_settings.isOpenAtLogin()) {
         if (openAtLogin && m_settings.installLocation() != InstallLocation::applications
             && !m_preferences.installHintShown()) {

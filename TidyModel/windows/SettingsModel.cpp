@@ -170,7 +170,7 @@ void SettingsModel::refresh()
 QCoro::Task<> SettingsModel::refreshTask()
 {
     const QPointer<SettingsModel> self(this);
-    setLoginItem(m_loginItems->status());
+    readLoginItem();
     // Kept alive through the wait even if the model goes.
     const std::shared_ptr<NotificationPermission> permission = m_permission;
     const NotificationAuthorization authorization = co_await permission->status();
@@ -284,6 +284,11 @@ QString SettingsModel::setUnmatchedFolder(const QString &text)
         m_preferences.setUnmatchedFolder(*name);
     }
     return m_preferences.unmatchedFolder();
+}
+
+void SettingsModel::readLoginItem()
+{
+    setLoginItem(m_loginItems->status());
 }
 
 // MARK: - Setters

@@ -148,6 +148,9 @@ public:
     [[nodiscard]] bool isLoaded() const;
     // A login item waiting for approval counts as on.
     [[nodiscard]] bool isOpenAtLogin() const;
+    // Reads the login item as the system has it now: it may have changed since the last
+    // refresh, outside the application too.
+    void readLoginItem();
     // Never on while the permission is denied.
     [[nodiscard]] bool notifyAfterTidy() const;
     [[nodiscard]] bool notificationsDenied() const

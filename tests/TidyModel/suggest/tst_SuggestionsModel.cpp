@@ -228,6 +228,27 @@ private slots:
         QCOMPARE(m_model->openAtLogin(), openAtLogin);
     }
 
+    // The window may come before the Settings screen was ever shown: the choice and the
+    // save both go by the login item as the system has it.
+    void theLoginItemIsReadAsItIs()
+    {
+        m_permission->open();
+        m_loginItems->currentStatus = LoginItemStatus::enabled;
+        build(InstallLocation::elsewhere);
+
+        m_model->resetChoices();
+        QVERIFY(m_model->openAtLogin());
+
+        m_model->setOpenAtLogin(false);
+        QCoro::waitFor(m_model->saveTask());
+        QCOMPARE(m_loginItems->setEnabledCalls, QList<bool>{false});
+
+        // Turned on again outside the application.
+        m_loginItems->currentStatus = LoginItemStatus::enabled;
+        m_model->resetChoices();
+        QVERIFY(m_model->openAtLogin());
+    }
+
     void backlogChoice()
     {
         build();
