@@ -1,6 +1,5 @@
 #include "PopupPlacement.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -51,9 +50,8 @@ std::optional<QPoint> placePopup(const PopupPlacementInput &input)
                   clampSpan(y, height, screen.top(), screen.bottom()));
 }
 
-PopupPlacementInput popupPlacementInput(QSize popupSize, const QRect &trayGeometry)
+PopupPlacementInput popupPlacementInput(QSize popupSize, const QRect &trayGeometry, QPoint cursor)
 {
-    const QPoint cursor = QCursor::pos();
     const bool hasTrayGeometry = trayGeometry.isValid() && !trayGeometry.isEmpty();
     QScreen *screen = QGuiApplication::screenAt(hasTrayGeometry ? trayGeometry.center() : cursor);
     if (!screen)

@@ -28,7 +28,7 @@ inline constexpr int popupAnchorGap = 6;
 
 // The input for a popup of `popupSize` at the tray icon's geometry, from the cursor, the
 // screen under the anchor and the platform of this process.
-[[nodiscard]] PopupPlacementInput popupPlacementInput(QSize popupSize, const QRect &trayGeometry);
+[[nodiscard]] PopupPlacementInput popupPlacementInput(QSize popupSize, const QRect &trayGeometry, QPoint cursor);
 
 // The popup's top-left corner, always inside `available` when the popup fits; its top-left
 // corner at `available`'s when it does not. Nothing when the compositor places it.

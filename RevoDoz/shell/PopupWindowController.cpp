@@ -2,6 +2,7 @@
 
 #include "PopupPlacement.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace {
@@ -20,6 +21,10 @@ PopupWindowController::PopupWindowController(QWindow *window, QObject *parent)
         m_window->setFlags(m_window->flags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     connect(m_window, &QWindow::activeChanged, this, &PopupWindowController::onActiveChanged);
     connect(m_window, &QWindow::visibleChanged, this, &PopupWindowController::openChanged);
+    connect(m_window, &QWindow::heightChanged, this, [this] {
+        if (isOpen())
+            place();
+    });
 }
 
 void PopupWindowController::toggle(const QRect &trayGeometry)
@@ -40,14 +45,21 @@ void PopupWindowController::show(const QRect &trayGeometry)
     if (!m_window)
         return;
     m_hiddenByDeactivation.invalidate();
-    if (const std::optional<QPoint> topLeft = placePopup(popupPlacementInput(m_window->size(), trayGeometry)))
-        m_window->setPosition(*topLeft);
+    m_trayGeometry = trayGeometry;
+    m_cursor = QCursor::pos();
+    place();
     if (!m_window->isVisible()) {
         m_wasActive = false;
         m_window->show();
     }
     m_window->raise();
     m_window->requestActivate();
+}
+
+void PopupWindowController::place()
+{
+    if (const std::optional<QPoint> topLeft = placePopup(popupPlacementInput(m_window->size(), m_trayGeometry, m_cursor)))
+        m_window->setPosition(*topLeft);
 }
 
 void PopupWindowController::hide()

@@ -30,8 +30,15 @@ signals:
 
 private:
     void onActiveChanged();
+    // Places the popup for its size now, at the anchor it was last shown at.
+    void place();
 
     QPointer<QWindow> m_window;
+    // Where the popup was last shown: the tray icon's geometry (empty when unknown) and
+    // the cursor then. Its content grows and shrinks while it is open; it keeps its side
+    // of the anchor and stays on the screen.
+    QRect m_trayGeometry;
+    QPoint m_cursor;
     bool m_wasActive = false;
     // When the popup last hid on losing activation: a click on the tray icon takes the
     // activation first, so that same click must not open the popup again.

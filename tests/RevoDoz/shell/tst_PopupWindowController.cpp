@@ -21,6 +21,8 @@ private slots:
     void clickOpensAndSecondClickCloses();
     void opensNextToTheTrayOrTheCursor_data();
     void opensNextToTheTrayOrTheCursor();
+    void growingKeepsItsSideAndTheScreen_data();
+    void growingKeepsItsSideAndTheScreen();
     void closesOnLosingActivation();
     void clickThatTookTheActivationDoesNotReopen();
 
@@ -98,6 +100,47 @@ void tst_PopupWindowController::opensNextToTheTrayOrTheCursor()
     const QRect placed = m_popup->geometry();
     QCOMPARE(placed.topLeft(), expected);
     QVERIFY(screen.contains(placed));
+}
+
+void tst_PopupWindowController::growingKeepsItsSideAndTheScreen_data()
+{
+    QTest::addColumn<QRect>("tray");
+    QTest::addColumn<QPoint>("cursor");
+    QTest::addColumn<bool>("bottomStays");
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Opened above the cursor: it grows upwards, its bottom by the anchor.
+    QTest::addRow("above the cursor") << QRect() << QPoint(100, screen.bottom() - 100) << true;
+    // Opened below a tray at the top: it grows downwards, until the screen's edge moves it up.
+    QTest::addRow("below a tray at the top") << QRect(screen.right() - 100, screen.top(), 24, 24) << QPoint(10, 10)
+                                             << false;
+}
+
+void tst_PopupWindowController::growingKeepsItsSideAndTheScreen()
+{
+    QFETCH(QRect, tray);
+    QFETCH(QPoint, cursor);
+    QFETCH(bool, bottomStays);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCursor::setPos(cursor);
+    PopupWindowController popup(m_popup.get());
+    popup.toggle(tray);
+    const QRect opened = m_popup->geometry();
+    // The cursor moves on; the popup belongs where it was opened.
+    QCursor::setPos(screen.center());
+
+    m_popup->resize(opened.width(), opened.height() + 120);
+    QTRY_COMPARE(m_popup->height(), opened.height() + 120);
+    if (bottomStays)
+        QTRY_COMPARE(m_popup->geometry().bottom(), opened.bottom());
+    else
+        QTRY_COMPARE(m_popup->geometry().top(), opened.top());
+    QVERIFY(screen.contains(m_popup->geometry()));
+
+    // Taller than the room below the tray: pulled up onto the screen.
+    m_popup->resize(opened.width(), screen.height() - 10);
+    QTRY_VERIFY2(screen.contains(m_popup->geometry()), qPrintable(QDebug::toString(m_popup->geometry())));
 }
 
 void tst_PopupWindowController::closesOnLosingActivation()
