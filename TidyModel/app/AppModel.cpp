@@ -242,7 +242,10 @@ void AppModel::tidied(const TidyResult &result, HistoryKind kind)
     }
     if (result.historySaveError) {
         qCCritical(lcModels, "Couldn't save history: %s", qUtf8Printable(*result.historySaveError));
-        m_health->markHistoryNotSaved();
+        // The notice says what can still be undone; when nothing moved (the tidy could
+        // not be put on record), the history is as it was and the failed files say why.
+        if (tidiedAny)
+            m_health->markHistoryNotSaved();
     } else {
         m_health->markHistorySaved();
     }

@@ -212,6 +212,14 @@ private slots:
         app->tidied(tidyResult(HistoryKind::reviewed, true), HistoryKind::reviewed);
         QVERIFY(!app->health()->historyNotSaved());
         QCOMPARE(changed.size(), 2);
+
+        // Nothing moved, for the tidy could not be put on record: the history is as it
+        // was, and nothing is there to undo.
+        TidyResult refused = tidyResult(HistoryKind::reviewed, false);
+        refused.historySaveError = QStringLiteral("No space left on device");
+        app->tidied(refused, HistoryKind::reviewed);
+        QVERIFY(!app->health()->historyNotSaved());
+        QCOMPARE(changed.size(), 2);
     }
 
     void holdEndsWhenTheMainWindowWasSeenAndCloses()
