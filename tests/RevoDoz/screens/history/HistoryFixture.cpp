@@ -14,8 +14,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QQmlEngine>
+#include <QSet>
 
 #include <memory>
 
