@@ -63,6 +63,9 @@ Item {
         model: root.review.rowModel
         clip: true
         reuseItems: false
+        // Rows are made as they scroll in, not ahead: each costs about 100 KB, and a list
+        // of thousands of waiting files is mostly never scrolled through.
+        cacheBuffer: 0
         focus: true
         activeFocusOnTab: true
         keyNavigationEnabled: true
