@@ -49,8 +49,6 @@ Rectangle {
                 textStyle: Theme.Meta
                 wrapMode: Text.Wrap
             }
-            Accessible.role: Accessible.StaticText
-            Accessible.name: root.editor.statusText
         }
         Item {
             width: parent.width

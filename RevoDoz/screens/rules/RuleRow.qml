@@ -195,12 +195,14 @@ Item {
                     anchors.verticalCenter: titleText.verticalCenter
                     Chip {
                         objectName: "trashChip"
+                        Accessible.ignored: true
                         visible: root.isTrash
                         text: qsTr("Trash")
                         tone: Chip.Red
                     }
                     Chip {
                         objectName: "statusChip"
+                        Accessible.ignored: true
                         visible: root.needsNewerVersion || !root.isEnabled
                         text: root.needsNewerVersion ? qsTr("Needs a newer version") : qsTr("Off")
                         tone: Chip.Gray
@@ -227,8 +229,8 @@ Item {
                 }
             }
 
-            Accessible.role: Accessible.StaticText
-            Accessible.name: root.accessibilityLabel
+            // The row's own name says all of it, chips included.
+            Accessible.ignored: true
         }
     }
 

@@ -353,6 +353,21 @@ void unnamedTabStops(QQuickItem *item, QStringList &faults)
         unnamedTabStops(child, faults);
 }
 
+// Texts read again inside an item whose own name already says them: a screen reader
+// that walks into a row or a control hears its chips and labels twice.
+void repeatedTexts(QAccessibleInterface *node, const QString &around, QStringList &faults)
+{
+    if (!node || node->state().invisible)
+        return;
+    const QString name = node->text(QAccessible::Name).trimmed();
+    if (!around.isEmpty() && !name.isEmpty() && node->role() == QAccessible::StaticText && around.contains(name))
+        faults.append(u"\"%1\" inside \"%2\""_s.arg(name, around));
+    const bool says = node->role() != QAccessible::Client && node->role() != QAccessible::Grouping
+        && node->role() != QAccessible::List && node->role() != QAccessible::Window && !name.isEmpty();
+    for (int i = 0; i < node->childCount(); ++i)
+        repeatedTexts(node->child(i), says ? name : around, faults);
+}
+
 // The roles a control can have, by what it does.
 bool fitsItsActions(QAccessible::Role role, const QStringList &actions)
 {
@@ -668,6 +683,18 @@ private slots:
         if (QAccessibleInterface *sidebar = find(window, QAccessible::List, u"Sidebar"_s))
             checkChoice(sidebar, {u"Review"_s, u"Rules"_s, u"History"_s, u"Settings"_s}, QAccessible::ListItem);
         checkChoice(window, {u"Ask first"_s, u"Automatic"_s}, QAccessible::RadioButton);
+    }
+
+    void noTextIsReadTwice_data() { everyControlHasANameAndARole_data(); }
+
+    void noTextIsReadTwice()
+    {
+        QFETCH(QString, scene);
+        const Instance instance(scenes().value(scene));
+        QVERIFY(instance.window());
+        QStringList faults;
+        repeatedTexts(instance.root(), {}, faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
 
     void everyTabStopHasAName_data() { everyControlHasANameAndARole_data(); }
