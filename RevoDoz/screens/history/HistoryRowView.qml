@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
 import Ziru.Models
+import Ziru.Screens
 import Ziru.Texts
 
 // One tidy: what moved, from where, to where, when; Undo; its files on request.
@@ -10,6 +11,7 @@ import Ziru.Texts
 Item {
     id: root
 
+    required property int index
     required property HistoryModel history
     required property string entryId
     required property date date
@@ -43,6 +45,11 @@ Item {
     readonly property real titleHeight: root.isFirst ? dayTitleText.implicitHeight + 8 : 0
 
     implicitHeight: root.titleHeight + column.implicitHeight + (root.isLast ? 24 : 0)
+
+    // A screen reader reads the rows in the order they sit among their siblings, and a
+    // tidy that lands while the list shows, or a row made again on scrolling, comes last.
+    onIndexChanged: ReadingOrder.sort(root.parent)
+    onParentChanged: ReadingOrder.sort(root.parent)
 
     PlainText {
         id: dayTitleText

@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Ziru.Design
 import Ziru.Models
+import Ziru.Screens
 import Ziru.Texts
 
 // The Rules screen: the ordered rules under a header, filtered from the toolbar; a
@@ -384,6 +385,10 @@ Item {
 
                         width: list.width
                         height: 56
+                        // A screen reader reads the rows in the order they sit among their
+                        // siblings, and a rule added or moved in the middle comes last there.
+                        onIndexChanged: ReadingOrder.sort(wrapper.parent)
+                        onParentChanged: ReadingOrder.sort(wrapper.parent)
                         z: row.isDragged ? 2 : 0
 
                         RuleRow {

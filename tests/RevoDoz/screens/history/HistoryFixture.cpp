@@ -104,6 +104,12 @@ public:
         m_model->replaceEntries(entries);
     }
 
+    // A tidy of `files` files, now: the newest entry.
+    Q_INVOKABLE void addTidy(int files)
+    {
+        m_stored.append(tidyOf(m_now, files, HistoryKind::reviewed, QStringLiteral("new")));
+        m_model->replaceEntries(m_stored);
+    }
     // Undos wait until releaseUndos.
     Q_INVOKABLE void holdUndos() { m_engine.answerUndo = nullptr; }
     // From now on an undo leaves each tidy's last file where it is: it was changed since.

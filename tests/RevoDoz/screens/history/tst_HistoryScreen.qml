@@ -102,6 +102,19 @@ TestCase {
         compare(days, ["Today", "Yesterday", "Friday, June 5"])
     }
 
+    // A screen reader reads the rows in the order they sit among their siblings: a tidy
+    // that lands while the list shows is read first, where it is drawn.
+    function test_aNewTidyIsReadFirst() {
+        const screen = makeScreen("list")
+        const list = find(screen, "historyList")
+        Fixture.addTidy(5)
+        tryCompare(list, "count", 5)
+        list.forceLayout()
+        const titles = rowViews(screen).map(row => row.title)
+        compare(titles, ["Moved 5 files", "Tidied 2 files automatically", "Moved 2 files", "Moved 3 files",
+                         "Tidied 1 file automatically"])
+    }
+
     function test_searchWithNoResultKeepsTheListAndClears() {
         const screen = makeScreen("list")
         const filter = find(screen, "filter")

@@ -179,6 +179,33 @@ TestCase {
         compare(Fixture.ruleNames().indexOf("Screenshots copy"), -1);
     }
 
+    // A screen reader reads the rows in the order they sit among their siblings: a rule
+    // added or moved in the middle is read where it is drawn.
+    function test_rowsAreReadInTheirOrder_data() {
+        return [
+            { tag: "a copy below its rule", keys: [[Qt.Key_Down], [Qt.Key_D, Qt.ControlModifier]] },
+            { tag: "a rule moved down", keys: [[Qt.Key_Down], [Qt.Key_Down, Qt.AltModifier], [Qt.Key_Down, Qt.AltModifier]] },
+            { tag: "a deleted rule put back", keys: [[Qt.Key_Down], [Qt.Key_Down], [Qt.Key_Delete], [Qt.Key_Z, Qt.ControlModifier]] },
+        ];
+    }
+
+    function test_rowsAreReadInTheirOrder(data) {
+        const screen = make();
+        screen.list.forceActiveFocus();
+        const before = Fixture.ruleNames();
+        for (const key of data.keys)
+            keyClick(key[0], key.length > 1 ? key[1] : Qt.NoModifier);
+        verify(Fixture.ruleNames().join() !== before.join() || data.tag.includes("put back"));
+        screen.list.forceLayout();
+        const read = [];
+        const children = screen.list.contentItem.children;
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].ruleId !== undefined)
+                read.push(children[i].name);
+        }
+        compare(read, Fixture.ruleNames());
+    }
+
     // The order decides which rule wins: Alt+Up and Alt+Down move the selected rule one
     // place, the selection goes with it, and each move is one step of Undo and Redo.
     function test_keyboardReorderWithUndo_data() {
