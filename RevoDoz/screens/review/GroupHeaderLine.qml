@@ -160,6 +160,9 @@ Item {
 
         Accessible.role: Accessible.CheckBox
         Accessible.name: selectButton.text
+        // Stated here: a check state set from the model leaves the control's own
+        // accessible state as it was.
+        Accessible.checked: selectButton.checkState !== Qt.Unchecked
         // Part of the group selected reads as partly checked, as the box draws it.
         Accessible.checkStateMixed: selectButton.checkState === Qt.PartiallyChecked
         Accessible.onPressAction: selectButton.clicked()

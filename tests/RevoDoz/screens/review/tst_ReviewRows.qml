@@ -104,16 +104,29 @@ Item {
             const header = rowItem(s.list, "h:" + Fixture.groupId(0))
             const select = findChild(header, "groupSelectButton")
             compare(select.text, "Deselect all in group")
+            verifyReadAsDrawn(select, Qt.Checked)
             mouseClick(select)
             tryCompare(Fixture.review, "selectedCount", 0)
             compare(select.text, "Select all in group")
+            verifyReadAsDrawn(select, Qt.Unchecked)
             verify(!findChild(header, "groupTrashButton").enabled)
             Fixture.review.toggleFile("/home/ada/Downloads/Report 1.pdf")
             Fixture.review.toggleFile("/home/ada/Downloads/Report 2.pdf")
             tryCompare(Fixture.review, "selectedCount", 2)
+            verifyReadAsDrawn(select, Qt.PartiallyChecked)
             verify(findChild(header, "groupTrashButton").enabled)
             mouseClick(select)
             tryCompare(Fixture.review, "selectedCount", 7)
+            verifyReadAsDrawn(select, Qt.Checked)
+        }
+
+        // The box states its accessible check state itself: with a screen reader running,
+        // a control sets it once and a check state set from the model leaves it as it was
+        // (the group read as checked after Select None).
+        function verifyReadAsDrawn(box, state) {
+            compare(box.checkState, state)
+            compare(box.Accessible.checked, state !== Qt.Unchecked)
+            compare(box.Accessible.checkStateMixed, state === Qt.PartiallyChecked)
         }
 
         function test_accessiblePressTogglesTheGroup() {
