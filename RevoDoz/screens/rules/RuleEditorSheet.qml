@@ -346,6 +346,9 @@ Dialog {
         id: deleteQuestion
         objectName: "deleteQuestion"
         modal: true
+        // The title names the dialog to a screen reader; the heading below draws it.
+        title: RulesTexts.deleteQuestion(root.editor.name)
+        header: Item {}
         anchors.centerIn: parent
         width: 360
         padding: 20

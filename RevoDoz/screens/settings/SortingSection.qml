@@ -128,6 +128,9 @@ SettingsSection {
         padding: 20
         closePolicy: Popup.CloseOnEscape
         onOpened: nameField.forceActiveFocus()
+        // The title names the dialog to a screen reader; the heading below draws it.
+        title: qsTr("Files no rule matches go to")
+        header: Item {}
 
         T.Overlay.modal: Rectangle {
             color: Theme.scrim
@@ -141,8 +144,6 @@ SettingsSection {
 
         contentItem: Column {
             spacing: 12
-            Accessible.role: Accessible.Dialog
-            Accessible.name: qsTr("Files no rule matches go to")
 
             PlainText {
                 width: parent.width

@@ -353,6 +353,23 @@ void unnamedTabStops(QQuickItem *item, QStringList &faults)
         unnamedTabStops(child, faults);
 }
 
+// Dialogs a screen reader announces without a name. A dialog control's title is its
+// name once a screen reader runs; here it starts after the windows are made.
+void unnamedDialogs(QAccessibleInterface *node, QStringList &faults)
+{
+    if (!node || node->state().invisible)
+        return;
+    if (node->role() == QAccessible::Dialog && node->text(QAccessible::Name).trimmed().isEmpty()) {
+        const QObject *object = node->object();
+        const QObject *popup = object && object->inherits("QQuickPopupItem") ? object->parent() : nullptr;
+        if (!popup || popup->property("title").toString().trimmed().isEmpty())
+            faults.append(u"unnamed dialog: "_s
+                          + (object ? QString::fromLatin1(object->metaObject()->className()) + u' ' + object->objectName() : QString()));
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        unnamedDialogs(node->child(i), faults);
+}
+
 // Texts read again inside an item whose own name already says them: a screen reader
 // that walks into a row or a control hears its chips and labels twice.
 void repeatedTexts(QAccessibleInterface *node, const QString &around, QStringList &faults)
@@ -445,6 +462,14 @@ void receive(AppFixtures::Machine &machine, AppModel &app, const QList<PlannedMo
 void showScreen(AppModel &app, Screen screen)
 {
     SidebarSelection::showing(screen).apply(*app.navigation(), *app.review());
+}
+
+// The popup so named on the main window's screen.
+QObject *popupNamed(QQuickWindow &window, const QString &name)
+{
+    const auto *loader = window.property("screenLoader").value<QQuickItem *>();
+    QQuickItem *screen = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    return screen ? screen->findChild<QObject *>(name) : nullptr;
 }
 
 // The Rules screen of the main window.
@@ -541,6 +566,21 @@ QHash<QString, Scene> scenes()
              const QString id = app.rules()->rules().first().id.toString(QUuid::WithoutBraces);
              QMetaObject::invokeMethod(rulesScreen(window), "edit", Q_ARG(QVariant, id));
          }, u"completed"_s, true, [](QQuickWindow &window) { return rulesScreen(window)->property("sheet").value<QObject *>(); }}},
+        {u"rule delete question"_s, {u"shell/MainWindow.qml"_s, [](AppFixtures::Machine &, AppModel &app) {
+             app.rules()->setRules(someRules());
+         }, [](QQuickWindow &window, AppModel &app) {
+             showScreen(app, Screen::rules);
+             QTest::qWait(50);
+             const QString id = app.rules()->rules().first().id.toString(QUuid::WithoutBraces);
+             QMetaObject::invokeMethod(rulesScreen(window), "edit", Q_ARG(QVariant, id));
+             QTest::qWait(50);
+             QMetaObject::invokeMethod(popupNamed(window, u"deleteQuestion"_s), "open");
+         }, u"completed"_s, true, [](QQuickWindow &window) { return popupNamed(window, u"deleteQuestion"_s); }}},
+        {u"settings folder name"_s, {u"shell/MainWindow.qml"_s, {}, [](QQuickWindow &window, AppModel &app) {
+             showScreen(app, Screen::settings);
+             QTest::qWait(50);
+             QMetaObject::invokeMethod(popupNamed(window, u"namingDialog"_s), "open");
+         }, u"completed"_s, true, [](QQuickWindow &window) { return popupNamed(window, u"namingDialog"_s); }}},
         {u"about"_s, {u"shell/AboutWindow.qml"_s, {}, {}, u"completed"_s, false}},
         {u"onboarding welcome"_s, {u"onboarding/OnboardingWindow.qml"_s, {}, {}, u"notStarted"_s}},
         {u"onboarding folders"_s, {u"onboarding/OnboardingWindow.qml"_s, {}, [](QQuickWindow &, AppModel &app) {
@@ -675,6 +715,7 @@ private slots:
             if (control.range && control.range->first >= control.range->second)
                 faults.append(u"range %1 to %2: "_s.arg(control.range->first).arg(control.range->second) + what);
         }
+        unnamedDialogs(QAccessible::queryAccessibleInterface(instance.window()), faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
 
         // The sidebar is a navigation list: rows a screen reader can select, one selected.
