@@ -106,10 +106,8 @@ Item {
         id: editing
         book: root.rules
         onRevealRequested: id => root.reveal(id)
-        onAnnounce: text => {
-            announcer.text = text;
-            root.announced(text);
-        }
+        // The window's announcer says it.
+        onAnnounce: text => root.announced(text)
     }
 
     RuleDraftEditor {
@@ -470,16 +468,6 @@ Item {
             enabled: !Motion.reduce
             NumberAnimation { duration: Motion.quickSpringDuration; easing.type: Motion.quickSpringEasing }
         }
-    }
-
-    // Says what a delete did to a screen reader: a change of its name is announced.
-    Item {
-        id: announcer
-        property string text
-        width: 1
-        height: 1
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: announcer.text
     }
 
     RuleEditorSheet {

@@ -353,17 +353,19 @@ void unnamedTabStops(QQuickItem *item, QStringList &faults)
         unnamedTabStops(child, faults);
 }
 
-// Dialogs a screen reader announces without a name. A dialog control's title is its
-// name once a screen reader runs; here it starts after the windows are made.
+// Dialogs and shown alerts a screen reader announces without a name. A dialog control's
+// title is its name once a screen reader runs; here it starts after the windows are made.
 void unnamedDialogs(QAccessibleInterface *node, QStringList &faults)
 {
     if (!node || node->state().invisible)
         return;
-    if (node->role() == QAccessible::Dialog && node->text(QAccessible::Name).trimmed().isEmpty()) {
+    const QAccessible::Role role = node->role();
+    if ((role == QAccessible::Dialog || role == QAccessible::AlertMessage)
+        && node->text(QAccessible::Name).trimmed().isEmpty()) {
         const QObject *object = node->object();
         const QObject *popup = object && object->inherits("QQuickPopupItem") ? object->parent() : nullptr;
         if (!popup || popup->property("title").toString().trimmed().isEmpty())
-            faults.append(u"unnamed dialog: "_s
+            faults.append(u"unnamed dialog or alert: "_s
                           + (object ? QString::fromLatin1(object->metaObject()->className()) + u' ' + object->objectName() : QString()));
     }
     for (int i = 0; i < node->childCount(); ++i)
