@@ -89,6 +89,28 @@ Item {
         // list, not one per row.
         readonly property real hairline: hairlineMeasure.thickness
 
+        // The keyboard's row stays in sight: above the action bar that floats over the
+        // list's foot, and below its top (the first row brings the header with it).
+        function revealCurrent() {
+            const item = list.currentItem
+            if (!item || !list.activeFocus)
+                return
+            const lowest = list.originY - list.topMargin
+            const highest = Math.max(lowest, list.originY + list.contentHeight + list.bottomMargin - list.height)
+            const room = list.height - list.bottomMargin
+            let y = list.contentY
+            if (list.currentIndex === 0 && item.y + item.rowHeight - lowest <= room)
+                y = lowest
+            else if (item.y < y)
+                y = item.y
+            else if (item.y + item.rowHeight > y + room)
+                y = item.y + item.rowHeight - room
+            y = Math.min(Math.max(y, lowest), highest)
+            if (Math.abs(y - list.contentY) > 0.5)
+                list.contentY = y
+        }
+        onCurrentIndexChanged: list.revealCurrent()
+
         // Clicking a file row makes it the keyboard's row too.
         function activate(index: int) {
             list.currentIndex = index

@@ -69,6 +69,33 @@ Item {
             tryCompare(s.list, "count", 1 + 7 + 1)
         }
 
+        // The arrow keys move the current row; the list follows it, so it is never left
+        // above the view or under the action bar. Keys 100-200 ms apart, as people type.
+        function test_theCurrentRowStaysInView() {
+            const s = screenWith(60)
+            Fixture.review.toggleExpanded(Fixture.groupId(0))
+            tryCompare(s.list, "count", 1 + 60 + 1)
+            s.list.forceActiveFocus()
+            const inView = () => {
+                const item = s.list.currentItem
+                const top = s.list.contentY
+                const bottom = s.list.contentY + s.list.height - s.list.bottomMargin
+                return item !== null && item.y >= top - 0.5 && item.y + item.rowHeight <= bottom + 0.5
+            }
+            for (let i = 0; i < 40; ++i) {
+                keyClick(Qt.Key_Down)
+                wait(100 + (i % 3) * 50)
+                verify(inView(), "row " + s.list.currentIndex + " after Down")
+            }
+            verify(s.list.currentIndex >= 39)
+            for (let i = 0; i < 40; ++i) {
+                keyClick(Qt.Key_Up)
+                wait(100 + (i % 3) * 50)
+                verify(inView(), "row " + s.list.currentIndex + " after Up")
+            }
+            compare(s.list.currentIndex, 0)
+        }
+
         function test_showMoreRowClicksExpandAndCollapse() {
             const s = screenWith(7)
             const groupId = Fixture.groupId(0)
