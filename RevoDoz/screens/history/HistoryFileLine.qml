@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
+import Ziru.Screens
 import Ziru.Texts
 
 // One file of a tidy: its name, where it went, whether it came back, and a way to show it.

@@ -92,7 +92,7 @@ Item {
         // The keyboard's row stays in sight: above the action bar that floats over the
         // list's foot, and below its top (the first row brings the header with it).
         function revealCurrent() {
-            const item = list.currentItem
+            const item = list.currentItem as ReviewRow
             if (!item || !list.activeFocus)
                 return
             const lowest = list.originY - list.topMargin
