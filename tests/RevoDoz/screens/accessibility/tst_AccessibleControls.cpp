@@ -489,6 +489,20 @@ QList<Rule> someRules()
     };
 }
 
+void withSomeRules(AppFixtures::Machine &, AppModel &app)
+{
+    app.rules()->setRules(someRules());
+}
+
+// The Rules screen with its editor open on the first rule.
+void editFirstRule(QQuickWindow &window, AppModel &app)
+{
+    showScreen(app, Screen::rules);
+    QTest::qWait(50);
+    const QString id = app.rules()->rules().first().id.toString(QUuid::WithoutBraces);
+    QMetaObject::invokeMethod(rulesScreen(window), "edit", Q_ARG(QVariant, id));
+}
+
 QHash<QString, Scene> scenes()
 {
     const auto waiting = [](AppFixtures::Machine &machine, AppModel &app) {
@@ -498,9 +512,8 @@ QHash<QString, Scene> scenes()
         {u"review"_s, {u"shell/MainWindow.qml"_s, waiting, [](QQuickWindow &, AppModel &app) {
              showScreen(app, Screen::review);
          }}},
-        {u"rules"_s, {u"shell/MainWindow.qml"_s, [](AppFixtures::Machine &, AppModel &app) {
-             app.rules()->setRules(someRules());
-         }, [](QQuickWindow &, AppModel &app) { showScreen(app, Screen::rules); }}},
+        {u"rules"_s, {u"shell/MainWindow.qml"_s, withSomeRules,
+                      [](QQuickWindow &, AppModel &app) { showScreen(app, Screen::rules); }}},
         {u"history"_s, {u"shell/MainWindow.qml"_s, [](AppFixtures::Machine &machine, AppModel &app) {
              const QList<PlannedMove> moves = writeWaiting(machine, {u"done.pdf"_s});
              const std::optional<TidyResult> result = QCoro::waitFor(app.engine().tidy(moves, HistoryKind::reviewed));
@@ -539,9 +552,7 @@ QHash<QString, Scene> scenes()
              QMetaObject::invokeMethod(window.property("primaryMenu").value<QObject *>(), "open");
          }, u"completed"_s, true, [](QQuickWindow &window) { return window.property("primaryMenu").value<QObject *>(); }}},
         // The middle rule's menu: Move Up and Move Down both offered.
-        {u"rule menu"_s, {u"shell/MainWindow.qml"_s, [](AppFixtures::Machine &, AppModel &app) {
-             app.rules()->setRules(someRules());
-         }, [](QQuickWindow &window, AppModel &app) {
+        {u"rule menu"_s, {u"shell/MainWindow.qml"_s, withSomeRules, [](QQuickWindow &window, AppModel &app) {
              showScreen(app, Screen::rules);
              QTest::qWait(50);
              QQuickItem *list = rulesScreen(window)->property("list").value<QQuickItem *>();
@@ -560,21 +571,10 @@ QHash<QString, Scene> scenes()
              QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, wrapper), Q_ARG(int, 1));
              return wrapper ? wrapper->findChild<QObject *>(u"contextMenu"_s) : nullptr;
          }}},
-        {u"rule editor"_s, {u"shell/MainWindow.qml"_s, [](AppFixtures::Machine &, AppModel &app) {
-             app.rules()->setRules(someRules());
-         }, [](QQuickWindow &window, AppModel &app) {
-             showScreen(app, Screen::rules);
-             QTest::qWait(50);
-             const QString id = app.rules()->rules().first().id.toString(QUuid::WithoutBraces);
-             QMetaObject::invokeMethod(rulesScreen(window), "edit", Q_ARG(QVariant, id));
-         }, u"completed"_s, true, [](QQuickWindow &window) { return rulesScreen(window)->property("sheet").value<QObject *>(); }}},
-        {u"rule delete question"_s, {u"shell/MainWindow.qml"_s, [](AppFixtures::Machine &, AppModel &app) {
-             app.rules()->setRules(someRules());
-         }, [](QQuickWindow &window, AppModel &app) {
-             showScreen(app, Screen::rules);
-             QTest::qWait(50);
-             const QString id = app.rules()->rules().first().id.toString(QUuid::WithoutBraces);
-             QMetaObject::invokeMethod(rulesScreen(window), "edit", Q_ARG(QVariant, id));
+        {u"rule editor"_s, {u"shell/MainWindow.qml"_s, withSomeRules, editFirstRule, u"completed"_s, true,
+         [](QQuickWindow &window) { return rulesScreen(window)->property("sheet").value<QObject *>(); }}},
+        {u"rule delete question"_s, {u"shell/MainWindow.qml"_s, withSomeRules, [](QQuickWindow &window, AppModel &app) {
+             editFirstRule(window, app);
              QTest::qWait(50);
              QMetaObject::invokeMethod(popupNamed(window, u"deleteQuestion"_s), "open");
          }, u"completed"_s, true, [](QQuickWindow &window) { return popupNamed(window, u"deleteQuestion"_s); }}},
@@ -671,6 +671,17 @@ std::optional<QStringList> fingerprintAfter(const Scene &scene, const Path &path
     return instance.fingerprint();
 }
 
+// What `find` reports of a fresh instance of `scene`.
+QStringList faultsIn(const QString &scene, const std::function<void(const Instance &, QStringList &)> &find)
+{
+    const Instance instance(scenes().value(scene));
+    if (!instance.window())
+        return {u"no window"_s};
+    QStringList faults;
+    find(instance, faults);
+    return faults;
+}
+
 void compareLines(const QStringList &actual, const QStringList &expected)
 {
     // The line that differs first says the most.
@@ -733,10 +744,9 @@ private slots:
     void noTextIsReadTwice()
     {
         QFETCH(QString, scene);
-        const Instance instance(scenes().value(scene));
-        QVERIFY(instance.window());
-        QStringList faults;
-        repeatedTexts(instance.root(), {}, faults);
+        const QStringList faults = faultsIn(scene, [](const Instance &instance, QStringList &found) {
+            repeatedTexts(instance.root(), {}, found);
+        });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
 
@@ -745,10 +755,9 @@ private slots:
     void everyTabStopHasAName()
     {
         QFETCH(QString, scene);
-        const Instance instance(scenes().value(scene));
-        QVERIFY(instance.window());
-        QStringList faults;
-        unnamedTabStops(instance.window()->contentItem(), faults);
+        const QStringList faults = faultsIn(scene, [](const Instance &instance, QStringList &found) {
+            unnamedTabStops(instance.window()->contentItem(), found);
+        });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
 
