@@ -117,6 +117,10 @@ Item {
         reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+
+        FocusFollower {
+            flickable: list
+        }
         Accessible.role: Accessible.List
         Accessible.name: qsTr("History")
 

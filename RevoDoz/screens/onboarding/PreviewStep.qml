@@ -130,6 +130,9 @@ Item {
                 anchors.left: scroller.right
                 anchors.leftMargin: 6
             }
+            FocusFollower {
+                flickable: scroller
+            }
 
             Column {
                 id: planContent

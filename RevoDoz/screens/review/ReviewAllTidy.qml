@@ -25,6 +25,9 @@ Flickable {
     boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
     clip: true
     ScrollBar.vertical: ScrollBar {}
+    FocusFollower {
+        flickable: root
+    }
 
     readonly property var lastTidy: root.history.lastTidy
 

@@ -257,6 +257,10 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
 
+            FocusFollower {
+                flickable: flick
+            }
+
             Column {
                 id: listColumn
                 width: flick.width

@@ -70,6 +70,10 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
+        FocusFollower {
+            flickable: flick
+        }
+
         Column {
             id: form
             objectName: "settingsForm"

@@ -115,6 +115,35 @@ TestCase {
                          "Tidied 1 file automatically"])
     }
 
+    // Tab goes through every tidy's buttons; the list scrolls to each, so the focused one
+    // is never out of sight.
+    function test_tabKeepsTheFocusedButtonInSight() {
+        const screen = makeScreen("list")
+        screen.height = 420
+        const list = find(screen, "historyList")
+        waitForRendering(screen)
+        find(screen, "filter").forceActiveFocus()
+        let seen = 0
+        let lowest = 0
+        for (let i = 0; i < 16; ++i) {
+            keyClick(Qt.Key_Tab)
+            wait(20)
+            const item = screen.Window.activeFocusItem
+            let inList = false
+            for (let at = item; at; at = at.parent)
+                inList = inList || at === list.contentItem
+            if (!inList)
+                continue
+            const top = item.mapToItem(list.contentItem, 0, 0).y
+            verify(top >= list.contentY - 0.5 && top + item.height <= list.contentY + list.height + 0.5,
+                   "focused " + item + " at " + top + ", view from " + list.contentY)
+            seen += 1
+            lowest = Math.max(lowest, top)
+        }
+        verify(seen >= 4)
+        verify(lowest > list.height, "Tab reached only the first screenful")
+    }
+
     function test_searchWithNoResultKeepsTheListAndClears() {
         const screen = makeScreen("list")
         const filter = find(screen, "filter")

@@ -72,6 +72,34 @@ TestCase {
 
     // MARK: - Loading and refreshing
 
+    // Tab reaches every control of the form in turn; the form scrolls to each, so the
+    // focused control is never out of sight.
+    function test_tabKeepsTheFocusedControlInSight() {
+        const screen = makeScreen();
+        screen.height = 420;
+        const form = child(screen, "settingsForm");
+        const flick = form.parent.parent;
+        tryVerify(() => form.enabled);
+        waitForRendering(screen);
+        screen.forceActiveFocus();
+        let seen = 0;
+        let lowest = 0;
+        for (let i = 0; i < 40; ++i) {
+            keyClick(Qt.Key_Tab);
+            wait(20);
+            const item = screen.Window.activeFocusItem;
+            if (!item || !form.contains(form.mapFromItem(item, 1, 1)))
+                continue;
+            const top = item.mapToItem(flick.contentItem, 0, 0).y;
+            verify(top >= flick.contentY - 0.5 && top + item.height <= flick.contentY + flick.height + 0.5,
+                   "focused " + item + " at " + top + ", view from " + flick.contentY);
+            seen += 1;
+            lowest = Math.max(lowest, top);
+        }
+        verify(seen > 10);
+        verify(lowest > flick.height, "Tab reached only the first screenful");
+    }
+
     function test_disabledUntilThePreferencesLoad() {
         const screen = makeScreen({ started: false });
         const form = child(screen, "settingsForm");
