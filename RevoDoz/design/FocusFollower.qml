@@ -21,20 +21,13 @@ QtObject {
         return false
     }
 
-    function reveal(item) {
+    // Scrolls the least that brings content from `top` to `bottom` into the room above
+    // the inset, within the content's bounds.
+    function show(top, bottom) {
         const view = root.flickable
-        if (!item || !view || !root.contains(item))
-            return
-        if (item.focusReason !== undefined && item.focusReason === Qt.MouseFocusReason)
-            return
-        const top = item.mapToItem(view.contentItem, 0, 0).y - root.margin
-        const bottom = top + item.height + 2 * root.margin
         const room = view.height - root.bottomInset
         const lowest = view.originY - view.topMargin
         const highest = Math.max(lowest, view.originY + view.contentHeight + view.bottomMargin - view.height)
-        // A list that keeps the focus for its rows follows its rows itself.
-        if (bottom - top > room)
-            return
         let y = view.contentY
         if (top < y)
             y = top
@@ -43,6 +36,20 @@ QtObject {
         y = Math.min(Math.max(y, lowest), highest)
         if (Math.abs(y - view.contentY) > 0.5)
             view.contentY = y
+    }
+
+    function reveal(item) {
+        const view = root.flickable
+        if (!item || !view || !root.contains(item))
+            return
+        if (item.focusReason !== undefined && item.focusReason === Qt.MouseFocusReason)
+            return
+        const top = item.mapToItem(view.contentItem, 0, 0).y - root.margin
+        const bottom = top + item.height + 2 * root.margin
+        // A list that keeps the focus for its rows follows its rows itself.
+        if (bottom - top > view.height - root.bottomInset)
+            return
+        root.show(top, bottom)
     }
 
     readonly property Connections watcher: Connections {

@@ -89,25 +89,22 @@ Item {
         // list, not one per row.
         readonly property real hairline: hairlineMeasure.thickness
 
-        // The keyboard's row stays in sight: above the action bar that floats over the
-        // list's foot, and below its top (the first row brings the header with it).
+        // The keyboard's row stays in sight, and so does a control in a row that Tab
+        // reaches: above the action bar that floats over the list's foot.
+        FocusFollower {
+            id: follower
+            flickable: list
+            bottomInset: list.bottomMargin
+        }
         function revealCurrent() {
             const item = list.currentItem as ReviewRow
             if (!item || !list.activeFocus)
                 return
+            // The first row brings the header above it, when both fit.
             const lowest = list.originY - list.topMargin
-            const highest = Math.max(lowest, list.originY + list.contentHeight + list.bottomMargin - list.height)
-            const room = list.height - list.bottomMargin
-            let y = list.contentY
-            if (list.currentIndex === 0 && item.y + item.rowHeight - lowest <= room)
-                y = lowest
-            else if (item.y < y)
-                y = item.y
-            else if (item.y + item.rowHeight > y + room)
-                y = item.y + item.rowHeight - room
-            y = Math.min(Math.max(y, lowest), highest)
-            if (Math.abs(y - list.contentY) > 0.5)
-                list.contentY = y
+            const bottom = item.y + item.rowHeight
+            const fits = bottom - lowest <= list.height - list.bottomMargin
+            follower.show(list.currentIndex === 0 && fits ? lowest : item.y, bottom)
         }
         onCurrentIndexChanged: list.revealCurrent()
 

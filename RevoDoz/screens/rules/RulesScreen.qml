@@ -64,11 +64,7 @@ Item {
         listColumn.forceLayout();
         // The least scrolling that shows the row.
         const top = list.y + row * 56;
-        const bottom = top + 56;
-        if (top < flick.contentY)
-            flick.contentY = top;
-        else if (bottom > flick.contentY + flick.height)
-            flick.contentY = Math.min(bottom - flick.height, Math.max(0, flick.contentHeight - flick.height));
+        follower.show(top, top + 56);
     }
     function moveSelection(offset) {
         const next = listModel.step(editing.selection, offset);
@@ -258,6 +254,7 @@ Item {
             ScrollBar.vertical: ScrollBar {}
 
             FocusFollower {
+                id: follower
                 flickable: flick
             }
 
