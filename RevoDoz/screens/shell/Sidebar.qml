@@ -48,6 +48,26 @@ FocusScope {
         root.sidebar.select(root.keys[next])
     }
 
+    // The selected row stays in sight when the rows are more than the sidebar shows,
+    // however it was chosen.
+    function revealSelection() {
+        for (let i = 0; i < rows.children.length; ++i) {
+            const row = rows.children[i]
+            if (row.selected === true) {
+                const top = row.mapToItem(scroller.contentItem, 0, 0).y
+                follower.show(top, top + row.height)
+                return
+            }
+        }
+    }
+    Connections {
+        target: root.sidebar
+
+        function onSelectionChanged() {
+            Qt.callLater(root.revealSelection)
+        }
+    }
+
     implicitWidth: 216
 
     Rectangle {
@@ -109,6 +129,11 @@ FocusScope {
         contentHeight: rowList.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+
+        FocusFollower {
+            id: follower
+            flickable: scroller
+        }
 
         FocusScope {
             id: rowList

@@ -112,6 +112,35 @@ TestCase {
         verify(!row("row_rules").Accessible.focused)
     }
 
+    // Many watched folders in a short window: the arrow keys' row is scrolled into sight,
+    // Settings at the foot too.
+    function test_theSelectedRowStaysInSight() {
+        const folders = [Fixture.desktop, Fixture.downloads]
+        for (let i = 0; i < 16; ++i)
+            folders.push(Fixture.desktop.replace("Desktop", "Folder " + i))
+        Fixture.app.preferences.watchedFolders = folders
+        window.height = 420
+        window.requestActivate()
+        tryVerify(() => window.sidebarList.activeFocus)
+        const scroller = window.sidebarList.parent.parent
+        tryVerify(() => scroller.contentHeight > scroller.height)
+        for (let i = 0; i < 22; ++i) {
+            keyClick(Qt.Key_Down)
+            wait(50)
+            const rows = window.sidebarList.children[0].children
+            let shown = null
+            for (let r = 0; r < rows.length; ++r) {
+                if (rows[r].selected)
+                    shown = rows[r]
+            }
+            verify(shown !== null)
+            const top = shown.mapToItem(scroller.contentItem, 0, 0).y
+            verify(top >= scroller.contentY - 0.5 && top + shown.height <= scroller.contentY + scroller.height + 0.5,
+                   shown.title + " at " + top + ", view from " + scroller.contentY)
+        }
+        verify(row("row_settings").selected)
+    }
+
     function test_badges() {
         Fixture.setRuleCount(3)
         const counts = {}
