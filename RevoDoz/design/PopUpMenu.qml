@@ -36,6 +36,8 @@ AbstractButton {
     // Dimmed while it offers nothing, as every control is.
     opacity: root.enabled ? 1 : 0.4
     onClicked: root.open()
+    Keys.onReturnPressed: event => ButtonKeys.press(root, event)
+    Keys.onEnterPressed: event => ButtonKeys.press(root, event)
 
     contentItem: Item {
         implicitWidth: row.implicitWidth

@@ -42,14 +42,8 @@ Button {
         radius: 4
     }
 
-    // Return presses the focused button, as Space does; with a modifier it is a shortcut.
-    function pressByKey(event) {
-        event.accepted = root.enabled && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
-        if (event.accepted)
-            root.clicked()
-    }
-    Keys.onReturnPressed: event => root.pressByKey(event)
-    Keys.onEnterPressed: event => root.pressByKey(event)
+    Keys.onReturnPressed: event => ButtonKeys.press(root, event)
+    Keys.onEnterPressed: event => ButtonKeys.press(root, event)
 
     Accessible.role: Accessible.Link
     Accessible.name: root.text

@@ -117,6 +117,8 @@ Item {
                 focusPolicy: Qt.StrongFocus
                 background: Item {}
                 onClicked: root.history.toggleExpansion(root.entryId)
+                Keys.onReturnPressed: event => ButtonKeys.press(mainButton, event)
+                Keys.onEnterPressed: event => ButtonKeys.press(mainButton, event)
                 Accessible.role: Accessible.Button
                 Accessible.name: HistoryTexts.rowSpokenLabel(root.title, root.timeText, root.detail)
                 // Qt 6.4 has no accessible value or expanded state: the hint carries it.

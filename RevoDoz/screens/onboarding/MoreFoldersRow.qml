@@ -32,6 +32,8 @@ Item {
         }
         Button {
             id: link
+            Keys.onReturnPressed: event => ButtonKeys.press(link, event)
+            Keys.onEnterPressed: event => ButtonKeys.press(link, event)
             anchors.verticalCenter: parent.verticalCenter
             enabled: !root.isDisabled
             padding: 0

@@ -89,16 +89,8 @@ Column {
                 }
 
                 // Return presses the focused button, not the popup's default one.
-                Keys.onReturnPressed: event => {
-                    event.accepted = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
-                    if (event.accepted)
-                        button.clicked()
-                }
-                Keys.onEnterPressed: event => {
-                    event.accepted = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
-                    if (event.accepted)
-                        button.clicked()
-                }
+                Keys.onReturnPressed: event => ButtonKeys.press(button, event)
+                Keys.onEnterPressed: event => ButtonKeys.press(button, event)
 
                 Accessible.role: Accessible.Button
                 Accessible.name: button.modelData.title

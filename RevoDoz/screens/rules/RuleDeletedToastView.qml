@@ -62,6 +62,8 @@ Rectangle {
         AbstractButton {
             id: undoButton
             objectName: "undoButton"
+            Keys.onReturnPressed: event => ButtonKeys.press(undoButton, event)
+            Keys.onEnterPressed: event => ButtonKeys.press(undoButton, event)
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Undo")
             focusPolicy: Qt.StrongFocus

@@ -114,6 +114,8 @@ Item {
         Button {
             id: button
             objectName: "footerButton"
+            Keys.onReturnPressed: event => ButtonKeys.press(button, event)
+            Keys.onEnterPressed: event => ButtonKeys.press(button, event)
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter

@@ -71,6 +71,55 @@ private slots:
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(clicked.count(), 1);
     }
+
+    // Qt's buttons answer Space alone; ours answer Return and Enter too, and leave a
+    // modified Return to the screen's shortcuts.
+    void returnPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addRow("pill button") << QByteArray("PillButton { text: 'Move 3 Files' }");
+        QTest::addRow("text link") << QByteArray("TextLinkButton { text: 'Show in History' }");
+        QTest::addRow("icon button") << QByteArray("IconButton { symbol: 'xmark'; title: 'Dismiss' }");
+        QTest::addRow("suggestion dismiss button") << QByteArray("SuggestionDismissButton { title: 'Dismiss' }");
+        QTest::addRow("pop-up menu") << QByteArray("PopUpMenu { accessibilityTitle: 'Organise files by'; value: 'Rules' }");
+    }
+
+    void returnPressesTheFocusedButton()
+    {
+        QFETCH(QByteArray, qml);
+        QQmlEngine engine;
+        EngineSetup::prepare(engine);
+        QQuickWindow window;
+        window.resize(300, 100);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Ziru.Design\n" + qml, QUrl());
+        std::unique_ptr<QQuickItem> control(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(control, qPrintable(component.errorString()));
+        control->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        control->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasActiveFocus());
+
+        QSignalSpy clicked(control.get(), SIGNAL(clicked()));
+        // A pop-up menu's press opens its menu, which takes the keys: closed again each time.
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(&window, key, modifiers);
+            if (auto *menu = control->property("menu").value<QObject *>())
+                QMetaObject::invokeMethod(menu, "close");
+            control->forceActiveFocus(Qt::TabFocusReason);
+        };
+        press(Qt::Key_Return);
+        QCOMPARE(clicked.count(), 1);
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicked.count(), 2);
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(clicked.count(), 2);
+
+        control->setEnabled(false);
+        press(Qt::Key_Return);
+        QCOMPARE(clicked.count(), 2);
+    }
 };
 
 ZIRU_GUI_TEST_MAIN(tst_AccessiblePress)

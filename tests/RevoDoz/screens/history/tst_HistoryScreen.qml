@@ -203,6 +203,26 @@ TestCase {
         compare(findAll(big, "fileName").length, 20)
     }
 
+    // From the keyboard a row opens and closes as a click does: Space, Return or Enter.
+    function test_keysOpenAndCloseARow_data() {
+        return [
+            { tag: "Space", key: Qt.Key_Space, modifiers: Qt.NoModifier },
+            { tag: "Return", key: Qt.Key_Return, modifiers: Qt.NoModifier },
+            { tag: "Enter", key: Qt.Key_Enter, modifiers: Qt.KeypadModifier },
+        ]
+    }
+
+    function test_keysOpenAndCloseARow(data) {
+        const screen = makeScreen("many")
+        const big = rowViews(screen).find(row => row.fileCount === 21)
+        const button = find(big, "rowButton")
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(data.key, data.modifiers)
+        tryCompare(big, "isExpanded", true)
+        keyClick(data.key, data.modifiers)
+        tryCompare(big, "isExpanded", false)
+    }
+
     function test_chipsShowFourThenTheRest() {
         const screen = makeScreen("many")
         const spread = rowViews(screen).find(row => row.fileCount === 6)

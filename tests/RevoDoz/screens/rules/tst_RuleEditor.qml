@@ -105,6 +105,24 @@ TestCase {
         verify(Fixture.ruleNames().indexOf("Scans") >= 0);
     }
 
+    // Return on the folder choice opens its menu: the draft is not saved behind it.
+    function test_returnOnTheFolderChoiceOpensItsMenu() {
+        const screen = make();
+        screen.newRule();
+        const sheet = openSheet(screen);
+        tryVerify(() => sheet.nameField.activeFocus);
+        typeText("Scans");
+        const choice = findChild(sheet.contentItem, "destinationMenu");
+        choice.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => choice.menu.opened);
+        verify(screen.editor.isOpen);
+        keyClick(Qt.Key_Escape);
+        tryVerify(() => !choice.menu.opened);
+        verify(screen.editor.isOpen);
+        verify(Fixture.ruleNames().indexOf("Scans") < 0);
+    }
+
     function test_trashTurnsTheAgeOn() {
         const screen = make();
         screen.newRule();

@@ -56,6 +56,17 @@ TestCase {
         tryVerify(() => !toast.visible);
     }
 
+    // Tabbed to, the toast's Undo takes Return as Space.
+    function test_returnOnTheFocusedUndo() {
+        const screen = make();
+        screen.editing.deleteRule(Fixture.idOf("Invoices"));
+        const toast = findChild(screen, "toast");
+        tryVerify(() => toast.visible && toast.opacity === 1);
+        toast.undoButton.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Return);
+        compare(Fixture.ruleNames()[1], "Invoices");
+    }
+
     function test_undoOnTheToastBringsBackOnlyItsOwnRule() {
         const screen = make();
         screen.editing.duplicate(Fixture.idOf("Screenshots"));

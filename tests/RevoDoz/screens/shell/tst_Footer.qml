@@ -88,6 +88,10 @@ Item {
             tryCompare(part("footerButton"), "text", "Resume")
             part("footerButton").Accessible.pressAction()
             compare(Fixture.app.preferences.watching, true)
+            // Tabbed to, it takes Return as Space.
+            part("footerButton").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            compare(Fixture.app.preferences.watching, false)
             compare(Fixture.settingsOpened, [])
         }
 
