@@ -3,6 +3,7 @@
 #include "LiveSystemSettings.h"
 
 #include <QDBusConnection>
+#include <QDir>
 
 FileManager::FileManager(QObject *parent)
     : QObject(parent)
@@ -13,4 +14,9 @@ void FileManager::showFolder(const QString &path) const
 {
     if (!path.isEmpty())
         showInFileManager(QDBusConnection::sessionBus(), {path});
+}
+
+QUrl FileManager::homeFolder()
+{
+    return QUrl::fromLocalFile(QDir::homePath());
 }

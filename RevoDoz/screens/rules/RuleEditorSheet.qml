@@ -337,6 +337,7 @@ Dialog {
     FolderDialog {
         id: folderDialog
         title: qsTr("Choose Folder")
+        currentFolder: FileManager.homeFolder
         onAccepted: root.editor.chooseFolder(folderDialog.selectedFolder)
     }
 

@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Dialogs
 import Ziru.Design
 import Ziru.Models
+import Ziru.Screens
 
 // Every watched folder with its state and a button to stop watching it, and "Add
 // Folder…" with the system's folder chooser. A folder the application must not watch
@@ -74,6 +75,7 @@ SettingsSection {
         id: folderDialog
         objectName: "folderDialog"
         title: qsTr("Add Folder")
+        currentFolder: FileManager.homeFolder
         onAccepted: root.addChosenFolder(folderDialog.selectedFolder)
     }
 }

@@ -137,6 +137,8 @@ public:
     Q_INVOKABLE QString shotsFolder() const { return qEnvironmentVariable("ZIRU_SCREENSHOTS"); }
 
     Q_INVOKABLE QString home() const { return m_machine->home(); }
+    // The process's own home ($HOME), where the system's choosers start.
+    Q_INVOKABLE QUrl userHomeUrl() const { return QUrl::fromLocalFile(QDir::homePath()); }
     Q_INVOKABLE QString downloads() const { return m_machine->downloads(); }
     Q_INVOKABLE QUrl folderUrl(const QString &path) const { return QUrl::fromLocalFile(path); }
     Q_INVOKABLE QUrl dataFolderUrl() const

@@ -401,6 +401,12 @@ TestCase {
         verify(button.contentItem.leftPadding >= glyph.width);
     }
 
+    // The chooser opens in the home folder, not wherever the process was started.
+    function test_theChooserStartsAtHome() {
+        const dialog = child(makeScreen(), "folderDialog");
+        compare(String(dialog.currentFolder), String(Fixture.userHomeUrl()));
+    }
+
     function test_missingFolderRow() {
         const screen = makeScreen();
         Fixture.app.preferences.watchedFolders = [Fixture.home() + "/Gone"];
