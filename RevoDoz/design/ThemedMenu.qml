@@ -25,6 +25,7 @@ Menu {
     // The entries the menu makes itself, such as a submenu's, look like the others.
     delegate: PlainMenuItem {}
     contentItem: ListView {
+        id: list
         implicitHeight: contentHeight
         model: root.contentModel
         interactive: Window.window ? contentHeight + root.topPadding + root.bottomPadding > Window.window.height : false
@@ -45,7 +46,24 @@ Menu {
         }
         return widest + root.leftPadding + root.rightPadding;
     }
-    onAboutToShow: root.markOpen(true)
+    // A screen reader reads the entries in the order they sit in the list. An entry added
+    // once the list was made sits beside the list's content instead of in it, read last
+    // whatever its place (and not scrolled with the others): it joins them, in drawn order.
+    function orderForReading() {
+        const entries = [];
+        for (let i = 0; i < root.count; ++i) {
+            const entry = root.itemAt(i);
+            if (entry.parent !== list.contentItem)
+                entry.parent = list.contentItem;
+            entries.push(entry);
+        }
+        ReadingOrder.arrange(entries);
+    }
+
+    onAboutToShow: {
+        root.orderForReading();
+        root.markOpen(true);
+    }
     onAboutToHide: root.markOpen(false)
     Component.onDestruction: root.markOpen(false)
 

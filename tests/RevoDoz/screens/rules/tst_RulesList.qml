@@ -337,6 +337,20 @@ TestCase {
                 ["Edit…", "Duplicate", "Turn Off", "", "Move Up", "Move Down", "", "Delete Rule"]);
     }
 
+    // Move to Top, added to the menu after the others, is still read where it is drawn.
+    function test_menuEntriesAreReadInTheirOrder() {
+        const screen = make();
+        const menu = findChild(rowFor(screen, "Invoices"), "contextMenu");
+        menu.open();
+        tryVerify(() => menu.opened);
+        const read = [];
+        const entries = menu.contentItem.contentItem.children;
+        for (let i = 0; i < entries.length; ++i)
+            read.push(entries[i].text !== undefined ? entries[i].text : "");
+        compare(read, menu.titles());
+        menu.close();
+    }
+
     function test_menuItemsCallTheBook() {
         const screen = make();
         const row = rowFor(screen, "Invoices");

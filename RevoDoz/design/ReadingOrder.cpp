@@ -28,3 +28,13 @@ void ReadingOrder::sort(QQuickItem *container)
     for (qsizetype i = rows.size() - 2; i >= 0; --i)
         rows.at(i).second->stackBefore(rows.at(i + 1).second);
 }
+
+void ReadingOrder::arrange(const QVariantList &items)
+{
+    for (qsizetype i = items.size() - 2; i >= 0; --i) {
+        auto *item = qobject_cast<QQuickItem *>(items.at(i).value<QObject *>());
+        auto *next = qobject_cast<QQuickItem *>(items.at(i + 1).value<QObject *>());
+        if (item && next && item->parentItem() == next->parentItem())
+            item->stackBefore(next);
+    }
+}

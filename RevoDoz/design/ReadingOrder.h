@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QQuickItem>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // Keeps a list's rows in the model's order among their siblings. A screen reader reads a
@@ -19,4 +20,6 @@ public:
     // Orders the children of `container` that have an `index` property by that index;
     // the others keep their places among them.
     Q_INVOKABLE static void sort(QQuickItem *container);
+    // Puts `items`, siblings all, in the given order among their siblings.
+    Q_INVOKABLE static void arrange(const QVariantList &items);
 };
