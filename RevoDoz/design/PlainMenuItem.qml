@@ -13,6 +13,8 @@ MenuItem {
     property string shortcut
     property bool destructive: false
 
+    // Titles line up: when any entry of the menu can carry a check mark, all keep its room.
+    readonly property bool keepsCheckRoom: root.checkable || (root.menu !== null && root.menu.hasCheckableEntries === true)
     readonly property color titleInk: root.highlighted ? Theme.white : root.destructive ? Theme.danger : Theme.primaryInk
 
     leftPadding: 8
@@ -20,7 +22,7 @@ MenuItem {
 
     indicator: Item {
         x: root.leftPadding
-        width: root.checkable ? 16 : 0
+        width: root.keepsCheckRoom ? 16 : 0
         height: root.height
         opacity: root.enabled ? 1 : 0.4
 
@@ -45,7 +47,7 @@ MenuItem {
     }
 
     contentItem: PlainText {
-        leftPadding: root.checkable ? 16 + root.spacing : 0
+        leftPadding: root.keepsCheckRoom ? 16 + root.spacing : 0
         rightPadding: keys.visible ? keys.implicitWidth + 24 : root.subMenu ? 10 + 12 : 0
         text: root.text
         textStyle: Theme.Body

@@ -8,6 +8,14 @@ import Ziru.Design
 Menu {
     id: root
 
+    readonly property bool hasCheckableEntries: {
+        for (let i = 0; i < root.count; ++i) {
+            const entry = root.itemAt(i);
+            if (entry && entry.checkable)
+                return true;
+        }
+        return false;
+    }
     // Whether this menu is counted among the open ones.
     property bool counted: false
 

@@ -32,6 +32,16 @@ Item {
     }
 
     Component {
+        id: checkableComponent
+        ThemedMenu {
+            PlainMenuItem { text: "Other"; checkable: true; checked: true }
+            PlainMenuItem { text: "Unsorted"; checkable: true }
+            MenuSeparator {}
+            PlainMenuItem { text: "Choose a Name…" }
+        }
+    }
+
+    Component {
         id: nestedComponent
         ThemedMenu {
             PlainMenuItem { text: "Open Rules" }
@@ -174,6 +184,26 @@ Item {
                     compare(keys.color, Theme.white);
                 compare(entry.background.color, Theme.accentColor);
             }
+            menu.close();
+        }
+
+        // With a check mark in the menu, every title starts after its room; without one,
+        // none keeps it.
+        function test_titlesLineUpPastTheCheckMarks_data() {
+            return [
+                { tag: "some entries checkable", component: checkableComponent, first: 0, last: 3, room: true },
+                { tag: "none checkable", component: entriesComponent, first: 0, last: 3, room: false },
+            ];
+        }
+
+        function test_titlesLineUpPastTheCheckMarks(data) {
+            const menu = createTemporaryObject(data.component, root);
+            menu.open();
+            tryCompare(menu, "opened", true);
+            const first = menu.itemAt(data.first).contentItem;
+            const last = menu.itemAt(data.last).contentItem;
+            compare(last.x + last.leftPadding, first.x + first.leftPadding);
+            compare(first.leftPadding > 0, data.room);
             menu.close();
         }
 
