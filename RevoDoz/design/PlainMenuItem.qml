@@ -14,7 +14,7 @@ MenuItem {
     property bool destructive: false
 
     // Titles line up: when any entry of the menu can carry a check mark, all keep its room.
-    readonly property bool keepsCheckRoom: root.checkable || (root.menu !== null && root.menu.hasCheckableEntries === true)
+    readonly property bool keepsCheckRoom: root.checkable || (root.menu as ThemedMenu)?.hasCheckableEntries === true
     readonly property color titleInk: root.highlighted ? Theme.white : root.destructive ? Theme.danger : Theme.primaryInk
 
     leftPadding: 8

@@ -78,7 +78,10 @@ Item {
             text: root.header.name
             textStyle: Theme.GroupTitle
         }
+        // Read in its place here, after the name, as the count and destination are.
         SourceTagChip {
+            objectName: "sourceTagChip"
+            Accessible.ignored: false
             anchors.verticalCenter: parent.verticalCenter
             visible: root.header.sourceTag !== undefined
             tag: root.header.sourceTag !== undefined ? root.header.sourceTag : ""

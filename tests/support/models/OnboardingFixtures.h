@@ -96,9 +96,10 @@ struct Fixture
     }
 
     // Answers the newest waiting scan, or starts one, with `pending` found in Downloads.
-    bool deliver(const QList<PlannedMove> &pending, std::optional<QDateTime> wake = std::nullopt)
+    bool deliver(const QList<PlannedMove> &pending, std::optional<QDateTime> wake = std::nullopt,
+                 const QStringList &watched = {downloads})
     {
-        const ScanOutcome answer = outcome(pending, {downloads}, wake);
+        const ScanOutcome answer = outcome(pending, watched, wake);
         if (engine.waitingScans().isEmpty())
             return scanAndAnswer(review, engine, answer);
         const auto call = engine.waitingScans().last();

@@ -66,6 +66,18 @@ public:
         return m_fixture->deliver(moves);
     }
 
+    // The scan finds a document on the Desktop and one in Downloads: two groups of one
+    // name, which the plan tells apart by their source.
+    Q_INVOKABLE bool deliverFromBothFolders()
+    {
+        return m_fixture->deliver({ReviewFixtures::folderMove(ReviewFixtures::desktop, QStringLiteral("a.pdf"),
+                                                              QStringLiteral("Documents"), FileCategory::documents,
+                                                              ReviewFixtures::desktop + QStringLiteral("/Documents")),
+                                   ReviewFixtures::folderMove(ReviewFixtures::downloads, QStringLiteral("b.pdf"),
+                                                              QStringLiteral("Documents"))},
+                                  std::nullopt, {ReviewFixtures::desktop, ReviewFixtures::downloads});
+    }
+
     // The scan finds `each` files of every extension in Downloads, one folder per extension.
     Q_INVOKABLE bool deliverTypes(const QStringList &extensions, int each)
     {

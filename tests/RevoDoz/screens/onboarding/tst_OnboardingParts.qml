@@ -145,6 +145,21 @@ Item {
             compare(group.fileCount, 3)
         }
 
+        // The row is read part by part: the source's chip too, not only the tick box.
+        function test_planRowReadsItsSourceTag() {
+            test.makeView(1)
+            Fixture.onboarding.continueFromFolders()
+            tryCompare(Fixture.onboarding, "step", 2)
+            verify(Fixture.deliverFromBothFolders())
+            tryCompare(Fixture.onboarding, "isPlanPending", false)
+            waitForRendering(test.view)
+            const chip = test.find(test.view, item => item.objectName === "sourceTagChip" && item.visible)
+            verify(chip !== null)
+            const label = test.find(chip, item => item.text === chip.tag && item.Accessible.role === Accessible.StaticText)
+            verify(label !== null)
+            verify(!label.Accessible.ignored)
+        }
+
         function test_addAndRemoveASuggestedRule() {
             test.reachPlan(6, 1)
             const rows = Fixture.onboarding.suggestionRows
