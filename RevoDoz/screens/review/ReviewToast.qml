@@ -61,13 +61,16 @@ Item {
                 root.review.dismissToast(id)
                 return
             }
+            // Everything that was left came back (nothing, when the tidy had been undone
+            // elsewhere meanwhile): the toast goes at once. Otherwise it stays to say what
+            // did not, then goes after the usual time.
+            if (report.notRestored === 0) {
+                root.review.dismissToast(id)
+                return
+            }
             const restored = typeof report.restored === "number" ? report.restored : report.restored.length
             root.undoResult = ReviewScreenTexts.undoResultText(restored, report.notRestored)
             root.announce(root.undoResult)
-            // Everything came back: the toast goes at once. Otherwise it stays to say
-            // what did not, then goes after the usual time.
-            if (restored > 0 && report.notRestored === 0)
-                root.review.dismissToast(id)
         }
     }
 

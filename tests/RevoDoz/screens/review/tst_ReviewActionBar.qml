@@ -154,6 +154,22 @@ Item {
             compare(announced.signalArguments[0][0], "2 files couldn’t be put back.")
         }
 
+        // The tidy was undone meanwhile elsewhere (History): the toast's Undo finds nothing
+        // to put back and the toast goes, with nothing said about 0 files.
+        function test_toastUndoOfAnUndoneTidyJustGoes() {
+            if (Fixture.history.undoingIds === undefined)
+                skip("the history model has no undo face yet")
+            const screen = screenWith(files(2))
+            mouseClick(findChild(screen, "moveButton"))
+            tryVerify(() => Fixture.review.toast !== undefined)
+            Fixture.holdUndos()
+            mouseClick(findChild(screen, "toastUndoButton"))
+            tryCompare(Fixture, "undoCount", 1)
+            Fixture.releaseUndo(0, 0)
+            tryVerify(() => Fixture.review.toast === undefined)
+            compare(announced.count, 0)
+        }
+
         function test_trashQuestionKeepsTheQuestionShown() {
             const screen = screenWith([{ name: "a.pdf" }, { name: "old.zip", trash: true }])
             mouseClick(findChild(screen, "moveButton"))
