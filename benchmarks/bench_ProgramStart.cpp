@@ -60,10 +60,9 @@ void prepareHome(const QString &home)
         preferences.write(R"({"onboardingStage": "completed"})");
 }
 
-// Reads the process's output until `line` comes; false when it never came.
-bool waitForLine(QProcess &process, const QByteArray &line)
+// Reads the process's output into `output` until `line` comes; false when it never came.
+bool waitForLine(QProcess &process, const QByteArray &line, QByteArray &output)
 {
-    QByteArray output;
     while (process.waitForReadyRead(30'000) || process.bytesAvailable() > 0) {
         output += process.readAll();
         if (output.contains(line))
@@ -93,16 +92,29 @@ public:
     // Seconds from the start to `line`; none when it never came.
     std::optional<double> secondsTo(const QByteArray &line)
     {
-        if (!waitForLine(m_process, line))
+        if (!waitForLine(m_process, line, m_output))
             return std::nullopt;
         return double(m_clock.nsecsElapsed()) / 1e9;
     }
 
     [[nodiscard]] QProcess &process() { return m_process; }
 
+    // How the program stands, with its last lines: what a failed measurement reports.
+    [[nodiscard]] std::string state()
+    {
+        m_output += m_process.readAll();
+        const QByteArray how = m_process.state() == QProcess::Running ? QByteArray("still running")
+                               : m_process.exitStatus() == QProcess::CrashExit
+                                   ? QByteArray("crashed")
+                                   : "exited with " + QByteArray::number(m_process.exitCode());
+        const QList<QByteArray> lines = m_output.trimmed().split('\n');
+        return (how + "; last lines: " + lines.mid(std::max<qsizetype>(0, lines.size() - 4)).join(" | ")).toStdString();
+    }
+
 private:
     QProcess m_process;
     QElapsedTimer m_clock;
+    QByteArray m_output;
 };
 
 // Seconds from starting `program` to `line` on its output.
@@ -221,18 +233,25 @@ const DownloadsMix::Home &mixHome(int count)
     return *slot.home;
 }
 
-// The resident set of a ziru whose folders hold `count` waiting files, once it is idle.
-std::optional<double> residentWith(int count, bool window)
+// The resident set of a ziru whose folders hold `count` waiting files, once it is idle;
+// none, with what went wrong in `failure`, when it never got there.
+std::optional<double> residentWith(int count, bool window, std::string &failure)
 {
     const DownloadsMix::Home &home = mixHome(count);
     const QStringList arguments = window ? QStringList() : QStringList{QStringLiteral("--background")};
     Running running(QStringLiteral(ZIRU_PROGRAM), arguments, home.home());
-    if (window && !running.secondsTo(firstFrameLine))
+    if (window && !running.secondsTo(firstFrameLine)) {
+        failure = "no first frame: " + running.state();
         return std::nullopt;
-    if (!window && !running.process().waitForStarted())
+    }
+    if (!window && !running.process().waitForStarted()) {
+        failure = "did not start: " + running.state();
         return std::nullopt;
-    if (!waitUntilIdle(running.process().processId()))
+    }
+    if (!waitUntilIdle(running.process().processId())) {
+        failure = "never settled: " + running.state();
         return std::nullopt;
+    }
     return residentKiB(running.process().processId());
 }
 
@@ -247,11 +266,14 @@ void BM_MemoryPerWaitingFile(benchmark::State &state)
     for (auto _ : state) {
         std::optional<double> filled;
         std::optional<double> none;
-        for (const bool withFiles : {filledFirst, !filledFirst})
-            (withFiles ? filled : none) = residentWith(withFiles ? count : 0, window);
+        std::string failure;
+        for (const bool withFiles : {filledFirst, !filledFirst}) {
+            if (failure.empty())
+                (withFiles ? filled : none) = residentWith(withFiles ? count : 0, window, failure);
+        }
         filledFirst = !filledFirst;
         if (!filled || !none) {
-            state.SkipWithError("ziru ended early or never settled");
+            state.SkipWithError(("ziru " + failure).c_str());
             break;
         }
         state.SetIterationTime(1);
