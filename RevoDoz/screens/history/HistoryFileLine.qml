@@ -38,7 +38,7 @@ Item {
             objectName: "fileName"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, line.width - 28 - 8 - destination.shownWidth - trailing.width - 12)
-            text: root.item.name
+            text: NameTexts.oneLine(root.item.name)
             textStyle: Theme.Body
             elide: Text.ElideMiddle
             maximumLineCount: 1

@@ -78,7 +78,7 @@ Item {
         x: icon.x + icon.width + 12
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, sizeText.x - 8 - (folder.visible ? folder.width + 12 : 0) - x)
-        text: root.fileName
+        text: NameTexts.oneLine(root.fileName)
         elide: Text.ElideMiddle
     }
     Text {
@@ -114,7 +114,7 @@ Item {
         id: toolTipComponent
         PlainToolTip {
             visible: area.containsMouse
-            text: root.fileName
+            text: NameTexts.oneLine(root.fileName)
         }
     }
 }

@@ -228,6 +228,30 @@ Item {
             tryVerify(() => !line.toolTip.visible)
         }
 
+        // A name holding a line break or a tab still takes one line of its row, the
+        // break and the tab shown as the characters they are.
+        function test_aNameWithALineBreakStaysOnOneLine() {
+            const screen = createTemporaryObject(screenComponent, root)
+            Fixture.setFiles([{ name: "line\nbreak.pdf", folder: "Downloads", group: "Documents" },
+                              { name: "tab\there.pdf", folder: "Downloads", group: "Documents" }])
+            tryCompare(screen, "phaseKind", ReviewDisplayEnums.PhaseKind.files)
+            const list = findChild(screen, "reviewList")
+            tryCompare(list, "count", 3)
+            waitForRendering(list)
+            const expected = { "line\nbreak.pdf": "line\u240Abreak.pdf", "tab\there.pdf": "tab\u2409here.pdf" }
+            for (const name of Object.keys(expected)) {
+                const line = findChild(rowItem(list, "f:/home/ada/Downloads/" + name), "fileLine")
+                let text = null
+                for (let i = 0; i < line.children.length; ++i) {
+                    if (line.children[i].text === expected[name])
+                        text = line.children[i]
+                }
+                verify(text !== null, name)
+                compare(text.lineCount, 1)
+                verify(text.height <= line.height)
+            }
+        }
+
         // The keyboard highlight is on the current row of the focused list, and only there;
         // it lies over the row's card and under its line.
         function test_onlyTheFocusedListsCurrentRowIsHighlighted() {
