@@ -14,6 +14,35 @@
 
 Q_IMPORT_QML_PLUGIN(Ziru_DesignPlugin)
 
+namespace {
+
+// One design control made from its QML, shown in a window of its own.
+struct Shown
+{
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> control;
+    QString error;
+
+    bool make(const QByteArray &qml)
+    {
+        EngineSetup::prepare(engine);
+        window.resize(300, 100);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Ziru.Design\n" + qml, QUrl());
+        control.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!control) {
+            error = component.errorString();
+            return false;
+        }
+        control->setParentItem(window.contentItem());
+        window.show();
+        return true;
+    }
+};
+
+} // namespace
+
 class tst_AccessiblePress : public QObject
 {
     Q_OBJECT
@@ -43,26 +72,19 @@ private slots:
     {
         QFETCH(QByteArray, qml);
         QFETCH(QString, name);
-        QQmlEngine engine;
-        EngineSetup::prepare(engine);
-        QQuickWindow window;
-        window.resize(300, 100);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Ziru.Design\n" + qml, QUrl());
-        std::unique_ptr<QQuickItem> control(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(control, qPrintable(component.errorString()));
-        control->setParentItem(window.contentItem());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Shown shown;
+        QVERIFY2(shown.make(qml), qPrintable(shown.error));
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        QQuickItem *const control = shown.control.get();
 
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control.get());
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QAccessibleActionInterface *actions = accessible->actionInterface();
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
-        QSignalSpy clicked(control.get(), SIGNAL(clicked()));
+        QSignalSpy clicked(control, SIGNAL(clicked()));
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(clicked.count(), 1);
 
@@ -87,21 +109,15 @@ private slots:
     void returnPressesTheFocusedButton()
     {
         QFETCH(QByteArray, qml);
-        QQmlEngine engine;
-        EngineSetup::prepare(engine);
-        QQuickWindow window;
-        window.resize(300, 100);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Ziru.Design\n" + qml, QUrl());
-        std::unique_ptr<QQuickItem> control(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(control, qPrintable(component.errorString()));
-        control->setParentItem(window.contentItem());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Shown shown;
+        QVERIFY2(shown.make(qml), qPrintable(shown.error));
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        QQuickItem *const control = shown.control.get();
+        QQuickWindow &window = shown.window;
         control->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(control->hasActiveFocus());
 
-        QSignalSpy clicked(control.get(), SIGNAL(clicked()));
+        QSignalSpy clicked(control, SIGNAL(clicked()));
         // A pop-up menu's press opens its menu, which takes the keys: closed again each time.
         const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
             QTest::keyClick(&window, key, modifiers);
