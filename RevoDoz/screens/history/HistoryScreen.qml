@@ -114,7 +114,9 @@ Item {
         visible: root.history.entryCount > 0
         clip: true
         model: root.history.rows
-        reuseItems: true
+        // Rows are not recycled: Qt 6.4 keeps a pooled row visible, only culled from
+        // drawing, and a screen reader would still read a tidy the search left out.
+        reuseItems: false
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 

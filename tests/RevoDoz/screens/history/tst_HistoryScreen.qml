@@ -173,6 +173,24 @@ TestCase {
         compare(names, ["invoice 2.png"])
     }
 
+    // What a search leaves out is gone, for a screen reader too: no row the list no longer
+    // holds stays behind as a visible item, hidden from sight only.
+    function test_aSearchLeavesOnlyItsRows() {
+        const screen = makeScreen("list")
+        const list = find(screen, "historyList")
+        const all = list.count
+        verify(all > 1)
+        compare(rowViews(screen).length, all)
+        find(screen, "filter").text = "invoice 2"
+        tryCompare(list, "count", 1)
+        waitForRendering(screen)
+        compare(rowViews(screen).length, 1)
+        find(screen, "filter").text = ""
+        tryCompare(list, "count", all)
+        waitForRendering(screen)
+        compare(rowViews(screen).length, all)
+    }
+
     function test_expansionShowsTwentyThenAll() {
         const screen = makeScreen("many")
         const list = find(screen, "historyList")
