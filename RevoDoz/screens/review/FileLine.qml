@@ -92,7 +92,7 @@ Item {
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, 160)
-        text: root.folderName
+        text: NameTexts.oneLine(root.folderName)
     }
     Text {
         id: sizeText

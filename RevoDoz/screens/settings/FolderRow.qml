@@ -67,7 +67,7 @@ Item {
             PlainText {
                 objectName: "folderName"
                 width: parent.width
-                text: root.folder.name
+                text: NameTexts.oneLine(root.folder.name)
             }
             PlainText {
                 objectName: "stateLine"

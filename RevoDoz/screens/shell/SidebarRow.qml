@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Ziru.Design
+import Ziru.Texts
 
 // One row of the sidebar: a symbol, a title shown as it is, and a count badge when
 // `badge` is not empty. Choosing it emits chosen(); the list around it holds the focus.
@@ -60,7 +61,9 @@ Item {
         anchors.right: badgeCapsule.visible ? badgeCapsule.left : parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: root.title
+        objectName: "rowTitle"
+        // A watched folder's name may hold a line break.
+        text: NameTexts.oneLine(root.title)
         textStyle: Theme.Body
         Accessible.ignored: true
     }

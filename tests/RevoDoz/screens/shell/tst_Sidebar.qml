@@ -175,6 +175,16 @@ TestCase {
         verify(row("row_settings").y > row("folder_Downloads").y)
     }
 
+    // A folder whose name holds a line break keeps its row one line high.
+    function test_aFolderNameWithALineBreakStaysOnOneLine() {
+        const folder = Fixture.desktop.replace("Desktop", "In\nbox")
+        Fixture.app.preferences.watchedFolders = [Fixture.desktop, folder]
+        tryVerify(() => findChild(window.contentItem, "folder_In\nbox") !== null)
+        const title = findChild(row("folder_In\nbox"), "rowTitle")
+        compare(title.text, "In\u240Abox")
+        compare(title.lineCount, 1)
+    }
+
     function test_noWatchedFolders() {
         Fixture.app.preferences.watchedFolders = []
         compare(findChild(window.contentItem, "folder_Desktop"), null)
