@@ -1,6 +1,7 @@
 #include "DestinationTexts.h"
 
 #include "CountTexts.h"
+#include "NameTexts.h"
 #include "ViewTexts.h"
 
 #include <QCoreApplication>
@@ -40,9 +41,9 @@ QString DestinationTexts::displayText(const GroupDestination &destination)
         return QCoreApplication::translate("ViewTexts", "Trash · older than %Ln days", nullptr,
                                            pluralCount(*destination.olderThanDays));
     }
-    // Folder names are shown as they are, not translated.
+    // Folder names are shown as they are, not translated, on one line.
     static const QString separator = QStringLiteral(" \u203A ");
-    QString text = destination.path.join(separator);
+    QString text = NameTexts::oneLine(destination.path.join(separator));
     if (destination.byMonth)
         text += separator + byMonth();
     return text;

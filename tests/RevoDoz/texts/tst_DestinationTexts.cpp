@@ -32,6 +32,9 @@ private slots:
         QTest::addRow("emoji and marks kept whole")
             << GroupDestination::folder({u"Ca\u0301fe\u0301"_s, u"👩‍💻 Work"_s}, false)
             << u"Ca\u0301fe\u0301 › 👩‍💻 Work"_s << u"Ca\u0301fe\u0301, 👩‍💻 Work"_s;
+        QTest::addRow("a line break shown on one line, spoken as it is")
+            << GroupDestination::folder({u"In\nbox"_s, u"Documents"_s}, false) << u"In\u240Abox › Documents"_s
+            << u"In\nbox, Documents"_s;
         QTest::addRow("Trash, no age") << GroupDestination::trash(std::nullopt) << u"Trash"_s << u"Trash"_s;
         QTest::addRow("Trash, 1 day") << GroupDestination::trash(1) << u"Trash · older than 1 day"_s
                                       << u"Trash, when older than 1 day"_s;
