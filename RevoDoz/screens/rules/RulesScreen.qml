@@ -337,6 +337,24 @@ Item {
                     }
                     move: list.moveDisplaced
 
+                    // Keyboard focus with no rule selected yet: the arrows have no row to
+                    // start from, so the card shows where the focus is.
+                    Item {
+                        id: listCard
+                        parent: list
+                        x: list.columnX
+                        width: list.columnWidth
+                        height: list.height
+                        z: 3
+                        FocusRing {
+                            objectName: "listFocusRing"
+                            target: listCard
+                            outset: 2
+                            radius: 16
+                            shown: list.activeFocus && editing.selection.length === 0 && list.count > 0
+                        }
+                    }
+
                     Keys.onPressed: event => {
                         const selection = editing.selection;
                         if (event.key === Qt.Key_Up && event.modifiers === Qt.NoModifier) {

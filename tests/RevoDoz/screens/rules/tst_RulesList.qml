@@ -148,6 +148,26 @@ TestCase {
         verify(!rowFor(screen, data.expected).Accessible.focused);
     }
 
+    // Tabbed into with nothing selected, the list itself shows the focus; a selected
+    // row's own ring takes over from it.
+    function test_theFocusedListShowsItsRingUntilARowIsSelected() {
+        const screen = make();
+        const ring = findChild(screen, "listFocusRing");
+        verify(ring);
+        screen.filterField.forceActiveFocus();
+        compare(ring.opacity, 0);
+        for (let i = 0; i < 5 && !screen.list.activeFocus; ++i)
+            keyClick(Qt.Key_Tab);
+        verify(screen.list.activeFocus);
+        compare(ring.opacity, 1);
+        keyClick(Qt.Key_Down);
+        compare(selectedName(screen), "Screenshots");
+        compare(ring.opacity, 0);
+        screen.forceActiveFocus();
+        screen.editing.selection = "";
+        compare(ring.opacity, 0);
+    }
+
     function test_clickSelectsAndGivesTheListFocus() {
         const screen = make();
         const row = rowFor(screen, "Invoices");
