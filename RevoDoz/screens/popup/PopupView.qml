@@ -115,6 +115,11 @@ FocusScope {
         const item = Window.activeFocusItem
         if (root.outsideQuestion(item))
             root.focusOutsideQuestion = item
+        else if (item === root && root.isOpen)
+            // A focused control went off or away (the strip's Undo once it has run) and
+            // left the focus to the view: the default control takes it, so that Tab and
+            // Return go on from there.
+            Qt.callLater(root.focusDefault)
     }
 
     onCentreKindChanged: {

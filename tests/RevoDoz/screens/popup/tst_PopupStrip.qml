@@ -136,6 +136,23 @@ TestCase {
         compare(stripDetail(view), "")
     }
 
+    // The focused Undo goes off, then away: the focus must not go with it, or Tab
+    // would start again from the top and Return would press nothing.
+    function test_aFocusedUndoHandsTheFocusToTheDefaultButton() {
+        const view = makeView()
+        Fixture.receive(4)
+        Fixture.tidied(3)
+        Fixture.undoAnswers(3, 0)
+        tryCompare(findChild(view, "strip"), "visible", true)
+        const undo = findChild(view, "undoButton")
+        undo.forceActiveFocus(Qt.TabFocusReason)
+        verify(undo.activeFocus)
+        keyClick(Qt.Key_Return)
+        tryCompare(findChild(view, "stripTitle"), "text", "Undone. 3 files are back where they were.")
+        const defaultButton = findChild(view, "defaultButton")
+        tryVerify(() => defaultButton.activeFocus, 1000)
+    }
+
     function test_undoneLines_data() {
         return [
             { tag: "some left behind", restored: 2, left: 1,
