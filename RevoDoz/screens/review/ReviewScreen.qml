@@ -88,6 +88,18 @@ FocusScope {
 
     // Made at its place's size, so its rows are there at once, and laid out whole
     // before it is first drawn.
+    // A focused control that goes off (Move while it moves, and with nothing left
+    // selected) leaves the focus to the screen itself, where Tab starts again from the
+    // top of the window: the list takes it, where keys go on choosing files.
+    Window.onActiveFocusItemChanged: {
+        if (Window.activeFocusItem === root && listState.current && listState.item)
+            Qt.callLater(root.focusListIfLost)
+    }
+    function focusListIfLost() {
+        if (root.Window.activeFocusItem === root && listState.current && listState.item)
+            listState.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     function makeList() {
         if (!listState.current || listState.item)
             return

@@ -106,6 +106,28 @@ Item {
             tryCompare(Fixture, "tidyCount", 1)
         }
 
+        // The focused Move button goes off while it moves (and stays off with nothing
+        // left selected): the focus must stay on the screen, in the list, not fall to
+        // the window where Tab starts again from the top.
+        function test_aKeyboardMoveLeavesTheFocusInTheList() {
+            const screen = screenWith(files(4))
+            const list = findChild(screen, "reviewList")
+            list.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Space)
+            tryCompare(Fixture.review, "selectedCount", 3)
+            const move = findChild(screen, "moveButton")
+            move.forceActiveFocus(Qt.TabFocusReason)
+            verify(move.activeFocus)
+            keyClick(Qt.Key_Return)
+            tryCompare(Fixture, "tidyCount", 1)
+            tryCompare(Fixture.review, "selectedCount", 0)
+            tryVerify(() => list.activeFocus, 1000)
+            // Keys go on choosing files there.
+            keyClick(Qt.Key_Space)
+            tryCompare(Fixture.review, "selectedCount", 1)
+        }
+
         function test_moveShowsTheToastAndItGoesAfterFourSeconds() {
             const screen = screenWith(files(5))
             Fixture.failFiles(["doc 4.pdf", "doc 5.pdf"])
