@@ -18,6 +18,9 @@ Item {
     // button dismisses it.
     property bool refused: false
 
+    // Stop watching, or dismiss on a refused folder's row.
+    readonly property alias trailingButton: trailing
+
     signal stopWatching(string path)
     signal fix()
     signal dismiss()

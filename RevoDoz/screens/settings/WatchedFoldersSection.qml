@@ -25,30 +25,57 @@ SettingsSection {
         root.settings.addFolder(url);
     }
 
+    // A row that goes takes the focus of its button with it, and Tab would start again
+    // from the top of the window: the next folder's button takes it, else Add Folder.
+    function focusFrom(index) {
+        for (let i = index; i < folderRows.count; ++i) {
+            const row = folderRows.itemAt(i) as FolderRow;
+            if (row && row.visible) {
+                row.trailingButton.forceActiveFocus(Qt.TabFocusReason);
+                return;
+            }
+        }
+        addButton.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     title: qsTr("Watched folders")
 
     Repeater {
+        id: folderRows
         model: root.settings.watchedFolderRows
 
         delegate: FolderRow {
+            id: folderRow
             required property var modelData
             required property int index
 
             objectName: "folderRow"
             folder: modelData
             first: index === 0
-            onStopWatching: path => root.settings.stopWatching(path)
+            onStopWatching: path => {
+                const index = folderRow.index;
+                const hadFocus = folderRow.trailingButton.activeFocus;
+                root.settings.stopWatching(path);
+                if (hadFocus)
+                    Qt.callLater(root.focusFrom, index);
+            }
             onFix: root.settings.openFolderAccessSettings()
         }
     }
 
     FolderRow {
+        id: refusedRow
         objectName: "refusedFolderRow"
         visible: root.settings.refusedFolder !== undefined
         folder: root.settings.refusedFolder ?? { id: "", name: "", message: "", accessKind: 0, looseFiles: 0 }
         refused: true
         first: root.settings.watchedFolderRows.length === 0
-        onDismiss: root.settings.clearRefusedFolder()
+        onDismiss: {
+            const hadFocus = refusedRow.trailingButton.activeFocus;
+            root.settings.clearRefusedFolder();
+            if (hadFocus)
+                addButton.forceActiveFocus(Qt.TabFocusReason);
+        }
     }
 
     Item {

@@ -355,6 +355,30 @@ TestCase {
         compare(children(screen, "folderRow").filter(r => r.visible).length, 1);
     }
 
+    // A focused button whose row goes takes the focus nowhere: the next folder's button
+    // takes it, and after the last folder "Add Folder…"; Tab goes on from there.
+    function test_stoppingByKeysKeepsTheFocusInTheSection() {
+        const screen = makeScreen({ files: 2 });
+        const first = child(children(screen, "folderRow")[0], "stopButton");
+        first.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Space);
+        compare(Fixture.app.preferences.watchedFolders.length, 1);
+        const next = () => children(screen, "folderRow").filter(r => r.visible)[0];
+        tryVerify(() => child(next(), "stopButton").activeFocus, 1000);
+        compare(child(next(), "folderName").text, "Downloads");
+        keyClick(Qt.Key_Space);
+        compare(Fixture.app.preferences.watchedFolders.length, 0);
+        tryVerify(() => child(screen, "addFolderButton").activeFocus, 1000);
+
+        const section = child(screen, "watchedFoldersSection");
+        section.addChosenFolder(Fixture.dataFolderUrl());
+        const dismiss = child(child(screen, "refusedFolderRow"), "dismissRefusedButton");
+        dismiss.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Space);
+        verify(!child(screen, "refusedFolderRow").visible);
+        tryVerify(() => child(screen, "addFolderButton").activeFocus, 1000);
+    }
+
     function test_addingAFolder_data() {
         return [
             { tag: "the data folder is refused", which: "data",
