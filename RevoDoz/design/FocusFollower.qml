@@ -12,6 +12,8 @@ QtObject {
     property real bottomInset: 0
     // Room kept around the control, so that its focus ring shows too.
     property real margin: 12
+    // While true the view stays where it is: its owner scrolls it itself afterwards.
+    property bool paused: false
 
     function contains(item) {
         for (let at = item; at; at = at.parent) {
@@ -40,7 +42,7 @@ QtObject {
 
     function reveal(item) {
         const view = root.flickable
-        if (!item || !view || !root.contains(item))
+        if (root.paused || !item || !view || !root.contains(item))
             return
         if (item.focusReason !== undefined && item.focusReason === Qt.MouseFocusReason)
             return

@@ -80,8 +80,10 @@ Item {
         return target >= 0 && editing.moveRule(id, target);
     }
     function suggestionAdded(id) {
-        editing.selection = id;
+        // The card's buttons go and would take the focus nowhere: it goes with the
+        // selection to the new rule.
         root.revealAfterAdded = id;
+        root.select(id);
     }
     // Opens the editor for a draft another screen asked for ("Customize"), once the
     // screen is shown.
@@ -256,6 +258,8 @@ Item {
             FocusFollower {
                 id: follower
                 flickable: flick
+                // The added suggestion keeps its place until the list scrolls to its rule.
+                paused: root.revealAfterAdded.length > 0
             }
 
             Column {

@@ -211,6 +211,25 @@ TestCase {
         compare(screen.editing.selection, ruleId);
     }
 
+    // Add pressed by keys hides the buttons it sat among: the focus goes with the
+    // selection to the new rule in the list, not to nowhere.
+    function test_addByKeysLeavesTheFocusOnTheNewRule() {
+        const screen = make(600);
+        screen.addedStateInterval = 200;
+        Fixture.showWaitingFiles(["stl", "epub"]);
+        waitForRendering(screen);
+        const add = button(sectionRow(screen, "type:epub"), "addSuggestionButton");
+        add.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Space);
+        const ruleId = Fixture.idOf("EPUB");
+        verify(ruleId.length > 0);
+        compare(screen.editing.selection, ruleId);
+        tryVerify(() => screen.list.activeFocus, 1000);
+        tryVerify(() => Fixture.planSuggestions.added === undefined, 3000);
+        verify(screen.list.activeFocus);
+        compare(screen.editing.selection, ruleId);
+    }
+
     // With a screen reader listening the Added look lasts until the user acts, and the
     // list waits for it before it scrolls.
     function test_addedLastsWhileAScreenReaderListens() {
