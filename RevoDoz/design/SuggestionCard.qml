@@ -243,6 +243,7 @@ AccentGradientPanel {
 
         PillButton {
             id: mainButton
+            objectName: "suggestionMainButton"
             visible: root.action !== null
             text: root.action ? root.action.title : ""
             variant: root.action && root.action.isPrimary ? PillButton.Primary : PillButton.Ghost

@@ -11,6 +11,10 @@ import Ziru.Models
 Window {
     id: root
 
+    HiddenFocusGuard {
+        item: root.contentItem
+    }
+
     required property AppModel app
     // The desktop shows our tray icon; the program sets it.
     property bool hasTray: true

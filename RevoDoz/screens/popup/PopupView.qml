@@ -116,10 +116,14 @@ FocusScope {
         if (root.outsideQuestion(item))
             root.focusOutsideQuestion = item
         else if (item === root && root.isOpen)
-            // A focused control went off or away (the strip's Undo once it has run) and
-            // left the focus to the view: the default control takes it, so that Tab and
-            // Return go on from there.
-            Qt.callLater(root.focusDefault)
+            Qt.callLater(root.focusDefaultIfLost)
+    }
+    // A focused control went off or away (the strip's Undo once it has run) and left the
+    // focus to the view: the default control takes it, so that Tab and Return go on from
+    // there, unless another control has taken it meanwhile.
+    function focusDefaultIfLost() {
+        if (root.Window.activeFocusItem === root && root.isOpen)
+            root.focusDefault()
     }
 
     onCentreKindChanged: {

@@ -88,16 +88,20 @@ FocusScope {
 
     // Made at its place's size, so its rows are there at once, and laid out whole
     // before it is first drawn.
-    // A focused control that goes off (Move while it moves, and with nothing left
-    // selected) leaves the focus to the screen itself, where Tab starts again from the
+    // A focused control that goes off or away (Move while it moves, a card that goes)
+    // leaves the focus to the screen or the list's scope, where Tab starts again from the
     // top of the window: the list takes it, where keys go on choosing files.
+    function lostFocus() {
+        const item = root.Window.activeFocusItem
+        return (item === root || item === listState) && listState.current && listState.item
+    }
     Window.onActiveFocusItemChanged: {
-        if (Window.activeFocusItem === root && listState.current && listState.item)
+        if (root.lostFocus())
             Qt.callLater(root.focusListIfLost)
     }
     function focusListIfLost() {
-        if (root.Window.activeFocusItem === root && listState.current && listState.item)
-            listState.forceActiveFocus(Qt.OtherFocusReason)
+        if (root.lostFocus())
+            listState.item.listView.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     function makeList() {

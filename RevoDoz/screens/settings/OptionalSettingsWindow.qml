@@ -14,6 +14,10 @@ import Ziru.Screens
 Window {
     id: root
 
+    HiddenFocusGuard {
+        item: root.contentItem
+    }
+
     required property AppModel app
     readonly property SuggestionsModel suggestions: root.app.suggestions
 

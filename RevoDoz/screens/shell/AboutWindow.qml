@@ -11,6 +11,10 @@ import Ziru.Texts
 Window {
     id: root
 
+    HiddenFocusGuard {
+        item: root.contentItem
+    }
+
     title: qsTr("About %1").arg(Qt.application.displayName)
     color: Theme.canvas
     flags: Qt.Dialog

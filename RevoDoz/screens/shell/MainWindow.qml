@@ -13,6 +13,10 @@ import Ziru.Texts
 Window {
     id: root
 
+    HiddenFocusGuard {
+        item: root.contentItem
+    }
+
     required property AppModel app
     // Set by the program: texts that point at the panel use the wording without one.
     property bool hasTray: false

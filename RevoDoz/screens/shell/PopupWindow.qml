@@ -11,6 +11,10 @@ import Ziru.Screens
 Window {
     id: root
 
+    HiddenFocusGuard {
+        item: root.contentItem
+    }
+
     required property AppModel app
     // True while the popup is the active window: the view's work that runs only while it
     // is looked at follows this.

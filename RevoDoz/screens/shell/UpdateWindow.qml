@@ -11,6 +11,10 @@ import Ziru.Texts
 Window {
     id: root
 
+    HiddenFocusGuard {
+        item: root.contentItem
+    }
+
     required property AppModel app
     readonly property UpdatesModel updates: root.app.updates
     readonly property int outcome: root.updates.outcome

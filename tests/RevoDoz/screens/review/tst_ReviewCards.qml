@@ -19,6 +19,10 @@ Item {
         width: 1000
         height: 800
 
+        HiddenFocusGuard {
+            item: root
+        }
+
         Component {
             id: screenComponent
             ReviewScreen {
@@ -80,6 +84,20 @@ Item {
             wait(2000)
             verify(Fixture.planSuggestions.card !== undefined && Fixture.planSuggestions.card.kind === PlanSuggestionEnums.CardKind.added)
             tryVerify(() => Fixture.planSuggestions.card === undefined || Fixture.planSuggestions.card.kind !== PlanSuggestionEnums.CardKind.added, 3000)
+        }
+
+        // Add by keys turns into Undo in the same place; when the card then goes, the
+        // focus goes to the list, not to nowhere.
+        function test_theCardGoingLeavesTheFocusInTheList() {
+            const screen = screenWithModels()
+            const card = findChild(screen, "planSuggestionCard")
+            const main = findChild(card, "suggestionMainButton")
+            main.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryCompare(card, "headline", "Rule added. Nothing has moved yet.")
+            verify(main.activeFocus)
+            tryVerify(() => !card.visible, 5000)
+            tryVerify(() => findChild(screen, "reviewList").activeFocus, 1000)
         }
 
         function test_undoAfterAddAnnouncesBoth() {
