@@ -480,7 +480,14 @@ Item {
         visible: opacity > 0
         opacity: toastView.shown ? 1 : 0
         toast: editing.toast
-        onUndoRequested: id => editing.undoDeletion(id)
+        onUndoRequested: id => {
+            const ruleId = editing.toast !== undefined ? editing.toast.ruleId : "";
+            const hadFocus = toastView.undoButton.activeFocus;
+            editing.undoDeletion(id);
+            // The toast goes with the focus of its Undo: the rule it brought back takes it.
+            if (hadFocus && ruleId.length > 0)
+                root.select(ruleId);
+        }
         onDismissRequested: id => editing.dismissToast(id)
 
         Behavior on opacity {

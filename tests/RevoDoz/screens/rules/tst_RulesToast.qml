@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
+import Ziru.Design
 import Ziru.Models
 import Ziru.Screens
 import Ziru.Testing
@@ -30,6 +31,10 @@ TestCase {
     SignalSpy {
         id: announced
         signalName: "announced"
+    }
+
+    HiddenFocusGuard {
+        item: root
     }
 
     function make() {
@@ -65,6 +70,20 @@ TestCase {
         toast.undoButton.forceActiveFocus(Qt.TabFocusReason);
         keyClick(Qt.Key_Return);
         compare(Fixture.ruleNames()[1], "Invoices");
+    }
+
+    // The toast goes once its Undo has run: the focus goes to the rule it brought back,
+    // not to nowhere.
+    function test_theFocusedUndoHandsTheFocusToTheRuleItBroughtBack() {
+        const screen = make();
+        screen.editing.deleteRule(Fixture.idOf("Invoices"));
+        const toast = findChild(screen, "toast");
+        tryVerify(() => toast.visible && toast.opacity === 1);
+        toast.undoButton.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => !toast.visible);
+        tryVerify(() => screen.list.activeFocus, 1000);
+        compare(screen.editing.selection, Fixture.idOf("Invoices"));
     }
 
     function test_undoOnTheToastBringsBackOnlyItsOwnRule() {
