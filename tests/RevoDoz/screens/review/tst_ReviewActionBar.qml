@@ -19,6 +19,10 @@ Item {
         width: 900
         height: 700
 
+        HiddenFocusGuard {
+            item: root
+        }
+
         Component {
             id: screenComponent
             ReviewScreen {
@@ -190,6 +194,25 @@ Item {
             Fixture.releaseUndo(0, 0)
             tryVerify(() => Fixture.review.toast === undefined)
             compare(announced.count, 0)
+        }
+
+        // The toast goes once its focused Undo has put the files back: the focus goes
+        // to the list, not to nowhere.
+        function test_theToastsFocusedUndoLeavesTheFocusInTheList() {
+            if (Fixture.history.undoingIds === undefined)
+                skip("the history model has no undo face yet")
+            const screen = screenWith(files(3))
+            Fixture.failFiles(["doc 3.pdf"])
+            mouseClick(findChild(screen, "moveButton"))
+            tryVerify(() => Fixture.review.toast !== undefined)
+            Fixture.holdUndos()
+            const undo = findChild(screen, "toastUndoButton")
+            undo.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            tryCompare(Fixture, "undoCount", 1)
+            Fixture.releaseUndo(2, 0)
+            tryVerify(() => Fixture.review.toast === undefined)
+            tryVerify(() => findChild(screen, "reviewList").activeFocus, 1000)
         }
 
         function test_trashQuestionKeepsTheQuestionShown() {
