@@ -108,6 +108,9 @@ Button {
     FocusRing {
         target: root
         shown: root.visualFocus
+        // On a filled button the ring stands off it: on the edge of an accent fill it
+        // would not show at all.
+        outset: root.variant === PillButton.Primary || root.variant === PillButton.Destructive ? 4 : 0
         radius: height / 2
     }
 

@@ -208,6 +208,34 @@ Item {
             compare(ring.opacity, 0);
         }
 
+        // The ring must show on every look: drawn on the edge of a fill of its own
+        // colour it would vanish, so there it stands off the button.
+        function test_focusRingShowsOnEveryVariant_data() {
+            return [
+                { tag: "primary", variant: PillButton.Primary },
+                { tag: "secondary", variant: PillButton.Secondary },
+                { tag: "raised", variant: PillButton.Raised },
+                { tag: "destructive", variant: PillButton.Destructive },
+                { tag: "ghost", variant: PillButton.Ghost },
+                { tag: "destructive ghost", variant: PillButton.DestructiveGhost },
+            ];
+        }
+
+        function test_focusRingShowsOnEveryVariant(data) {
+            const button = make({ variant: data.variant });
+            const ring = findChild(button, "focusRing");
+            button.forceActiveFocus(Qt.TabFocusReason);
+            compare(ring.opacity, 1);
+            const outside = -ring.x >= ring.border.width + 1;
+            verify(outside || !Qt.colorEqual(button.fill, ring.border.color),
+                   "the ring lies on a fill of its own colour");
+            if (outside) {
+                compare(ring.y, ring.x);
+                compare(ring.width, button.width - 2 * ring.x);
+                compare(ring.radius, ring.height / 2);
+            }
+        }
+
         function test_accessibility() {
             const button = make({ text: "Move 3 Files", hint: "Moves the selected files" });
             compare(button.Accessible.name, "Move 3 Files");
