@@ -86,8 +86,6 @@ FocusScope {
         host.item = view
     }
 
-    // Made at its place's size, so its rows are there at once, and laid out whole
-    // before it is first drawn.
     // A focused control that goes off or away (Move while it moves, a card that goes)
     // leaves the focus to the screen or the list's scope, where Tab starts again from the
     // top of the window: the list takes it, where keys go on choosing files.
@@ -104,6 +102,8 @@ FocusScope {
             listState.item.listView.forceActiveFocus(Qt.OtherFocusReason)
     }
 
+    // Made at its place's size, so its rows are there at once, and laid out whole
+    // before it is first drawn.
     function makeList() {
         if (!listState.current || listState.item)
             return
